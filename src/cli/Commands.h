@@ -1,0 +1,26 @@
+#pragma once
+// One entry point per subcommand of quorvane-cli. Each lives in its own
+// Command<Name>.cpp, reads its options with ArgParser, writes results to `out`
+// and messages to `err`, and returns the process exit code. Input errors are
+// thrown as CliError (main prints them and exits with 1).
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace qv::cli {
+
+using Args = std::vector<std::string>;
+
+int RunDefault(const Args& args, std::ostream& out, std::ostream& err);
+int RunConvert(const Args& args, std::ostream& out, std::ostream& err);
+int RunDeltaT(const Args& args, std::ostream& out, std::ostream& err);
+int RunPosition(const Args& args, std::ostream& out, std::ostream& err);
+int RunRiseSet(const Args& args, std::ostream& out, std::ostream& err);
+int RunTable(const Args& args, std::ostream& out, std::ostream& err);
+int RunCatalogue(const Args& args, std::ostream& out, std::ostream& err);
+int RunEclipse(const Args& args, std::ostream& out, std::ostream& err);
+
+// Dispatches argv (without the program name); catches every error and returns the exit code.
+int RunCli(const Args& args, std::ostream& out, std::ostream& err);
+
+}  // namespace qv::cli

@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <map>
+#include <ostream>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+
+namespace qv::cli {
+namespace {
+
+struct Subcommand {
+  std::function<int(const Args&, std::ostream&, std::ostream&)> run;
+  const char* summary;
+};
+
+const std::map<std::string, Subcommand>& Subcommands() {
+  static const std::map<std::string, Subcommand> table = {
+      {"default", {RunDefault, "print the default table (the program's main job)"}},
+      {"convert", {RunConvert, "convert between Julian days, dates and decimal years"}},
+      {"deltat", {RunDeltaT, "Delta T (TD - UT) for years or Julian days"}},
+      {"position", {RunPosition, "apparent place of a body"}},
+      {"riseset", {RunRiseSet, "rise, culmination and set of a body day by day"}},
+      {"table", {RunTable, "calculate an event table"}},
+      {"catalogue", {RunCatalogue, "build or inspect the event catalogue"}},
+      {"eclipse", {RunEclipse, "elements and circumstances of one eclipse"}},
+  };
+  return table;
+}
+
+void PrintUsage(std::ostream& os) {
+  os << "Usage: quorvane-cli <command> [options]\n"
+        "       quorvane-cli <command> --help\n\nCommands:\n";
+  for (const auto& [name, cmd] : Subcommands()) {
+    os << "  " << name << std::string(12 - std::min<size_t>(11, name.size()), ' ') << cmd.summary
+       << "\n";
+  }
+  os << "\nResults go to standard output, messages to standard error. Exit code 0 on\n"
+        "success, 1 on an input or calculation error, 2 on a usage error.\n";
+}
+
+}  // namespace
+
+int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return RunDefault(args, out, err);
+  const std::string& name = args.front();
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintUsage(out);
+    return 0;
+  }
+  if (name == "--version") {
+    out << "quorvane-cli " << QV_VERSION << "\n";
+    return 0;
+  }
+  auto it = Subcommands().find(name);
+  if (it == Subcommands().end()) {
+    err << "quorvane-cli: unknown command '" << name << "'\n";
+    PrintUsage(err);
+    return 2;
+  }
+  try {
+    return it->second.run(Args(args.begin() + 1, args.end()), out, err);
+  } catch (const std::exception& e) {
+    err << "quorvane-cli " << name << ": " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace qv::cli
