@@ -1,0 +1,110 @@
+#include "catalogue/EventSearch.h"
+
+#include <cmath>
+#include <utility>
+
+namespace qv {
+
+std::optional<Extended> FindRoot(const TimeFunction& f, Extended a, Extended b,
+                                 Extended toleranceDays) {
+  Extended fa = f(a);
+  Extended fb = f(b);
+  if (fa == 0) return a;
+  if (fb == 0) return b;
+  if ((fa > 0) == (fb > 0)) return std::nullopt;
+
+  Extended c = a, fc = fa, d = b - a, e = d;
+  for (int iteration = 0; iteration < 200; ++iteration) {
+    if ((fb > 0) == (fc > 0)) {
+      c = a;
+      fc = fa;
+      d = e = b - a;
+    }
+    if (std::fabs(fc) < std::fabs(fb)) {
+      a = b; b = c; c = a;
+      fa = fb; fb = fc; fc = fa;
+    }
+    const Extended tol = 2.0L * 1e-19L * std::fabs(b) + 0.5L * toleranceDays;
+    const Extended m = 0.5L * (c - b);
+    if (std::fabs(m) <= tol || fb == 0) return b;
+    if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+      // Inverse quadratic interpolation, or the secant when only two points differ.
+      Extended p, q, r;
+      const Extended s = fb / fa;
+      if (a == c) {
+        p = 2.0L * m * s;
+        q = 1.0L - s;
+      } else {
+        q = fa / fc;
+        r = fb / fc;
+        p = s * (2.0L * m * q * (q - r) - (b - a) * (r - 1.0L));
+        q = (q - 1.0L) * (r - 1.0L) * (s - 1.0L);
+      }
+      if (p > 0) q = -q; else p = -p;
+      if (2.0L * p < std::fmin(3.0L * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+        e = d;
+        d = p / q;
+      } else {
+        d = m;
+        e = m;
+      }
+    } else {
+      d = m;
+      e = m;
+    }
+    a = b;
+    fa = fb;
+    b += std::fabs(d) > tol ? d : (m > 0 ? tol : -tol);
+    fb = f(b);
+  }
+  return b;
+}
+
+void ScanRoots(const TimeFunction& f, Extended start, Extended stop, Extended step,
+               Extended toleranceDays, Extended jumpLimit,
+               const std::function<void(Extended jd, bool rising)>& onRoot) {
+  Extended t0 = start;
+  Extended f0 = f(t0);
+  while (t0 < stop) {
+    const Extended t1 = t0 + step;
+    const Extended f1 = f(t1);
+    const bool crosses = (f0 < 0 && f1 >= 0) || (f0 >= 0 && f1 < 0);
+    if (crosses && std::fabs(f0) < jumpLimit && std::fabs(f1) < jumpLimit) {
+      if (auto root = FindRoot(f, t0, t1, toleranceDays); root && *root >= start && *root < stop)
+        onRoot(*root, f1 >= 0);
+    }
+    t0 = t1;
+    f0 = f1;
+  }
+}
+
+std::optional<Extended> FindExtremum(const TimeFunction& f, Extended a, Extended b,
+                                     Extended toleranceDays, Extended derivativeStepDays) {
+  const Extended h = derivativeStepDays;
+  TimeFunction derivative = [&](Extended t) { return (f(t + h) - f(t - h)) / (2.0L * h); };
+  return FindRoot(derivative, a, b, toleranceDays);
+}
+
+void ScanExtrema(const TimeFunction& f, Extended start, Extended stop, Extended step,
+                 Extended toleranceDays, Extended derivativeStepDays,
+                 const std::function<void(Extended jd, bool isMaximum)>& onExtremum) {
+  // Three successive samples bracket an extremum when the middle one is the largest or
+  // the smallest; the derivative then changes sign within one step of it.
+  Extended tPrev = start - step, fPrev = f(tPrev);
+  Extended tMid = start, fMid = f(tMid);
+  while (tMid < stop) {
+    const Extended tNext = tMid + step;
+    const Extended fNext = f(tNext);
+    const bool isMax = fMid >= fPrev && fMid > fNext;
+    const bool isMin = fMid <= fPrev && fMid < fNext;
+    if (isMax || isMin) {
+      if (auto t = FindExtremum(f, tPrev, tNext, toleranceDays, derivativeStepDays);
+          t && *t >= start && *t < stop)
+        onExtremum(*t, isMax);
+    }
+    tPrev = tMid; fPrev = fMid;
+    tMid = tNext; fMid = fNext;
+  }
+}
+
+}  // namespace qv
