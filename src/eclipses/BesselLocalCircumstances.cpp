@@ -1,0 +1,180 @@
+// Local circumstances of a solar eclipse from its Besselian elements: the observer's
+// coordinates (xi, eta, zeta) on the fundamental plane and Newton corrections of the
+// time for the maximum and the contacts (Explanatory Supplement 1961, sec. 9C;
+// Meeus, "Elements of Solar Eclipses 1951-2200", ch. "Local circumstances").
+#include <cmath>
+#include <utility>
+
+#include "eclipses/BesselSE.h"
+
+namespace qv {
+namespace {
+
+// Tolerance of every time iteration, hours (0.72 s).
+constexpr Extended kToleranceHours = 0.0002L;
+// 1 - f of the Earth's figure (IAU 1976 flattening 1/298.257), the ratio b/a.
+constexpr Extended kEarthAxisRatio = 0.99664719L;
+// Equatorial radius, metres; only divides the height, which this method takes as 0.
+constexpr Extended kEarthRadiusMetres = 6378140.0L;
+// Rotation of the Earth in degrees per second of time (1.002738 * 15 / 3600).
+constexpr Extended kEarthRotationDegPerSecond = 0.00417807L;
+// Degrees to radians as used in the hourly variations xi' and eta'.
+constexpr Extended kRadiansPerDegreeRates = 0.01745329L;
+
+// Geocentric place of the observer and the trigonometry of the geodetic latitude.
+struct TObserverTerms {
+  Extended RhoSinPhi = 0;  // rho sin phi'
+  Extended RhoCosPhi = 0;  // rho cos phi'
+  Extended SinLat = 0;     // sin phi (geodetic), for the Sun's altitude
+  Extended CosLat = 0;
+  Extended LongitudeDeg = 0;  // positive west
+};
+
+// The quantities of one instant of the iteration.
+struct TInstant {
+  Extended u = 0, v = 0;     // X - xi, Y - eta (Earth radii)
+  Extended a = 0, b = 0;     // X' - xi', Y' - eta' (Earth radii per hour)
+  Extended n2 = 0, n = 0;    // a^2 + b^2 and its root
+  Extended L1p = 0, L2p = 0;  // cone radii in the observer's plane, L - zeta tan f
+  Extended SunAltitudeDeg = 0;
+};
+
+TObserverTerms ObserverTerms(Extended latitudeDeg, Extended longitudeDeg) {
+  const Extended heightMetres = 0;  // the observer's elevation is deliberately not used
+  const Extended phi = DegToRad(latitudeDeg);
+  const Extended u = std::atan(kEarthAxisRatio * std::tan(phi));
+  TObserverTerms o;
+  o.SinLat = std::sin(phi);
+  o.CosLat = std::cos(phi);
+  o.RhoSinPhi = kEarthAxisRatio * std::sin(u) + heightMetres / kEarthRadiusMetres * o.SinLat;
+  o.RhoCosPhi = std::cos(u) + heightMetres / kEarthRadiusMetres * o.CosLat;
+  o.LongitudeDeg = longitudeDeg;
+  return o;
+}
+
+// Evaluates the quantities of one instant for one observer through the public element
+// functions of the elements.
+struct TBesselEvaluator {
+  const TBesselianElements& E;
+  const TObserverTerms& O;
+  Extended Mu1;  // M1, degrees per hour (the constant rate, not the derivative at t)
+  Extended D1;   // d1, degrees per hour
+
+  TInstant At(Extended jd) const {
+    const Extended H = DegToRad(E.M(jd) - O.LongitudeDeg -
+                                E.GetDeltaT() * kEarthRotationDegPerSecond * 86400.0L);
+    const Extended dRad = DegToRad(E.d(jd));
+    const Extended sinH = std::sin(H), cosH = std::cos(H);
+    const Extended sinD = std::sin(dRad), cosD = std::cos(dRad);
+    const Extended xi = O.RhoCosPhi * sinH;
+    const Extended eta = O.RhoSinPhi * cosD - O.RhoCosPhi * cosH * sinD;
+    const Extended zeta = O.RhoSinPhi * sinD + O.RhoCosPhi * cosH * cosD;
+    const Extended xiRate = kRadiansPerDegreeRates * Mu1 * O.RhoCosPhi * cosH;
+    const Extended etaRate = kRadiansPerDegreeRates * (Mu1 * xi * sinD - zeta * D1);
+    TInstant s;
+    s.u = E.X(jd) - xi;
+    s.v = E.Y(jd) - eta;
+    s.a = E.dX(jd) - xiRate;
+    s.b = E.dY(jd) - etaRate;
+    s.L1p = E.L1(jd) - zeta * E.GetTanF1();
+    s.L2p = E.L2(jd) - zeta * E.GetTanF2();
+    s.n2 = s.a * s.a + s.b * s.b;
+    s.n = std::sqrt(s.n2);
+    s.SunAltitudeDeg = RadToDeg(std::asin(sinD * O.SinLat + cosD * O.CosLat * cosH));
+    return s;
+  }
+};
+
+// (a v - u b) / (n L): the sine-like quantity S of the contact equations.
+Extended ContactS(const TInstant& s, Extended L) { return (s.a * s.v - s.u * s.b) / (s.n * L); }
+
+// Newton iteration of one contact on the cone of radius L1' (umbral = false) or L2'
+// (umbral = true) with sign s: each step corrects the time by
+// s L sqrt(1 - S^2)/n - (u a + v b)/n^2 hours. jd enters as the starting value and
+// leaves as the last iterate; altitudeDeg is the Sun's altitude at the last evaluated
+// step. True when |S| <= 1 at every step and the loop ended below the step limit.
+bool IterateContact(const TBesselEvaluator& ev, Extended sign, bool umbral, Extended& jd,
+                    Extended& altitudeDeg) {
+  int steps = 0;
+  Extended tau = 0;
+  do {
+    const TInstant s = ev.At(jd);
+    altitudeDeg = s.SunAltitudeDeg;
+    const Extended L = umbral ? s.L2p : s.L1p;
+    const Extended S = ContactS(s, L);
+    if (std::fabs(S) > 1.0L) return false;
+    tau = sign * L * std::sqrt(1.0L - S * S) / s.n - (s.u * s.a + s.v * s.b) / s.n2;
+    jd += tau / 24.0L;
+    ++steps;
+  } while (!(std::fabs(tau) < kToleranceHours) && steps < kBesselIterationLimit);
+  return steps < kBesselIterationLimit;
+}
+
+}  // namespace
+
+bool TBesselianElements::LocalCircumstances(TLocalCircumstances& lc) const {
+  const TObserverTerms obs = ObserverTerms(lc.Latitude, lc.Longitude);
+  const TBesselEvaluator ev{*this, obs, FMe[1], Fde[1]};
+
+  lc.JD0 = lc.SA0 = lc.JD1 = lc.SA1 = lc.SA2 = lc.JD3 = lc.SA3 = lc.JD4 = lc.SA4 = 0;
+  lc.Magnitude = 0;
+  lc.EclipseType = 'N';
+  lc.JD2 = FJDE;
+
+  // Maximum: the instant of least distance of the observer from the shadow axis.
+  TInstant s;
+  int steps = 0;
+  Extended tau = 0;
+  do {
+    s = ev.At(lc.JD2);
+    tau = -(s.u * s.a + s.v * s.b) / s.n2;
+    lc.JD2 += tau / 24.0L;
+    ++steps;
+  } while (!(std::fabs(tau) < kToleranceHours) && steps < kBesselIterationLimit);
+  if (steps >= kBesselIterationLimit) return false;
+
+  const Extended m = std::sqrt(s.u * s.u + s.v * s.v);
+  lc.Magnitude = (s.L1p - m) / (s.L1p + s.L2p);
+  const Extended S = ContactS(s, s.L1p);
+  if (std::fabs(S) > 1.0L || lc.Magnitude < 0) return false;
+
+  lc.SA2 = s.SunAltitudeDeg;
+  lc.EclipseType = 'P';
+  // Half-durations (hours) of the partial and of the central phase, as starting values.
+  const Extended d1 = std::fabs(S) < 1.0L ? s.L1p * std::sqrt(1.0L - S * S) / s.n : 0.0L;
+  Extended d2 = 0;
+  const bool central = m < std::fabs(s.L2p);
+  if (central) {
+    const Extended S2 = ContactS(s, s.L2p);
+    // Signed: negative when the umbral cone's vertex lies above the observer (total).
+    d2 = std::fabs(S2) < 1.0L ? s.L2p * std::sqrt(1.0L - S2 * S2) / s.n : 0.0L;
+    lc.EclipseType = s.L2p >= 0 ? 'A' : 'T';
+  }
+
+  lc.JD0 = lc.JD2 - d1 / 24.0L;
+  lc.JD4 = lc.JD2 + d1 / 24.0L;
+  bool ok = IterateContact(ev, -1.0L, false, lc.JD0, lc.SA0);
+  if (ok) ok = IterateContact(ev, +1.0L, false, lc.JD4, lc.SA4);
+
+  if (central) {
+    lc.JD1 = lc.JD2 - d2 / 24.0L;
+    lc.JD3 = lc.JD2 + d2 / 24.0L;
+    if (ok) ok = IterateContact(ev, +1.0L, true, lc.JD1, lc.SA1);
+    if (ok) ok = IterateContact(ev, -1.0L, true, lc.JD3, lc.SA3);
+    // With L2' < 0 the signs and starting values may leave the pair in either order.
+    if (lc.JD1 > lc.JD3) {
+      std::swap(lc.JD1, lc.JD3);
+      std::swap(lc.SA1, lc.SA3);
+    }
+  }
+
+  // TD to UT with the Delta T of the instant of greatest eclipse.
+  lc.JD0 -= FDeltaT;
+  lc.JD1 -= FDeltaT;
+  lc.JD2 -= FDeltaT;
+  lc.JD3 -= FDeltaT;
+  lc.JD4 -= FDeltaT;
+  return ok;
+}
+
+}  // namespace qv
