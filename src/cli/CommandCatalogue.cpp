@@ -1,12 +1,186 @@
+// quorvane-cli catalogue: builds the event catalogue with the program's own ephemeris
+// engine, or prints what a catalogue holds.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "catalogue/CatalogueBuilder.h"
+#include "catalogue/CatalogueInfo.h"
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/DataPaths.h"
 
 namespace qv::cli {
+namespace {
 
-int RunCatalogue(const Args& /*args*/, std::ostream& /*out*/, std::ostream& /*err*/) {
-  throw CliError("not available yet");
+constexpr const char* kHelp =
+    "Usage: quorvane-cli catalogue build [--from YEAR --to YEAR] [--tables LIST]\n"
+    "                                    [--jobs N] [--out FILE] [--no-progress]\n"
+    "       quorvane-cli catalogue info [--file FILE]\n"
+    "\n"
+    "build   computes the event tables with the program's ephemeris engine and writes\n"
+    "        them as an SQLite catalogue (instants TD; stored units of the catalogue).\n"
+    "        The file is written under a temporary name in the same folder and renamed\n"
+    "        when complete: a failed or interrupted build leaves an existing catalogue\n"
+    "        as it was.\n"
+    "info    prints the catalogue's metadata and the row count of each table.\n"
+    "\n"
+    "Options:\n"
+    "  --from YEAR      first year, astronomical numbering, -2999..3000 (default -2999)\n"
+    "  --to YEAR        last year, inclusive (default 3000)\n"
+    "  --tables LIST    comma-separated tables among Table_04 (apsides and nodes),\n"
+    "                   Table_05 (seasons), Table_06 (lunar phases), Table_10 (Mars to\n"
+    "                   Neptune), Table_11 (Mercury, Venus); default all\n"
+    "  --jobs N         worker threads, 1..64 (default 2)\n"
+    "  --out FILE       catalogue to write (default qvt.db in the program data folder)\n"
+    "  --file FILE      catalogue to inspect (default as --out)\n"
+    "  --no-progress    no progress bar on standard error\n"
+    "\n"
+    "Uranus and Neptune phenomena start in 1700. Messages and the progress bar go to\n"
+    "standard error; info writes 'name: value' lines to standard output.\n";
+
+// Set by SIGINT/SIGTERM while a build runs; the builder polls it.
+std::atomic<bool> gCancelRequested{false};
+
+extern "C" void RequestCancel(int) { gCancelRequested = true; }
+
+// Installs the cancel handler for the lifetime of the object.
+class TCancelOnSignal {
+ public:
+  TCancelOnSignal() {
+    gCancelRequested = false;
+    FOldInt = std::signal(SIGINT, RequestCancel);
+    FOldTerm = std::signal(SIGTERM, RequestCancel);
+  }
+  ~TCancelOnSignal() {
+    std::signal(SIGINT, FOldInt);
+    std::signal(SIGTERM, FOldTerm);
+  }
+
+ private:
+  void (*FOldInt)(int);
+  void (*FOldTerm)(int);
+};
+
+std::filesystem::path DefaultCatalogue() { return ProgramDataFolder() / "qvt.db"; }
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  std::stringstream ss(text);
+  std::string item;
+  while (std::getline(ss, item, ','))
+    if (!item.empty()) items.push_back(item);
+  if (items.empty()) throw CliError("--tables needs at least one table");
+  return items;
+}
+
+int ParseYear(const ArgParser& p, const std::string& name, int fallback) {
+  const long year = p.IntegerOr(name, fallback);
+  if (year < -2999 || year > 3000)
+    throw CliError("--" + name + " must be -2999..3000 (" + std::to_string(year) + ")");
+  return static_cast<int>(year);
+}
+
+// "[#########...........]  45%  12 s" redrawn in place.
+class TProgressBar {
+ public:
+  explicit TProgressBar(std::ostream& err) : FErr(err), FStart(std::chrono::steady_clock::now()) {}
+  void Draw(double done, double total) {
+    const int percent = total > 0 ? static_cast<int>(100.0 * done / total) : 100;
+    if (percent == FLastPercent) return;
+    FLastPercent = percent;
+    const int width = 40, filled = percent * width / 100;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - FStart).count();
+    char tail[48];
+    std::snprintf(tail, sizeof tail, "] %3d%%  %.0f s", percent, seconds);
+    FErr << "\r[" << std::string(filled, '#') << std::string(width - filled, '.') << tail
+         << std::flush;
+  }
+  void Finish() {
+    if (FLastPercent >= 0) FErr << "\n";
+  }
+
+ private:
+  std::ostream& FErr;
+  std::chrono::steady_clock::time_point FStart;
+  int FLastPercent = -1;
+};
+
+int RunBuild(const ArgParser& p, std::ostream& out, std::ostream& err) {
+  (void)out;
+  TCatalogueBuildOptions options;
+  options.FYearFrom = ParseYear(p, "from", -2999);
+  options.FYearTo = ParseYear(p, "to", 3000);
+  if (options.FYearFrom > options.FYearTo) throw CliError("--from must not be after --to");
+  if (auto tables = p.Value("tables")) options.FTables = SplitList(*tables);
+  const long jobs = p.IntegerOr("jobs", 2);
+  if (jobs < 1 || jobs > 64) throw CliError("--jobs must be 1..64 (" + std::to_string(jobs) + ")");
+  options.FJobs = static_cast<int>(jobs);
+  options.FOutput = p.Value("out") ? std::filesystem::path(*p.Value("out")) : DefaultCatalogue();
+  options.FProgramFolder = ProgramDataFolder();
+
+  TProgressBar bar(err);
+  if (!p.Has("no-progress"))
+    options.FProgress = [&bar](double done, double total) { bar.Draw(done, total); };
+  TCancelOnSignal cancelOnSignal;
+  options.FCancel = &gCancelRequested;
+
+  const auto start = std::chrono::steady_clock::now();
+  TCatalogueBuildSummary summary;
+  try {
+    summary = BuildCatalogue(options);
+  } catch (...) {
+    bar.Finish();
+    throw;
+  }
+  bar.Finish();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const auto& [table, rows] : summary.FRowCounts) err << table << ": " << rows << " rows\n";
+  char line[64];
+  std::snprintf(line, sizeof line, "%.1f s", seconds);
+  err << "wrote " << options.FOutput.string() << " in " << line << "\n";
+  return 0;
+}
+
+int RunInfo(const ArgParser& p, std::ostream& out) {
+  const std::filesystem::path file =
+      p.Value("file") ? std::filesystem::path(*p.Value("file")) : DefaultCatalogue();
+  const TCatalogueInfo info = ReadCatalogueInfo(file);
+  out << "file: " << file.string() << "\n";
+  for (const auto& [key, value] : info.FMetadata) out << key << ": " << value << "\n";
+  for (const auto& [table, rows] : info.FRowCounts) out << table << ": " << rows << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunCatalogue(const Args& args, std::ostream& out, std::ostream& err) {
+  ArgParser p(args, {"from", "to", "tables", "jobs", "out", "file"}, {"help", "no-progress"});
+  if (p.Has("help")) {
+    out << kHelp;
+    return 0;
+  }
+  if (p.Positional().size() != 1)
+    throw CliError("expected one action, build or info (see --help)");
+  const std::string& action = p.Positional().front();
+  if (action == "build") {
+    if (p.Has("file")) throw CliError("--file belongs to info; build writes --out");
+    return RunBuild(p, out, err);
+  }
+  if (action == "info") {
+    for (const char* o : {"from", "to", "tables", "jobs", "out"})
+      if (p.Has(o)) throw CliError(std::string("--") + o + " belongs to build");
+    return RunInfo(p, out);
+  }
+  throw CliError("unknown action '" + action + "' (build or info)");
 }
 
 }  // namespace qv::cli

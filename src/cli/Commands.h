@@ -20,6 +20,11 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err);
 int RunCatalogue(const Args& args, std::ostream& out, std::ostream& err);
 int RunEclipse(const Args& args, std::ostream& out, std::ostream& err);
 
+// Sets up the program's Delta T model (ComputeDeltaT) as the program does at start:
+// built-in table, "deltaT.dat" and the table file "JPL HORIZONS" of the program data
+// folder when present. Throws CliError when that file does not read.
+void SetUpProgramDeltaT();
+
 // Dispatches argv (without the program name); catches every error and returns the exit code.
 int RunCli(const Args& args, std::ostream& out, std::ostream& err);
 

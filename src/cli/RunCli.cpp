@@ -60,6 +60,9 @@ int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
     return 2;
   }
   try {
+    // Every command computes with the program's Delta T model, set up as the program
+    // does at start (built-in table, "deltaT.dat", the "JPL HORIZONS" table file).
+    SetUpProgramDeltaT();
     return it->second.run(Args(args.begin() + 1, args.end()), out, err);
   } catch (const std::exception& e) {
     err << "quorvane-cli " << name << ": " << e.what() << "\n";

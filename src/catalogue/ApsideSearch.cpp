@@ -1,0 +1,124 @@
+#include "catalogue/ApsideSearch.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "catalogue/EventSearch.h"
+#include "catalogue/ExtremeFilter.h"
+#include "catalogue/StoredUnits.h"
+#include "ephemeris/BodyCodes.h"
+#include "ephemeris/PlanetTheory.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Extended kTolerance = 1e-7L;  // days
+
+struct TOrbitScan {
+  Extended FPeriod;        // sidereal period, days
+  Extended FDistanceStep;  // scan step of the distance, days
+};
+
+// Steps small enough to separate the side extremes that perturbations make on the
+// giant planets' distances; the inner orbits are smooth between apsides.
+TOrbitScan OrbitScanOf(std::uint8_t body) {
+  switch (body) {
+    case bcMercury: return {87.969L, 87.969L / 16};
+    case bcVenus: return {224.701L, 224.701L / 16};
+    case bcEarth: return {365.2596L, 365.2596L / 16};
+    case bcMars: return {686.98L, 686.98L / 24};
+    case bcJupiter: return {4332.59L, 4332.59L / 120};
+    case bcSaturn: return {10759.22L, 10759.22L / 160};
+    case bcUranus: return {30688.5L, 30688.5L / 200};
+    case bcNeptune: return {60182.0L, 60182.0L / 240};
+    default: throw std::invalid_argument("Body not allowed here (" + std::to_string(body) + ").");
+  }
+}
+
+int TheoryIndexOf(std::uint8_t body) { return body == bcEarth ? tiEMB : BodyToTheoryIndex(body); }
+
+TSpherical Heliocentric(TEphemerisContext& ctx, std::uint8_t body, Extended jd, bool j2000) {
+  TPositionOptions options;
+  options.FEarth = true;
+  options.FJ2000 = j2000;
+  options.FNutation = false;  // mean equinox (of date or J2000)
+  options.FEcliptic = true;
+  TRectangular rect;
+  TSpherical sph;
+  PlanetHeliocentric(ctx, TheoryIndexOf(body), jd, options, rect, sph);
+  return sph;
+}
+
+struct TApsideEvent {
+  char FType;
+  Extended FJD;
+};
+
+}  // namespace
+
+Extended HeliocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+  if (body == bcEarth) return Heliocentric(ctx, body, jdTD, true).Dist;
+  Extended L, B, R;
+  TRectangular equatorial;
+  PlanetHeliocentricJ2000(ctx, TheoryIndexOf(body), jdTD, L, B, R, equatorial);
+  return R;
+}
+
+Extended HeliocentricLatitudeOfDate(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+  return Heliocentric(ctx, body, jdTD, false).Lat;
+}
+
+std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t body,
+                                            Extended jdFrom, Extended jdTo) {
+  const TOrbitScan scan = OrbitScanOf(body);
+  // One revolution and a half beyond the range, so the filter sees every neighbour and
+  // the last period in the range has its end.
+  const Extended from = jdFrom - 1.5L * scan.FPeriod;
+  const Extended to = jdTo + 1.5L * scan.FPeriod;
+
+  TimeFunction distance = [&](Extended jd) { return HeliocentricDistance(ctx, body, jd); };
+  std::vector<TExtremeEvent> extremes;
+  ScanExtrema(distance, from, to, scan.FDistanceStep, kTolerance, scan.FPeriod * 3e-6L,
+              [&](Extended jd, bool isMax) { extremes.push_back({jd, distance(jd), isMax}); });
+  std::vector<TApsideEvent> events;
+  for (const TExtremeEvent& e : KeepOneExtremePerRevolution(extremes, 0.3L * scan.FPeriod))
+    events.push_back({e.FIsMaximum ? 'A' : 'P', e.FJD});
+
+  if (body != bcEarth) {
+    TimeFunction latitude = [&](Extended jd) { return HeliocentricLatitudeOfDate(ctx, body, jd); };
+    ScanRoots(latitude, from, to, scan.FPeriod / 16, kTolerance, 10.0L,
+              [&](Extended jd, bool rising) { events.push_back({rising ? 'N' : 'D', jd}); });
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const TApsideEvent& a, const TApsideEvent& b) { return a.FJD < b.FJD; });
+
+  std::vector<TCatalogueRecord> rows;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const TApsideEvent& e = events[i];
+    if (e.FJD < jdFrom || e.FJD >= jdTo) continue;
+    const TSpherical ofDate = Heliocentric(ctx, body, e.FJD, false);
+    const TSpherical j2000 = Heliocentric(ctx, body, e.FJD, true);
+    TCatalogueRecord r("Table_04");
+    r.Set("BODY", std::int64_t{body});
+    r.Set("Type", std::string(1, e.FType));
+    r.Set("JD", static_cast<double>(e.FJD));
+    r.Set("l", StoredLongitude(ofDate.Lon));
+    r.Set("b", StoredAngle(ofDate.Lat));
+    r.Set("l_J2000", StoredLongitude(j2000.Lon));
+    r.Set("b_J2000", StoredAngle(j2000.Lat));
+    r.Set("r", StoredAU(HeliocentricDistance(ctx, body, e.FJD)));
+    if (e.FType == 'P' || e.FType == 'N') {
+      for (std::size_t j = i + 1; j < events.size(); ++j)
+        if (events[j].FType == e.FType) {
+          r.Set("dJD", static_cast<double>(events[j].FJD - e.FJD));
+          break;
+        }
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+}  // namespace qv

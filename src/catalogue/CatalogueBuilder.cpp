@@ -1,0 +1,222 @@
+#include "catalogue/CatalogueBuilder.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <system_error>
+
+#include "catalogue/ApsideSearch.h"
+#include "catalogue/CatalogueWriter.h"
+#include "catalogue/LunarApsideSearch.h"
+#include "catalogue/LunarPhaseSearch.h"
+#include "catalogue/PlanetPhenomena.h"
+#include "catalogue/SeasonSearch.h"
+#include "ephemeris/BodyCodes.h"
+#include "ephemeris/LongTermCorrection.h"
+#include "time/Calendars.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kFirstYear = -2999;
+constexpr int kLastYear = 3000;
+// The outer planets' theories serve the tables from 1700 on (the table engine clamps
+// the range of Uranus and Neptune there).
+constexpr int kFirstYearOfUranusAndNeptune = 1700;
+// Planetary magnitude model of the program (set when the main window is created).
+constexpr int kProgramMagnitudeModel = 2;
+
+// One unit of work and the table its rows go to.
+struct TPlannedJob {
+  std::string FTable;
+  double FCost = 1;
+  std::function<std::vector<TCatalogueRecord>(TEphemerisContext&)> FRun;
+};
+
+// Splits [from, to) into pieces of at most `size`.
+std::vector<std::pair<Extended, Extended>> Split(Extended from, Extended to, Extended size) {
+  std::vector<std::pair<Extended, Extended>> pieces;
+  for (Extended a = from; a < to; a += size) pieces.emplace_back(a, std::min(to, a + size));
+  return pieces;
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::vector<std::string> CheckedTables(const std::vector<std::string>& requested) {
+  if (requested.empty()) return BuildableCatalogueTables();
+  std::vector<std::string> tables;
+  for (const std::string& name : requested) {
+    auto it = std::find_if(BuildableCatalogueTables().begin(), BuildableCatalogueTables().end(),
+                           [&](const std::string& t) { return Upper(t) == Upper(name); });
+    if (it == BuildableCatalogueTables().end())
+      throw std::invalid_argument("Table not built here (" + name + ").");
+    if (std::find(tables.begin(), tables.end(), *it) == tables.end()) tables.push_back(*it);
+  }
+  // Always in the schema's order, so the file does not depend on the order asked for.
+  std::sort(tables.begin(), tables.end());
+  return tables;
+}
+
+void CheckOptions(const TCatalogueBuildOptions& o) {
+  if (o.FYearFrom < kFirstYear || o.FYearTo > kLastYear || o.FYearFrom > o.FYearTo)
+    throw std::invalid_argument("Years must satisfy " + std::to_string(kFirstYear) +
+                                " <= from <= to <= " + std::to_string(kLastYear) + " (" +
+                                std::to_string(o.FYearFrom) + ".." + std::to_string(o.FYearTo) +
+                                ").");
+  if (o.FJobs < 1 || o.FJobs > 64)
+    throw std::invalid_argument("Jobs must be 1..64 (" + std::to_string(o.FJobs) + ").");
+  if (o.FOutput.empty() || !o.FOutput.has_filename())
+    throw std::invalid_argument("No output file given.");
+}
+
+std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int yearFrom,
+                                  int yearTo) {
+  const Extended jdFrom = EpochToJD(yearFrom);
+  const Extended jdTo = EpochToJD(yearTo + 1);
+  std::vector<TPlannedJob> jobs;
+  for (const std::string& table : tables) {
+    if (table == "Table_05") {
+      for (int y = yearFrom; y <= yearTo; y += 250) {
+        const int last = std::min(yearTo, y + 249);
+        jobs.push_back({table, 0.08 * (last - y + 1), [y, last](TEphemerisContext& ctx) {
+                          return SeasonRecords(ctx, y, last);
+                        }});
+      }
+    } else if (table == "Table_06") {
+      const long kFrom = LunationNear(jdFrom) - 1;
+      const long kTo = LunationNear(jdTo) + 1;
+      for (long k = kFrom; k < kTo; k += 600) {
+        const long kEnd = std::min(kTo, k + 600);
+        jobs.push_back({table, 1.0 * (kEnd - k), [=](TEphemerisContext& ctx) {
+                          return LunarPhaseRecords(ctx, k, kEnd, jdFrom, jdTo);
+                        }});
+      }
+    } else if (table == "Table_04") {
+      for (auto [a, b] : Split(jdFrom, jdTo, 36525.0L * 0.5L))
+        jobs.push_back({table, 0.5 * static_cast<double>((b - a) / 27.3L),
+                        [a, b](TEphemerisContext& ctx) { return LunarApsideRecords(ctx, a, b); }});
+      for (std::uint8_t body : {bcMercury, bcVenus, bcEarth, bcMars, bcJupiter, bcSaturn,
+                                bcUranus, bcNeptune}) {
+        const Extended chunk = body <= bcEarth || body == bcMars ? 36525.0L * 10 : jdTo - jdFrom;
+        for (auto [a, b] : Split(jdFrom, jdTo, chunk))
+          jobs.push_back({table, 0.002 * static_cast<double>(b - a),
+                          [=](TEphemerisContext& ctx) { return ApsideRecords(ctx, body, a, b); }});
+      }
+    } else if (table == "Table_10" || table == "Table_11") {
+      const std::vector<std::uint8_t> bodies =
+          table == "Table_11" ? std::vector<std::uint8_t>{bcMercury, bcVenus}
+                              : std::vector<std::uint8_t>{bcMars, bcJupiter, bcSaturn, bcUranus,
+                                                          bcNeptune};
+      for (std::uint8_t body : bodies) {
+        Extended from = jdFrom;
+        if (body == bcUranus || body == bcNeptune)
+          from = std::max(jdFrom, EpochToJD(kFirstYearOfUranusAndNeptune));
+        for (auto [a, b] : Split(from, jdTo, 36525.0L * 2.5L))
+          jobs.push_back({table, 0.03 * static_cast<double>(b - a) / (body <= bcVenus ? 1 : 3),
+                          [=](TEphemerisContext& ctx) {
+                            return PlanetPhenomenaRecords(ctx, body, a, b);
+                          }});
+      }
+    }
+  }
+  return jobs;
+}
+
+std::string JoinTables(const std::vector<std::string>& tables) {
+  std::string text;
+  for (const std::string& t : tables) text += (text.empty() ? "" : ",") + t;
+  return text;
+}
+
+}  // namespace
+
+const std::vector<std::string>& BuildableCatalogueTables() {
+  static const std::vector<std::string> tables = {"Table_04", "Table_05", "Table_06", "Table_10",
+                                                  "Table_11"};
+  return tables;
+}
+
+std::filesystem::path CatalogueTemporaryFile(const std::filesystem::path& output) {
+  return output.parent_path() /
+         (output.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+}
+
+TCatalogueBuildSummary BuildCatalogue(const TCatalogueBuildOptions& options) {
+  CheckOptions(options);
+  const std::vector<std::string> tables = CheckedTables(options.FTables);
+  std::error_code ec;
+  if (options.FOutput.has_parent_path())
+    std::filesystem::create_directories(options.FOutput.parent_path(), ec);
+  if (std::filesystem::is_directory(options.FOutput, ec))
+    throw std::invalid_argument("Output is a folder (" + options.FOutput.string() + ").");
+
+  const std::filesystem::path temporary = CatalogueTemporaryFile(options.FOutput);
+  TCatalogueWriter writer;
+  TCatalogueBuildSummary summary;
+  try {
+    writer.Create(temporary);
+
+    const std::vector<TPlannedJob> planned = PlanJobs(tables, options.FYearFrom, options.FYearTo);
+    std::vector<std::vector<TCatalogueRecord>> results(planned.size());
+    std::vector<TCatalogueJob> jobs;
+    std::vector<double> costs;
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+      jobs.push_back([&planned, &results, i](TEphemerisContext& ctx) {
+        results[i] = planned[i].FRun(ctx);
+      });
+      costs.push_back(planned[i].FCost);
+    }
+    std::atomic<bool> correctionsLoaded{false};
+    auto setup = [&](TEphemerisContext& ctx) {
+      ctx.FMagnitudeModel = kProgramMagnitudeModel;
+      if (!options.FProgramFolder.empty() && OpenCorrectionFile(ctx, options.FProgramFolder))
+        correctionsLoaded = true;
+    };
+    try {
+      RunCatalogueJobs(jobs, costs, options.FJobs, setup, options.FProgress, options.FCancel);
+    } catch (const EJobsCancelled&) {
+      throw ECatalogueCancelled();
+    }
+    summary.FCorrectionsLoaded = correctionsLoaded;
+
+    for (const std::string& t : tables) summary.FRowCounts[t] = 0;
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+      if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
+      for (const TCatalogueRecord& r : results[i]) writer.Insert(r);
+      summary.FRowCounts[planned[i].FTable] += results[i].size();
+      results[i].clear();
+    }
+    writer.SetMetadata("BuilderVersion", kCatalogueBuilderVersion);
+    writer.SetMetadata("Engine",
+                       "Moshier analytical theories fitted to JPL DE404 (planets, Moon), "
+                       "IAU 1980 nutation; tabulated corrections (correction.dat) " +
+                           std::string(summary.FCorrectionsLoaded ? "on" : "off"));
+    writer.SetMetadata("DeltaTModel",
+                       "none applied: every instant is TD (the program converts to UT with its "
+                       "own Delta T model when it reads the rows)");
+    writer.SetMetadata("MagnitudeModel", std::to_string(kProgramMagnitudeModel));
+    writer.SetMetadata("YearFrom", std::to_string(options.FYearFrom));
+    writer.SetMetadata("YearTo", std::to_string(options.FYearTo));
+    writer.SetMetadata("Tables", JoinTables(tables));
+    writer.Commit();
+    if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
+    // rename() replaces an existing catalogue atomically on the same file system.
+    std::filesystem::rename(temporary, options.FOutput, ec);
+    if (ec)
+      throw ECatalogueBuildError("Cannot replace " + options.FOutput.string() + " (" +
+                                 ec.message() + ").");
+  } catch (...) {
+    writer.Abandon();
+    std::filesystem::remove(temporary, ec);
+    throw;
+  }
+  return summary;
+}
+
+}  // namespace qv

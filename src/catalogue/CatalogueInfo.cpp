@@ -1,0 +1,68 @@
+#include "catalogue/CatalogueInfo.h"
+
+#include <sqlite3.h>
+
+#include "catalogue/CatalogueWriter.h"
+#include "tables/CatalogueSchema.h"
+
+namespace qv {
+
+namespace {
+
+// Closes the connection on every path out.
+struct TConnection {
+  sqlite3* FDb = nullptr;
+  ~TConnection() { if (FDb) sqlite3_close(FDb); }
+};
+
+bool TableExists(sqlite3* db, const std::string& name) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1,
+                     &stmt, nullptr);
+  sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  return found;
+}
+
+}  // namespace
+
+TCatalogueInfo ReadCatalogueInfo(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    throw ECatalogueBuildError("Catalogue not found (" + file.string() + ").");
+  TConnection c;
+  if (sqlite3_open_v2(file.string().c_str(), &c.FDb, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    throw ECatalogueBuildError("Cannot open the catalogue (" + file.string() + ").");
+  TCatalogueInfo info;
+  // Table names below come from the schema, never from input.
+  for (const TCatalogueTable& t : CatalogueTables()) {
+    if (!TableExists(c.FDb, t.Name)) continue;
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "SELECT COUNT(*) FROM " + t.Name;
+    if (sqlite3_prepare_v2(c.FDb, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+      throw ECatalogueBuildError("Not a catalogue (" + file.string() + ").");
+    if (sqlite3_step(stmt) == SQLITE_ROW) info.FRowCounts.emplace_back(t.Name, sqlite3_column_int64(stmt, 0));
+    sqlite3_finalize(stmt);
+  }
+  if (info.FRowCounts.empty())
+    throw ECatalogueBuildError("Not a catalogue (" + file.string() + ").");
+  if (TableExists(c.FDb, kCatalogueMetadataTable)) {
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql =
+        std::string("SELECT Key, Value FROM ") + kCatalogueMetadataTable + " ORDER BY Key";
+    if (sqlite3_prepare_v2(c.FDb, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        auto text = [&](int i) {
+          const unsigned char* s = sqlite3_column_text(stmt, i);
+          return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
+        };
+        info.FMetadata.emplace_back(text(0), text(1));
+      }
+    }
+    sqlite3_finalize(stmt);
+  }
+  return info;
+}
+
+}  // namespace qv

@@ -1,0 +1,132 @@
+#include "catalogue/LunarApsideSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "catalogue/EventSearch.h"
+#include "catalogue/StoredUnits.h"
+#include "ephemeris/BodyCodes.h"
+#include "ephemeris/Moon.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Extended kTolerance = 1e-7L;  // days
+constexpr Extended kAnomalisticMonth = 27.55454989L;
+constexpr Extended kDraconicMonth = 27.212220817L;
+
+TSpherical GeocentricMoon(TEphemerisContext& ctx, Extended jd, bool j2000) {
+  TPositionOptions options;
+  options.FJ2000 = j2000;
+  options.FNutation = false;  // mean equinox
+  options.FEcliptic = true;
+  TRectangular rect;
+  TSpherical sph;
+  MoonPosition(ctx, jd, options, rect, sph);
+  return sph;
+}
+
+struct TLunarEvent {
+  char FType;
+  Extended FJD;
+};
+
+}  // namespace
+
+Extended MeanLunarApside(Extended k) {
+  const Extended T = k / 1325.55L;
+  return 2451534.6698L + kAnomalisticMonth * k +
+         T * T * (-0.0006691L + T * (-0.000001098L + T * 0.0000000052L));
+}
+
+Extended MeanLunarNode(Extended k) {
+  const Extended T = k / 1342.23L;
+  return 2451565.1619L + kDraconicMonth * k +
+         T * T * (0.0002762L + T * (0.000000021L - T * 0.000000000088L));
+}
+
+Extended FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
+  const Extended mean = MeanLunarApside(static_cast<Extended>(k) + (apogee ? 0.5L : 0.0L));
+  // The perigee strays up to about 2 days from the mean one, the apogee about 0.6 day
+  // (Meeus, ch. 50); the apogee's scan is finer to resolve its double maxima.
+  const Extended half = apogee ? 2.0L : 3.0L;
+  const Extended step = apogee ? 0.5L : 1.0L;
+  TimeFunction distance = [&](Extended jd) { return GeocentricMoon(ctx, jd, false).Dist; };
+  bool found = false;
+  Extended best = 0, bestValue = 0;
+  ScanExtrema(distance, mean - half, mean + half, step, kTolerance, 1e-3L,
+              [&](Extended jd, bool isMax) {
+                if (isMax != apogee) return;
+                const Extended value = distance(jd);
+                if (!found || (apogee ? value > bestValue : value < bestValue)) {
+                  found = true;
+                  best = jd;
+                  bestValue = value;
+                }
+              });
+  if (!found)
+    throw std::runtime_error(std::string(apogee ? "Apogee" : "Perigee") + " of cycle " +
+                             std::to_string(k) + " not found.");
+  return best;
+}
+
+Extended FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {
+  const Extended mean = MeanLunarNode(static_cast<Extended>(k) + (descending ? 0.5L : 0.0L));
+  TimeFunction latitude = [&](Extended jd) { return GeocentricMoon(ctx, jd, false).Lat; };
+  auto root = FindRoot(latitude, mean - 2.0L, mean + 2.0L, kTolerance);
+  if (!root)
+    throw std::runtime_error("Lunar node of cycle " + std::to_string(k) + " not found.");
+  return *root;
+}
+
+std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Extended jdFrom,
+                                                 Extended jdTo) {
+  std::vector<TLunarEvent> events;
+  // Cycles covering the range with one to spare at each end (the period of the last one).
+  const long a0 = static_cast<long>(std::floor((jdFrom - 2451534.6698L) / kAnomalisticMonth)) - 1;
+  const long a1 = static_cast<long>(std::ceil((jdTo - 2451534.6698L) / kAnomalisticMonth)) + 1;
+  for (long k = a0; k <= a1; ++k) {
+    events.push_back({'P', FindLunarApside(ctx, k, false)});
+    events.push_back({'A', FindLunarApside(ctx, k, true)});
+  }
+  const long n0 = static_cast<long>(std::floor((jdFrom - 2451565.1619L) / kDraconicMonth)) - 1;
+  const long n1 = static_cast<long>(std::ceil((jdTo - 2451565.1619L) / kDraconicMonth)) + 1;
+  for (long k = n0; k <= n1; ++k) {
+    events.push_back({'N', FindLunarNode(ctx, k, false)});
+    events.push_back({'D', FindLunarNode(ctx, k, true)});
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const TLunarEvent& a, const TLunarEvent& b) { return a.FJD < b.FJD; });
+
+  std::vector<TCatalogueRecord> rows;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const TLunarEvent& e = events[i];
+    if (e.FJD < jdFrom || e.FJD >= jdTo) continue;
+    const TSpherical ofDate = GeocentricMoon(ctx, e.FJD, false);
+    const TSpherical j2000 = GeocentricMoon(ctx, e.FJD, true);
+    const bool apside = e.FType == 'P' || e.FType == 'A';
+    TCatalogueRecord r("Table_04");
+    r.Set("BODY", std::int64_t{bcMoon});
+    r.Set("Type", std::string(1, e.FType));
+    r.Set("JD", static_cast<double>(e.FJD));
+    r.Set("l", StoredLongitude(ofDate.Lon));
+    r.Set("b", StoredAngle(ofDate.Lat));
+    r.Set("l_J2000", StoredLongitude(j2000.Lon));
+    r.Set("b_J2000", StoredAngle(j2000.Lat));
+    r.Set("r", apside ? StoredKm(ofDate.Dist) : StoredAU(ofDate.Dist));
+    if (e.FType == 'P' || e.FType == 'N') {
+      for (std::size_t j = i + 1; j < events.size(); ++j)
+        if (events[j].FType == e.FType) {
+          r.Set("dJD", static_cast<double>(events[j].FJD - e.FJD));
+          break;
+        }
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+#pragma once
+// The Moon and the Earth's shadow during the few hours around one full moon.
+//
+// The Moon's and the Sun's apparent geocentric vectors (true equator and equinox of
+// date) are computed by the ephemeris engine at a few instants and interpolated in
+// between (Lagrange, in rectangular coordinates), so the searches for greatest eclipse
+// and for the contacts cost no further evaluations of the theories. The interpolation
+// error is below 0.001" over the window.
+//
+// The shadow axis points away from the apparent Sun: in the Earth's frame the sunlight
+// that forms the shadow arrives from the aberrated direction. Shadow radii follow
+// Danjon's rule (Danjon 1951; Espenak & Meeus, Five Millennium Canon of Lunar Eclipses,
+// NASA/TP-2009-214172, sec. 1.3): the Earth's radius is enlarged by 1/85 for the opaque
+// layer of the atmosphere and reduced for the flattening, together a factor 1.01 on the
+// Moon's parallax:
+//   penumbra  Rp = 1.01 pi_M + s_S + pi_S,   umbra  Ru = 1.01 pi_M - s_S + pi_S.
+#include "ephemeris/EphemerisContext.h"
+#include "ephemeris/Rectangular.h"
+#include "time/Numeric.h"
+
+namespace qv {
+
+// Earth's equatorial radius (IAU 1976), km, and the Moon's radius in Earth radii (IAU).
+inline constexpr Extended kEarthRadiusKm = 6378.14L;
+inline constexpr Extended kMoonRadiusInEarthRadii = 0.2725076L;
+// Danjon's enlargement of the Moon's parallax in the shadow radii.
+inline constexpr Extended kDanjonEnlargement = 1.01L;
+
+// The shadow and the Moon at one instant. Angles in radians.
+struct TLunarShadowState {
+  Extended FSeparation = 0;       // Moon's centre from the shadow axis (geocentric angle)
+  Extended FNorth = 0;            // component of that offset towards the celestial north
+  Extended FGamma = 0;            // linear distance of the Moon's centre from the axis, Earth
+                                  // equatorial radii, signed like FNorth
+  Extended FMoonDistance = 0;     // AU
+  Extended FMoonParallax = 0;     // equatorial horizontal parallax
+  Extended FMoonSemidiameter = 0;
+  Extended FSunSemidiameter = 0;
+  Extended FSunParallax = 0;
+  Extended FPenumbraRadius = 0;   // Rp
+  Extended FUmbraRadius = 0;      // Ru
+  // Magnitudes: the fraction of the Moon's diameter inside the penumbra / umbra.
+  Extended PenumbralMagnitude() const {
+    return (FPenumbraRadius + FMoonSemidiameter - FSeparation) / (2 * FMoonSemidiameter);
+  }
+  Extended UmbralMagnitude() const {
+    return (FUmbraRadius + FMoonSemidiameter - FSeparation) / (2 * FMoonSemidiameter);
+  }
+};
+
+class TLunarEclipseGeometry {
+ public:
+  // Half width of the interpolation window, hours: wide enough for the longest
+  // penumbral phase (about 6.3 h) around a greatest eclipse up to 1.5 h off centre.
+  static constexpr Extended kReachHours = 5.0L;
+
+  // Samples the theories around centreTD (Julian day, TD). moonAtCentre and sunAtCentre
+  // are the apparent geocentric vectors (AU, equator of date) at centreTD, already known
+  // to the caller; 4 more Moon and 2 more Sun positions are computed.
+  TLunarEclipseGeometry(TEphemerisContext& ctx, Extended centreTD,
+                        const TRectangular& moonAtCentre, const TRectangular& sunAtCentre);
+
+  // The state at jdTD, which should lie within kReachHours of the centre.
+  TLunarShadowState At(Extended jdTD) const;
+
+  // Apparent geocentric Moon (AU, true equator and equinox of date) at jdTD.
+  TRectangular MoonAt(Extended jdTD) const;
+  TRectangular SunAt(Extended jdTD) const;
+
+  Extended GetCentre() const { return FCentre; }
+
+ private:
+  static constexpr int kMoonNodes = 5;  // -5, -2.5, 0, 2.5, 5 hours
+  static constexpr int kSunNodes = 3;   // -5, 0, 5 hours
+
+  Extended FCentre;
+  TRectangular FMoon[kMoonNodes];
+  TRectangular FSun[kSunNodes];
+};
+
+// Apparent geocentric equatorial vectors of date (AU) of the Moon and the Sun.
+TRectangular ApparentMoonVector(TEphemerisContext& ctx, Extended jdTD);
+TRectangular ApparentSunVector(TEphemerisContext& ctx, Extended jdTD);
+
+// The shadow state from the two apparent vectors (AU) at one instant.
+TLunarShadowState LunarShadowState(const TRectangular& moon, const TRectangular& sun);
+
+}  // namespace qv

@@ -1,0 +1,204 @@
+#include "catalogue/LunarEclipseSearch.h"
+
+#include <cmath>
+
+#include "catalogue/EventSearch.h"
+#include "catalogue/LunarEclipseGeometry.h"
+#include "ephemeris/Nutation.h"
+#include "ephemeris/Obliquity.h"
+#include "ephemeris/SiderealTime.h"
+#include "time/Calendars.h"
+#include "time/DeltaTEspenakMeeus2006.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Extended kHour = 1.0L / 24.0L;
+// Greatest eclipse to within 0.01 s; central differences over 8.6 s.
+constexpr Extended kTimeTolerance = 1e-7L;
+constexpr Extended kDerivativeStep = 1e-4L;
+// A greatest eclipse this far from the centre of the sampled window gets a new window.
+constexpr Extended kRecentreHours = 1.5L;
+// Contacts lie within 3.2 h of greatest eclipse (longest penumbral phase about 6.3 h).
+constexpr Extended kContactReachHours = 4.0L;
+// The Moon's ecliptic latitude changes by at most 1.19 deg/day (i = 5.15 deg times its
+// motion); the pre-check allows 3 h of that between the predicted full moon and the
+// greatest eclipse.
+constexpr Extended kLatitudeDriftMargin = 0.15L * kPi / 180.0L;
+
+Extended SinDeg(Extended deg) { return std::sin(DegToRad(deg)); }
+
+// Ecliptic latitude (radians) of an equatorial vector, mean obliquity eps.
+Extended EclipticLatitude(const TRectangular& v, Extended eps) {
+  const Extended z = -v.y * std::sin(eps) + v.z * std::cos(eps);
+  return std::asin(z / std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
+}
+
+// Instant of one contact: where f changes sign between a and b; 0 when it does not.
+Extended Contact(const TimeFunction& f, Extended a, Extended b) {
+  const auto t = FindRoot(f, a, b, kTimeTolerance);
+  return t ? *t : 0;
+}
+
+// Least-squares quadratic through (t_i, y_i) for the symmetric hourly offsets -3..3 h:
+// with sums of odd powers zero the normal equations separate.
+void FitQuadratic(const Extended (&y)[7], Extended (&c)[3]) {
+  Extended s0 = 0, s1 = 0, s2 = 0, t2 = 0, t4 = 0;
+  for (int i = 0; i < 7; ++i) {
+    const Extended t = i - 3;
+    s0 += y[i];
+    s1 += y[i] * t;
+    s2 += y[i] * t * t;
+    t2 += t * t;
+    t4 += t * t * t * t;
+  }
+  const Extended n = 7;
+  c[1] = s1 / t2;
+  // [n t2; t2 t4] [c0 c2] = [s0 s2]
+  const Extended det = n * t4 - t2 * t2;
+  c[0] = (s0 * t4 - s2 * t2) / det;
+  c[2] = (n * s2 - t2 * s0) / det;
+}
+
+std::string TypeCode(const TLunarShadowState& s, Extended magPenumbra, Extended magUmbra) {
+  if (magUmbra >= 1) {
+    // Central: the shadow axis crosses the Moon's disc.
+    if (s.FSeparation < s.FMoonSemidiameter) return s.FNorth >= 0 ? "T+" : "T-";
+    return "T";
+  }
+  if (magUmbra > 0) return "P";
+  return magPenumbra >= 1 ? "Nx" : "N";
+}
+
+}  // namespace
+
+Extended MeeusFullMoon(long lunation) {
+  const Extended k = static_cast<Extended>(lunation) + 0.5L;
+  const Extended T = k / 1236.85L;
+  const Extended T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+  Extended jde = 2451550.09766L + 29.530588861L * k + 0.00015437L * T2 - 0.000000150L * T3 +
+                 0.00000000073L * T4;
+  const Extended E = 1 - 0.002516L * T - 0.0000074L * T2;
+  const Extended M = 2.5534L + 29.10535670L * k - 0.0000014L * T2 - 0.00000011L * T3;
+  const Extended Mp = 201.5643L + 385.81693528L * k + 0.0107582L * T2 + 0.00001238L * T3 -
+                      0.000000058L * T4;
+  const Extended F = 160.7108L + 390.67050284L * k - 0.0016118L * T2 - 0.00000227L * T3 +
+                     0.000000011L * T4;
+  const Extended Om = 124.7746L - 1.56375588L * k + 0.0020672L * T2 + 0.00000215L * T3;
+  jde += -0.40614L * SinDeg(Mp) + 0.17302L * E * SinDeg(M) + 0.01614L * SinDeg(2 * Mp) +
+         0.01043L * SinDeg(2 * F) + 0.00734L * E * SinDeg(Mp - M) -
+         0.00515L * E * SinDeg(Mp + M) + 0.00209L * E * E * SinDeg(2 * M) -
+         0.00111L * SinDeg(Mp - 2 * F) - 0.00057L * SinDeg(Mp + 2 * F) +
+         0.00056L * E * SinDeg(2 * Mp + M) - 0.00042L * SinDeg(3 * Mp) +
+         0.00042L * E * SinDeg(M + 2 * F) + 0.00038L * E * SinDeg(M - 2 * F) -
+         0.00024L * E * SinDeg(2 * Mp - M) - 0.00017L * SinDeg(Om) -
+         0.00007L * SinDeg(Mp + 2 * M) + 0.00004L * SinDeg(2 * Mp - 2 * F) +
+         0.00004L * SinDeg(3 * M) + 0.00003L * SinDeg(Mp + M - 2 * F) +
+         0.00003L * SinDeg(2 * Mp + 2 * F) - 0.00003L * SinDeg(Mp + M + 2 * F) +
+         0.00003L * SinDeg(Mp - M + 2 * F) - 0.00002L * SinDeg(Mp - M - 2 * F) -
+         0.00002L * SinDeg(3 * Mp + M) + 0.00002L * SinDeg(4 * Mp);
+  return jde;
+}
+
+std::optional<TLunarEclipseEvent> FindLunarEclipse(TEphemerisContext& ctx, long lunation) {
+  Extended centre = MeeusFullMoon(lunation);
+  TRectangular moon = ApparentMoonVector(ctx, centre);
+  TRectangular sun = ApparentSunVector(ctx, centre);
+  {
+    // The separation is never below the difference of ecliptic latitudes.
+    const Extended eps = MeanObliquity(ctx, centre);
+    const Extended dLat = std::fabs(EclipticLatitude(moon, eps) + EclipticLatitude(sun, eps));
+    const TLunarShadowState s = LunarShadowState(moon, sun);
+    if (dLat - kLatitudeDriftMargin > s.FPenumbraRadius + s.FMoonSemidiameter) return std::nullopt;
+  }
+
+  // Greatest eclipse: the least distance of the Moon's centre from the shadow axis.
+  std::optional<TLunarEclipseGeometry> geometry;
+  Extended greatest = centre;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    geometry.emplace(ctx, centre, moon, sun);
+    const TLunarEclipseGeometry& g = *geometry;
+    const TimeFunction distance = [&g](Extended jd) { return g.At(jd).FSeparation; };
+    const auto t = FindExtremum(distance, centre - kRecentreHours * 2 * kHour,
+                                centre + kRecentreHours * 2 * kHour, kTimeTolerance,
+                                kDerivativeStep);
+    if (!t) return std::nullopt;  // no approach near this full moon
+    greatest = *t;
+    if (std::fabs(greatest - centre) <= kRecentreHours * kHour) break;
+    centre = greatest;
+    moon = ApparentMoonVector(ctx, centre);
+    sun = ApparentSunVector(ctx, centre);
+  }
+  const TLunarEclipseGeometry& g = *geometry;
+  const TLunarShadowState s = g.At(greatest);
+  const Extended magPenumbra = s.PenumbralMagnitude();
+  if (magPenumbra <= 0) return std::nullopt;
+
+  TLunarEclipseEvent e;
+  e.FLunation = lunation;
+  e.FJD = greatest;
+  e.FGamma = s.FGamma;
+  e.FMagPenumbra = magPenumbra;
+  e.FMagUmbra = s.UmbralMagnitude();
+  e.FType = TypeCode(s, e.FMagPenumbra, e.FMagUmbra);
+
+  // Phase durations: the Moon's limb on the penumbra, on the umbra (outer contacts) and
+  // wholly inside the umbra (inner contacts).
+  const Extended before = greatest - kContactReachHours * kHour;
+  const Extended after = greatest + kContactReachHours * kHour;
+  auto duration = [&](auto margin) {
+    const TimeFunction f = [&](Extended jd) {
+      const TLunarShadowState x = g.At(jd);
+      return x.FSeparation - margin(x);
+    };
+    if (f(greatest) >= 0) return Extended{0};
+    const Extended first = Contact(f, before, greatest);
+    const Extended last = Contact(f, greatest, after);
+    return first > 0 && last > 0 ? (last - first) * 24 : Extended{0};
+  };
+  e.FDurationPenumbra = duration(
+      [](const TLunarShadowState& x) { return x.FPenumbraRadius + x.FMoonSemidiameter; });
+  if (e.FMagUmbra > 0)
+    e.FDurationPartial = duration(
+        [](const TLunarShadowState& x) { return x.FUmbraRadius + x.FMoonSemidiameter; });
+  if (e.FMagUmbra >= 1)
+    e.FDurationTotal = duration(
+        [](const TLunarShadowState& x) { return x.FUmbraRadius - x.FMoonSemidiameter; });
+
+  // The Moon in the zenith: its declination, and its Greenwich hour angle at UT.
+  e.FDeltaT = DeltaTEspenakMeeus2006(JDToEpoch(greatest));
+  const TRectangular m = g.MoonAt(greatest);
+  const Extended ra = std::atan2(m.y, m.x);
+  const Extended dec = std::atan2(m.z, std::hypot(m.x, m.y));
+  Extended dPsi = 0, dEps = 0;
+  Nutation(ctx, greatest, dPsi, dEps);
+  const Extended eps = MeanObliquity(ctx, greatest) + dEps;
+  const Extended gast = GMST(greatest - e.FDeltaT / 86400.0L) * kPi / 12 + dPsi * std::cos(eps);
+  e.FLatitude = RadToDeg(dec);
+  e.FLongitude = RadToDeg(NormalizeSigned(gast - ra));
+
+  // The Moon's polynomials, right ascension continuous through 0/360 deg.
+  Extended raDeg[7], decDeg[7], dist[7];
+  const Extended ra0 = RadToDeg(NormalizePositive(ra));
+  for (int i = 0; i < 7; ++i) {
+    const TRectangular v = g.MoonAt(greatest + (i - 3) * kHour);
+    raDeg[i] = ra0 + RadToDeg(NormalizeSigned(std::atan2(v.y, v.x) - ra));
+    decDeg[i] = RadToDeg(std::atan2(v.z, std::hypot(v.x, v.y)));
+    dist[i] = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  }
+  FitQuadratic(raDeg, e.FRA);
+  FitQuadratic(decDeg, e.FDEC);
+  FitQuadratic(dist, e.FR);
+  return e;
+}
+
+std::vector<TLunarEclipseEvent> SearchLunarEclipses(TEphemerisContext& ctx, long lunationFrom,
+                                                    long lunationTo) {
+  std::vector<TLunarEclipseEvent> events;
+  for (long k = lunationFrom; k < lunationTo; ++k)
+    if (auto e = FindLunarEclipse(ctx, k)) events.push_back(std::move(*e));
+  return events;
+}
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+#include "catalogue/LunarPhaseSearch.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "catalogue/EventSearch.h"
+#include "catalogue/StoredUnits.h"
+#include "ephemeris/Moon.h"
+#include "ephemeris/Sun.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Extended kSynodicMonth = 29.530588861L;  // days (Meeus, eq. 49.1)
+constexpr Extended kTolerance = 1e-7L;             // days
+// The true phase departs from the mean phase by less than about 0.6 day (the largest
+// periodic term of Meeus, ch. 49, is 0.41 day).
+constexpr Extended kHalfBracket = 1.5L;
+
+}  // namespace
+
+Extended MeanLunarPhase(Extended k) {
+  const Extended T = k / 1236.85L;
+  return 2451550.09766L + kSynodicMonth * k +
+         T * T * (0.00015437L + T * (-0.000000150L + T * 0.00000000073L));
+}
+
+long LunationNear(Extended jdTD) {
+  return static_cast<long>(std::lround((jdTD - 2451550.09766L) / kSynodicMonth));
+}
+
+Extended MoonSunElongationInLongitude(TEphemerisContext& ctx, Extended jdTD) {
+  TPositionOptions options;
+  options.FEcliptic = true;
+  options.FNutation = false;
+  TRectangular rect;
+  TSpherical moon, sun;
+  MoonPosition(ctx, jdTD, options, rect, moon);
+  SunPosition(ctx, jdTD, options, rect, sun);
+  return NormalizeSigned(moon.Lon - sun.Lon);
+}
+
+TLunarPhaseEvent FindLunarPhase(TEphemerisContext& ctx, long lunation, int type) {
+  const Extended mean = MeanLunarPhase(static_cast<Extended>(lunation) + type / 4.0L);
+  const Extended target = type * kPi / 2;
+  TimeFunction f = [&](Extended jd) {
+    return NormalizeSigned(MoonSunElongationInLongitude(ctx, jd) - target);
+  };
+  auto root = FindRoot(f, mean - kHalfBracket, mean + kHalfBracket, kTolerance);
+  if (!root)
+    throw std::runtime_error("Lunar phase " + std::to_string(type) + " of lunation " +
+                             std::to_string(lunation) + " not found.");
+  return {type, lunation, *root};
+}
+
+std::vector<TCatalogueRecord> LunarPhaseRecords(TEphemerisContext& ctx, long lunationFrom,
+                                                long lunationTo, Extended jdFrom, Extended jdTo) {
+  std::vector<TCatalogueRecord> rows;
+  Extended nextNew = lunationFrom < lunationTo ? FindLunarPhase(ctx, lunationFrom, 0).FJD : 0;
+  for (long k = lunationFrom; k < lunationTo; ++k) {
+    const Extended newMoon = nextNew;
+    nextNew = FindLunarPhase(ctx, k + 1, 0).FJD;
+    for (int type = 0; type < 4; ++type) {
+      const Extended jd = type == 0 ? newMoon : FindLunarPhase(ctx, k, type).FJD;
+      if (jd < jdFrom || jd >= jdTo) continue;
+      TPositionOptions options;
+      options.FEcliptic = true;
+      options.FNutation = false;  // mean equinox of date, as the catalogue stores l, b
+      TRectangular rect;
+      TSpherical moon;
+      MoonPosition(ctx, jd, options, rect, moon);
+      TCatalogueRecord r("Table_06");
+      r.Set("Type", std::int64_t{type});
+      r.Set("Lunation", std::int64_t{k});
+      r.Set("JD", static_cast<double>(jd));
+      r.Set("l", StoredLongitude(moon.Lon));
+      r.Set("b", StoredAngle(moon.Lat));
+      r.Set("r", StoredKm(moon.Dist));
+      if (type == 0) r.Set("dJD", static_cast<double>(nextNew - newMoon));
+      rows.push_back(std::move(r));
+    }
+  }
+  return rows;
+}
+
+}  // namespace qv

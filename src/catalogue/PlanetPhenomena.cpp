@@ -1,0 +1,369 @@
+#include "catalogue/PlanetPhenomena.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "catalogue/EventSearch.h"
+#include "catalogue/StoredUnits.h"
+#include "ephemeris/BodyCodes.h"
+#include "ephemeris/PlanetApparent.h"
+#include "ephemeris/PlanetMagnitude.h"
+#include "ephemeris/PlanetTheory.h"
+#include "ephemeris/Sun.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Extended kTolerance = 1e-7L;       // days
+constexpr Extended kProxyTolerance = 1e-3L;  // days: brackets only
+constexpr Extended kDerivativeStep = 1e-3L;  // days, for extremes of the true functions
+constexpr Extended kRateStep = 0.01L;        // days, for the longitude rate
+
+struct TSynodicScan {
+  Extended FSynodicPeriod;  // days
+  Extended FStep;           // proxy scan step, days: well below the shortest event spacing
+};
+
+TSynodicScan SynodicScanOf(std::uint8_t body) {
+  switch (body) {
+    case bcMercury: return {115.88L, 3.0L};
+    case bcVenus: return {583.92L, 5.0L};
+    case bcMars: return {779.94L, 8.0L};
+    case bcJupiter: return {398.88L, 10.0L};
+    case bcSaturn: return {378.09L, 10.0L};
+    case bcUranus: return {369.66L, 12.0L};
+    case bcNeptune: return {367.49L, 12.0L};
+    default: throw std::invalid_argument("Body not allowed here (" + std::to_string(body) + ").");
+  }
+}
+
+bool IsInner(std::uint8_t body) { return body == bcMercury || body == bcVenus; }
+
+TSpherical Apparent(TEphemerisContext& ctx, std::uint8_t body, Extended jd, bool j2000,
+                    bool nutation, bool ecliptic, TRectangular& rect) {
+  TPositionOptions o;
+  o.FJ2000 = j2000;
+  o.FNutation = nutation;
+  o.FEcliptic = ecliptic;
+  TSpherical sph;
+  PlanetApparent(ctx, BodyToTheoryIndex(body), jd, o, rect, sph);
+  return sph;
+}
+
+TSpherical ApparentSun(TEphemerisContext& ctx, Extended jd, bool j2000, bool ecliptic,
+                       TRectangular& rect) {
+  TPositionOptions o;
+  o.FJ2000 = j2000;
+  o.FNutation = false;
+  o.FEcliptic = ecliptic;
+  TSpherical sph;
+  SunPosition(ctx, jd, o, rect, sph);
+  return sph;
+}
+
+// Geometric heliocentric places of the planet and the barycentre (mean ecliptic J2000):
+// a cheap stand-in for the apparent places that only brackets the events. Cached on a
+// 1e-4 day lattice, so the scans of the several event kinds share one set of places.
+class TProxyPlaces {
+ public:
+  struct TPlace {
+    Extended FLonPlanet;  // geocentric longitude of the planet, radians
+    Extended FLonSun;     // geocentric longitude of the Sun
+    Extended FElongation; // angular distance planet - Sun
+    Extended FDistance;   // planet - Earth, AU
+    Extended FSunDistance;
+  };
+
+  TProxyPlaces(TEphemerisContext& ctx, std::uint8_t body)
+      : FCtx(ctx), FTheory(BodyToTheoryIndex(body)) {}
+
+  const TPlace& At(Extended jd) {
+    const long long key = std::llround(jd * 1e4L);
+    auto it = FCache.find(key);
+    if (it != FCache.end()) return it->second;
+    const Extended t = static_cast<Extended>(key) / 1e4L;
+    const TRectangular p = Ecliptic(FTheory, t), e = Ecliptic(tiEMB, t);
+    const Extended gx = p.x - e.x, gy = p.y - e.y, gz = p.z - e.z;
+    TPlace place;
+    place.FLonPlanet = std::atan2(gy, gx);
+    place.FLonSun = std::atan2(-e.y, -e.x);
+    place.FDistance = std::sqrt(gx * gx + gy * gy + gz * gz);
+    place.FSunDistance = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z);
+    const Extended dot = -(gx * e.x + gy * e.y + gz * e.z);
+    place.FElongation = std::acos(std::clamp(dot / (place.FDistance * place.FSunDistance),
+                                             -1.0L, 1.0L));
+    return FCache.emplace(key, place).first->second;
+  }
+
+ private:
+  TRectangular Ecliptic(int theory, Extended t) {
+    Extended L, B, R;
+    TRectangular equatorial;
+    PlanetHeliocentricJ2000(FCtx, theory, t, L, B, R, equatorial);
+    return {R * std::cos(B) * std::cos(L), R * std::cos(B) * std::sin(L), R * std::sin(B)};
+  }
+
+  TEphemerisContext& FCtx;
+  int FTheory;
+  std::unordered_map<long long, TPlace> FCache;
+};
+
+// Refines a bracketed event on its true function: the root (or extremum) within
+// +-halfWidth of the estimate, then within four times that; throws when neither holds it.
+Extended Refine(const TimeFunction& f, Extended estimate, Extended halfWidth, bool extremum,
+                const char* what) {
+  for (Extended w : {halfWidth, 4 * halfWidth}) {
+    auto t = extremum ? FindExtremum(f, estimate - w, estimate + w, kTolerance, kDerivativeStep)
+                      : FindRoot(f, estimate - w, estimate + w, kTolerance);
+    if (t) return *t;
+  }
+  throw std::runtime_error(std::string(what) + " not found near JD " +
+                           std::to_string(static_cast<double>(estimate)) + ".");
+}
+
+}  // namespace
+
+Extended PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+  TRectangular rect;
+  const TSpherical p = Apparent(ctx, body, jdTD, false, false, true, rect);
+  const TSpherical s = ApparentSun(ctx, jdTD, false, true, rect);
+  return NormalizeSigned(p.Lon - s.Lon);
+}
+
+Extended PlanetElongation(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+  // The angle is the same in every frame: J2000 spares the precession.
+  TRectangular p, s;
+  Apparent(ctx, body, jdTD, true, false, false, p);
+  ApparentSun(ctx, jdTD, true, false, s);
+  const Extended cx = p.y * s.z - p.z * s.y, cy = p.z * s.x - p.x * s.z, cz = p.x * s.y - p.y * s.x;
+  return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), p.x * s.x + p.y * s.y + p.z * s.z);
+}
+
+Extended PlanetGeocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+  TPositionOptions o;
+  o.FJ2000 = true;
+  o.FNutation = false;
+  TRectangular p, e;
+  TSpherical sph;
+  PlanetHeliocentric(ctx, BodyToTheoryIndex(body), jdTD, o, p, sph);
+  PlanetHeliocentric(ctx, tiEMB, jdTD, o, e, sph);  // FEarth: the Earth itself
+  const Extended dx = p.x - e.x, dy = p.y - e.y, dz = p.z - e.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+Extended PlanetLongitudeRate(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+  TRectangular rect;
+  const Extended after = Apparent(ctx, body, jdTD + kRateStep, false, true, true, rect).Lon;
+  const Extended before = Apparent(ctx, body, jdTD - kRateStep, false, true, true, rect).Lon;
+  return NormalizeSigned(after - before) / (2 * kRateStep);
+}
+
+std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_t body,
+                                             Extended jdFrom, Extended jdTo) {
+  const TSynodicScan scan = SynodicScanOf(body);
+  const bool inner = IsInner(body);
+  TProxyPlaces proxy(ctx, body);
+  std::vector<TPhenomenon> events;
+
+  // Conjunctions (both kinds for the inner planets) and oppositions.
+  TimeFunction conjunction = [&](Extended t) {
+    return NormalizeSigned(proxy.At(t).FLonPlanet - proxy.At(t).FLonSun);
+  };
+  TimeFunction trueConjunction = [&](Extended t) {
+    return PlanetSunLongitudeDifference(ctx, body, t);
+  };
+  ScanRoots(conjunction, jdFrom, jdTo, scan.FStep, kProxyTolerance, kPi / 2,
+            [&](Extended t, bool) {
+              const bool inferior = inner && proxy.At(t).FDistance < proxy.At(t).FSunDistance;
+              events.push_back({inferior ? pkInferiorConjunction : pkConjunction,
+                                Refine(trueConjunction, t, 0.5L, false, "Conjunction")});
+            });
+  if (!inner) {
+    TimeFunction opposition = [&](Extended t) { return NormalizeSigned(conjunction(t) - kPi); };
+    TimeFunction trueOpposition = [&](Extended t) { return NormalizeSigned(trueConjunction(t) - kPi); };
+    ScanRoots(opposition, jdFrom, jdTo, scan.FStep, kProxyTolerance, kPi / 2,
+              [&](Extended t, bool) {
+                events.push_back({pkOpposition, Refine(trueOpposition, t, 0.5L, false, "Opposition")});
+              });
+  }
+
+  // Distance extremes.
+  TimeFunction distance = [&](Extended t) { return proxy.At(t).FDistance; };
+  TimeFunction trueDistance = [&](Extended t) { return PlanetGeocentricDistance(ctx, body, t); };
+  ScanExtrema(distance, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05L,
+              [&](Extended t, bool isMax) {
+                const Extended jd = Refine(trueDistance, t, 1.0L, true, "Distance extreme");
+                events.push_back({isMax ? pkFurthest : pkNearest, jd, trueDistance(jd)});
+              });
+
+  // Greatest elongations (the maxima; the minima lie at the conjunctions).
+  if (inner) {
+    TimeFunction elongation = [&](Extended t) { return proxy.At(t).FElongation; };
+    TimeFunction trueElongation = [&](Extended t) { return PlanetElongation(ctx, body, t); };
+    ScanExtrema(elongation, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05L,
+                [&](Extended t, bool isMax) {
+                  if (!isMax) return;
+                  const Extended jd = Refine(trueElongation, t, 0.5L, true, "Greatest elongation");
+                  const bool east = PlanetSunLongitudeDifference(ctx, body, jd) > 0;
+                  events.push_back({east ? pkEasternElongation : pkWesternElongation, jd,
+                                    trueElongation(jd)});
+                });
+  }
+
+  // Stations: the longitude rate over one scan step, sampled between lattice points.
+  const Extended h = scan.FStep / 2;
+  TimeFunction rate = [&](Extended t) {
+    return NormalizeSigned(proxy.At(t + h).FLonPlanet - proxy.At(t - h).FLonPlanet);
+  };
+  TimeFunction trueRate = [&](Extended t) { return PlanetLongitudeRate(ctx, body, t); };
+  ScanRoots(rate, jdFrom + h, jdTo + h, scan.FStep, kProxyTolerance, kPi / 2,
+            [&](Extended t, bool) {
+              events.push_back({pkStation, Refine(trueRate, t, 2.0L, false, "Station")});
+            });
+
+  std::stable_sort(events.begin(), events.end(),
+                   [](const TPhenomenon& a, const TPhenomenon& b) { return a.FJD < b.FJD; });
+  return events;
+}
+
+namespace {
+
+// The events of one kind in (a, b): the first, the last, or the one with the largest
+// (smallest) value, so side extremes never replace the true one of a cycle.
+enum TPick { pkFirst, pkLast, pkLargest, pkSmallest };
+
+std::optional<TPhenomenon> Pick(const std::vector<TPhenomenon>& events, TPhenomenonKind kind,
+                                Extended a, Extended b, TPick pick) {
+  std::optional<TPhenomenon> chosen;
+  for (const TPhenomenon& e : events) {
+    if (e.FKind != kind || e.FJD <= a || e.FJD >= b) continue;
+    const bool better = !chosen || pick == pkLast ||
+                        (pick == pkLargest && e.FValue > chosen->FValue) ||
+                        (pick == pkSmallest && e.FValue < chosen->FValue);
+    if (better) chosen = e;
+    if (pick == pkFirst) break;
+  }
+  return chosen;
+}
+
+std::optional<double> Instant(const std::optional<TPhenomenon>& e) {
+  if (!e) return std::nullopt;
+  return static_cast<double>(e->FJD);
+}
+
+std::optional<double> Interval(const std::optional<TPhenomenon>& from,
+                               const std::optional<TPhenomenon>& to) {
+  if (!from || !to) return std::nullopt;
+  return static_cast<double>(to->FJD - from->FJD);
+}
+
+// Writes l, b of the apparent geocentric place at the event (mean equinox of date) and,
+// unless `dist` is empty, the true distance from the Earth, the one whose extremes are
+// the furthest and nearest events.
+void SetPlace(TEphemerisContext& ctx, std::uint8_t body, TCatalogueRecord& r,
+              const std::optional<TPhenomenon>& e, const std::string& l, const std::string& b,
+              const std::string& dist) {
+  if (!e) return;
+  TRectangular rect;
+  const TSpherical p = Apparent(ctx, body, e->FJD, false, false, true, rect);
+  r.Set(l, StoredLongitude(p.Lon));
+  r.Set(b, StoredAngle(p.Lat));
+  if (!dist.empty()) r.Set(dist, StoredAU(PlanetGeocentricDistance(ctx, body, e->FJD)));
+}
+
+void SetMagnitude(TEphemerisContext& ctx, std::uint8_t body, TCatalogueRecord& r,
+                  const std::optional<TPhenomenon>& e, const std::string& column) {
+  if (!e) return;
+  bool valid = true;
+  const Extended mag = PlanetMagnitude(ctx, BodyToTheoryIndex(body), e->FJD, valid);
+  if (valid) r.Set(column, StoredMagnitude(mag));
+}
+
+}  // namespace
+
+std::vector<TCatalogueRecord> PlanetPhenomenaRecords(TEphemerisContext& ctx, std::uint8_t body,
+                                                     Extended jdFrom, Extended jdTo) {
+  const TSynodicScan scan = SynodicScanOf(body);
+  const Extended S = scan.FSynodicPeriod;
+  const bool inner = IsInner(body);
+  // A cycle before the range (for the side extremes of the first) and two after it (the
+  // last cycle's events and the periods to the next).
+  const std::vector<TPhenomenon> events =
+      FindPlanetPhenomena(ctx, body, jdFrom - 1.2L * S, jdTo + 2.2L * S);
+  std::vector<TPhenomenon> conjunctions;
+  for (const TPhenomenon& e : events)
+    if (e.FKind == pkConjunction) conjunctions.push_back(e);
+
+  std::vector<TCatalogueRecord> rows;
+  for (std::size_t k = 0; k + 1 < conjunctions.size(); ++k) {
+    const TPhenomenon& c = conjunctions[k];
+    if (c.FJD < jdFrom || c.FJD >= jdTo) continue;
+    const Extended next = conjunctions[k + 1].FJD;
+    const std::optional<TPhenomenon> conj = c;
+    const std::optional<TPhenomenon> furthest =
+        Pick(events, pkFurthest, c.FJD - S / 2, c.FJD + S / 2, pkLargest);
+    const TPhenomenonKind middleKind = inner ? pkInferiorConjunction : pkOpposition;
+    const std::optional<TPhenomenon> middle = Pick(events, middleKind, c.FJD, next, pkFirst);
+    if (!middle) throw std::runtime_error("Synodic cycle without opposition or inferior conjunction.");
+    const std::optional<TPhenomenon> nextMiddle =
+        Pick(events, middleKind, middle->FJD, middle->FJD + 1.5L * S, pkFirst);
+    const std::optional<TPhenomenon> nearest = Pick(events, pkNearest, c.FJD, next, pkSmallest);
+    const std::optional<TPhenomenon> station1 = Pick(events, pkStation, c.FJD, middle->FJD, pkLast);
+    const std::optional<TPhenomenon> station2 = Pick(events, pkStation, middle->FJD, next, pkFirst);
+
+    TCatalogueRecord r(inner ? "Table_11" : "Table_10");
+    r.Set("BODY", std::int64_t{body});
+    r.SetIfAny("JDS1", Instant(station1));
+    r.SetIfAny("JDS2", Instant(station2));
+    SetPlace(ctx, body, r, station1, "lS1", "bS1", "");
+    SetPlace(ctx, body, r, station2, "lS2", "bS2", "");
+    r.SetIfAny("dJDS1", Interval(middle, station1));
+    r.SetIfAny("dJDS2", Interval(middle, station2));
+    if (inner) {
+      const std::optional<TPhenomenon> east =
+          Pick(events, pkEasternElongation, c.FJD, middle->FJD, pkLargest);
+      const std::optional<TPhenomenon> west =
+          Pick(events, pkWesternElongation, middle->FJD, next, pkLargest);
+      r.SetIfAny("JDSup", Instant(conj));
+      r.SetIfAny("JDSup1", Instant(furthest));
+      r.SetIfAny("JDInf", Instant(middle));
+      r.SetIfAny("JDInf1", Instant(nearest));
+      r.SetIfAny("JDEE", Instant(east));
+      r.SetIfAny("JDWE", Instant(west));
+      SetPlace(ctx, body, r, conj, "lSup", "bSup", "rSup");
+      SetPlace(ctx, body, r, furthest, "lSup1", "bSup1", "rSup1");
+      SetPlace(ctx, body, r, middle, "lInf", "bInf", "rInf");
+      SetPlace(ctx, body, r, nearest, "lInf1", "bInf1", "rInf1");
+      SetPlace(ctx, body, r, east, "lEE", "bEE", "rEE");
+      SetPlace(ctx, body, r, west, "lWE", "bWE", "rWE");
+      SetMagnitude(ctx, body, r, east, "magEE");
+      SetMagnitude(ctx, body, r, west, "magWE");
+      if (east) r.Set("ElongEE", StoredAngle(east->FValue));
+      if (west) r.Set("ElongWE", StoredAngle(west->FValue));
+      r.Set("dJDSup", static_cast<double>(next - c.FJD));
+      r.SetIfAny("dJDInf", Interval(middle, nextMiddle));
+    } else {
+      r.SetIfAny("JDC", Instant(conj));
+      r.SetIfAny("JDC1", Instant(furthest));
+      r.SetIfAny("JDO", Instant(middle));
+      r.SetIfAny("JDO1", Instant(nearest));
+      SetPlace(ctx, body, r, conj, "lC", "bC", "rC");
+      SetPlace(ctx, body, r, furthest, "lC1", "bC1", "rC1");
+      SetPlace(ctx, body, r, middle, "lO", "bO", "rO");
+      SetPlace(ctx, body, r, nearest, "lO1", "bO1", "rO1");
+      SetMagnitude(ctx, body, r, middle, "magO");
+      SetMagnitude(ctx, body, r, nearest, "magO1");
+      r.Set("dJDC", static_cast<double>(next - c.FJD));
+      r.SetIfAny("dJDO", Interval(middle, nextMiddle));
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+}  // namespace qv

@@ -1,0 +1,13 @@
+#pragma once
+// Which altitude counts as rising and setting in the rise/culmination/set search.
+#include <cstdint>
+
+namespace qv {
+
+enum TAltitudeMode : std::uint8_t {
+  amHorizon = 0,      // geometric horizon, refraction from the observer's refraction table
+  amHorizonDip = 1,   // sea horizon lowered by the dip for the observer's height
+  amCriticalAlt = 2,  // a critical apparent altitude chosen by the user
+};
+
+}  // namespace qv

@@ -1,0 +1,9 @@
+#include "ephemeris/EphemerisContext.h"
+
+#include "ephemeris/Obliquity.h"
+
+namespace qv {
+
+TEphemerisContext::TEphemerisContext() { MeanObliquity(*this, 2451544.5L); }
+
+}  // namespace qv

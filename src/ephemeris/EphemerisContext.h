@@ -1,0 +1,85 @@
+#pragma once
+// The ephemeris engine's state: caches, working storage and fixed switches.
+//
+// Every engine routine takes a TEphemerisContext by reference instead of touching
+// global state, so two threads with two contexts can compute at once. A context is
+// not safe for concurrent use by itself. Calculation routines never throw.
+//
+// Other parts of the engine keep their own working storage here as member records
+// of their own (add a member; keep the header free of heavy includes).
+#include "ephemeris/CorrectionSwitches.h"
+#include "ephemeris/Rectangular.h"
+#include "time/Numeric.h"
+
+namespace qv {
+
+// Mean obliquity of the ecliptic of the last epoch asked for (MeanObliquity).
+// Every ecliptic/equator rotation of the engine uses FCosEps and FSinEps.
+struct TObliquityCache {
+  bool FValid = false;
+  Extended FJD = 0;  // TD, the exact key of the cache
+  Extended FEps = 0;
+  Extended FCosEps = 1;
+  Extended FSinEps = 0;
+};
+
+// IAU 1980 nutation of the last epoch asked for (Nutation).
+struct TNutationCache {
+  bool FValid = false;
+  Extended FJD = 0;    // TD, the exact key of the cache
+  Extended FDPsi = 0;  // nutation in longitude, radians
+  Extended FDEps = 0;  // nutation in obliquity, radians
+  // Sines and cosines of k * argument for the arguments l, l', F, D, Omega;
+  // index [argument][k - 1], k = 1..4.
+  Extended FSin[5][4] = {};
+  Extended FCos[5][4] = {};
+};
+
+// Working values of the lunar theory, overwritten by every MoonPosition call.
+struct TLunarWork {
+  Extended FT = 0;   // Julian centuries from J2000.0 (TD)
+  Extended FT2 = 0;  // T^2
+  Extended FT4 = 0;  // T^4
+  // Mean elements, arcseconds.
+  Extended FM = 0;      // Sun's mean anomaly
+  Extended FNF = 0;     // Moon's argument of latitude
+  Extended FMP = 0;     // Moon's mean anomaly
+  Extended FD = 0;      // mean elongation of the Moon from the Sun
+  Extended FSWELP = 0;  // Moon's mean longitude, equinox of date
+  Extended FVenus = 0, FEarth = 0, FMars = 0, FJupiter = 0, FSaturn = 0;  // planetary mean longitudes
+  // Sines and cosines of k * argument, index [k - 1]: D up to 6, M up to 4, MP up to 5, NF up to 4.
+  Extended FSinD[6] = {}, FCosD[6] = {};
+  Extended FSinM[4] = {}, FCosM[4] = {};
+  Extended FSinMP[5] = {}, FCosMP[5] = {};
+  Extended FSinNF[4] = {}, FCosNF[4] = {};
+  // Series accumulators (longitude, latitude, distance).
+  Extended FLon = 0, FLat = 0, FDist = 0;
+  // Explicit-term accumulators: longitude l (arcseconds), coefficients l1..l4 of T^1..T^4
+  // of a longitude correction, and latitude B (arcseconds).
+  Extended Fl = 0, Fl1 = 0, Fl2 = 0, Fl3 = 0, Fl4 = 0, FB = 0;
+  // Result: geocentric Moon, mean equator and equinox of date, AU.
+  TRectangular FVector;
+};
+
+class TEphemerisContext {
+ public:
+  // Sets the fixed switches and computes the obliquity of JD 2451544.5 once, so the
+  // cache is valid before any theory runs.
+  TEphemerisContext();
+
+  TObliquityCache FObliquity;
+  TNutationCache FNutation;
+  TLunarWork FMoon;
+
+  // Fixed switches: set when the engine starts, never changed by this program.
+  bool FEarthApparent = true;       // Earth from the barycentre, with apparent corrections
+  bool FNutationEnabled = true;     // apply nutation where a routine offers it
+  bool FAzimuthFromNorth = false;   // false: azimuths count from the south
+
+  // Long-term corrections of the theories: body switches and "correction.dat".
+  TLongTermCorrections FCorrections;
+  // Active planetary magnitude model 0..3 (PlanetMagnitude); 0 when the engine starts.
+  int FMagnitudeModel = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,218 @@
+#include "ephemeris/MoonTheory.h"
+
+#include <cmath>
+
+#include "ephemeris/ArcsecondUnits.h"
+#include "ephemeris/CoordinateRotation.h"
+#include "ephemeris/LongTermCorrection.h"
+#include "ephemeris/LunarTables.h"
+#include "ephemeris/MultipleAngles.h"
+#include "ephemeris/Obliquity.h"
+#include "ephemeris/TimeArguments.h"
+
+namespace qv {
+
+const Extended kLunarSecularCoefficients[25] = {
+    -13.12045688095L,    -0.001138321715623L, -9.648337656426e-6L, 31.46734326903L,
+    0.04768341331505L,   -0.0003421725460867L, -6.847066819257L,   -0.005833140456169L,
+    -0.0002905156522294L, -5.656488873791L,    0.005720777552584L, -8.470117409024e-5L,
+    -83.81464509248L,    -207.1364541559L,     7.776198898141L,    3.049478753581L,
+    -15.68148809157L,    -20.02774749343L,     22.0866644428L,     -6.825819540015L,
+    -0.9080677539074L,   -12.70579663803L,     -1.681390794093L,   13.82734777113L,
+    -1.86631714457L};
+
+namespace {
+
+constexpr Extended kMeanDistanceKm = 385000.52899L;
+constexpr Extended kKmPerAU = 149597870.66L;
+
+// Mean elements of the date, arcseconds. The linear part of each is reduced to one turn
+// before the secular part is added, which keeps full precision far from J2000.
+void MeanElements(TLunarWork& w, const Extended (&z)[25]) {
+  const Extended T = w.FT;
+  const Extended T2 = w.FT2;
+  w.FM = ReduceArcsec(129596581.038354L * T + 1287104.76154L) +
+         T2 * (-0.552891801772L +
+               T * (0.00014732069041L +
+                    T * (-1.1297037031e-5L +
+                         T * (-4.77258489e-8L +
+                              T * (8.8555011e-11L +
+                                   T * (4.237343e-13L +
+                                        T * (-3.83508e-15L + T * (-1.039e-17L + 1.62e-20L * T))))))));
+  w.FNF = ReduceArcsec(1739527262.8904008497L * T + 335779.55755L) + (z[0] + z[1] * T + z[2] * T2) * T2;
+  w.FMP = ReduceArcsec(1717915923.2692829962L * T + 485868.28096L) + (z[3] + z[4] * T + z[5] * T2) * T2;
+  w.FD = ReduceArcsec(1602961601.8563745321L * T + 1072260.73512L) + (z[6] + z[7] * T + z[8] * T2) * T2;
+  w.FSWELP = ReduceArcsec(1732564372.2055918926L * T + 785939.95571L) + (z[9] + z[10] * T + z[11] * T2) * T2;
+  w.FVenus = ReduceArcsec(210664136.4335482L * T + 655127.283046L) +
+             T2 * (0.005871373088L +
+                   T * (-1.4244812531e-5L +
+                        T * (-2.26602516e-9L +
+                             T * (-3.0622898e-10L +
+                                  T * (2.509418e-13L +
+                                       T * (4.43201e-15L + T * (6.097e-18L + T * (-1.95e-20L - 9.36e-23L * T))))))));
+  w.FEarth = ReduceArcsec(129597742.26669231L * T + 361679.214649L) +
+             T2 * (-0.020199859001L +
+                   T * (8.863982531e-6L +
+                        T * (1.515912254e-7L +
+                             T * (1.7228268e-10L +
+                                  T * (-1.226182e-12L +
+                                       T * (-1.08402e-14L + T * (2.846e-17L + T * (2.976e-19L - 1.16e-22L * T))))))));
+  w.FMars = ReduceArcsec(68905077.59284L * T + 1279559.78866L) + (0.00938012L - 1.043e-5L * T) * T2;
+  w.FJupiter = ReduceArcsec(10925660.428608L * T + 123665.34212L) + (-0.306037836351L + 1.543273e-5L * T) * T2;
+  w.FSaturn = ReduceArcsec(4399609.65932L * T + 180278.89694L) +
+              (0.756161437443L - 6.874806e-5L * T + 4.475946e-8L * T2) * T2;
+}
+
+// Sine and cosine of the argument j D + k M + l MP + m NF of one series row.
+void RowArgument(const TLunarWork& w, const int* mult, Extended& sv, Extended& cv) {
+  const Extended* sines[4] = {w.FSinD, w.FSinM, w.FSinMP, w.FSinNF};
+  const Extended* cosines[4] = {w.FCosD, w.FCosM, w.FCosMP, w.FCosNF};
+  sv = 0;
+  cv = 1;
+  bool first = true;
+  for (int i = 0; i < 4; ++i) {
+    const int k = mult[i];
+    if (k == 0) continue;
+    const int m = k < 0 ? -k : k;
+    AddMultipleAngle(k, sines[i][m - 1], cosines[i][m - 1], first, sv, cv);
+    first = false;
+  }
+}
+
+// Accumulation rules of the series (kinds of LunarTables.h rows):
+//   1: lon += (10000 hi + lo) sin, and when the distance low part is not 0,
+//      dist += (10000 hi + lo) cos;   2: lon += j sin, dist += k cos;
+//   3: lat += (10000 hi + lo) sin;    4: lat += j sin.
+template <int N, int W>
+void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
+  for (const int* p : rows) {
+    Extended sv, cv;
+    RowArgument(w, p, sv, cv);
+    switch (kind) {
+      case 1:
+        if constexpr (W == 8) {
+          w.FLon += (10000.0L * p[4] + p[5]) * sv;
+          if (p[7] != 0) w.FDist += (10000.0L * p[6] + p[7]) * cv;
+        }
+        break;
+      case 2:
+        if constexpr (W == 6) {
+          w.FLon += p[4] * sv;
+          w.FDist += p[5] * cv;
+        }
+        break;
+      case 3:
+        if constexpr (W == 6) w.FLat += (10000.0L * p[4] + p[5]) * sv;
+        break;
+      default:
+        w.FLat += p[4] * sv;
+        break;
+    }
+  }
+}
+
+Extended& TargetOf(TLunarWork& w, TLunarTarget target) {
+  switch (target) {
+    case ltL: return w.Fl;
+    case ltL1: return w.Fl1;
+    case ltL2: return w.Fl2;
+    case ltL3: return w.Fl3;
+    case ltB: return w.FB;
+    case ltLat: return w.FLat;
+    default: return w.FDist;
+  }
+}
+
+// Adds the explicit terms of one stage. Rows of one term share the argument.
+template <int N>
+void AddExplicitTerms(TLunarWork& w, const TLunarExplicitTerm (&terms)[N], TLunarStage stage,
+                      const Extended (&z)[25]) {
+  const Extended elements[10] = {w.FVenus, w.FEarth, w.FMars, w.FJupiter, w.FSaturn,
+                                 w.FD,     w.FM,     w.FMP,   w.FNF,      w.FSWELP};
+  int term = -1;
+  Extended sg = 0, cg = 1;
+  for (const TLunarExplicitTerm& t : terms) {
+    if (t.FStage != stage) continue;
+    if (t.FTerm != term) {
+      Extended arcsec = t.FPhase;
+      for (int i = 0; i < 10; ++i) arcsec += t.FMult[i] * elements[i];
+      const Extended g = arcsec * STR;
+      sg = std::sin(g);
+      cg = std::cos(g);
+      term = t.FTerm;
+    }
+    const Extended cc = t.FCosZ == 0 ? t.FCos : (t.FCosZ > 0 ? z[t.FCosZ - 1] : -z[-t.FCosZ - 1]);
+    const Extended sc = t.FSinZ == 0 ? t.FSin : (t.FSinZ > 0 ? z[t.FSinZ - 1] : -z[-t.FSinZ - 1]);
+    Extended amount = cc * cg + sc * sg;
+    for (int p = 0; p < t.FTPow; ++p) amount *= w.FT;
+    TargetOf(w, t.FTarget) += amount;
+  }
+}
+
+}  // namespace
+
+TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD, const Extended (&z)[25]) {
+  TLunarWork& w = ctx.FMoon;
+  w.FT = JulianCenturies(jdTD);
+  w.FT2 = w.FT * w.FT;
+  w.FT4 = w.FT2 * w.FT2;
+  w.Fl = w.Fl1 = w.Fl2 = w.Fl3 = w.Fl4 = w.FB = 0;
+  MeanObliquity(ctx, jdTD);
+
+  MeanElements(w, z);
+  TabulateMultipleAngles(w.FD * STR, 6, w.FSinD, w.FCosD);
+  TabulateMultipleAngles(w.FM * STR, 4, w.FSinM, w.FCosM);
+  TabulateMultipleAngles(w.FMP * STR, 5, w.FSinMP, w.FCosMP);
+  TabulateMultipleAngles(w.FNF * STR, 4, w.FSinNF, w.FCosNF);
+  const Extended T = w.FT;
+
+  // T^2 stage: LRT2 and BT2 in 0.00001" and 0.00001 km per T^2.
+  w.FLon = w.FLat = w.FDist = 0;
+  SumLunarSeries(w, kMoonLRT2, 2);
+  SumLunarSeries(w, kMoonBT2, 4);
+  AddExplicitTerms(w, kMoonExplicitList1, lsT2, z);
+  w.Fl4 = 0;
+  w.Fl2 += w.FLon;
+  w.FLat *= T;
+  w.FDist *= T;
+
+  // T^1 stage: LRT and BT; latitude and distance then carry T^2 and T^1 sums in 0.0001"
+  // and 0.0001 km after the final scaling by 0.1 T.
+  w.FLon = 0;
+  SumLunarSeries(w, kMoonBT, 4);
+  SumLunarSeries(w, kMoonLRT, 1);
+  AddExplicitTerms(w, kMoonExplicitList1, lsT1, z);
+  w.Fl1 += w.FLon;
+  const Extended a = 0.1L * T;
+  w.FLat *= a;
+  w.FDist *= a;
+
+  // T^0 stage. Only the longitude accumulator starts afresh: the latitude and distance
+  // sums of the T^1 and T^2 series are part of the result (clearing them would throw away
+  // up to 4" of latitude and 7 km of distance two thousand years from J2000).
+  AddExplicitTerms(w, kMoonExplicitList2, lsT0, z);
+  w.FLon = 0;
+  SumLunarSeries(w, kMoonLR, 1);
+  SumLunarSeries(w, kMoonLB, 3);
+
+  w.Fl += 1.0e-5L * T * (w.Fl1 + T * (w.Fl2 + T * (w.Fl3 + T * w.Fl4)));
+  const Extended lonArcsec = w.FSWELP + w.Fl + 1.0e-4L * w.FLon;
+  const Extended latArcsec = w.FB + 1.0e-4L * w.FLat;
+  const Extended distKm = kMeanDistanceKm + 1.0e-4L * w.FDist;
+
+  TSpherical place;
+  place.Dist = distKm / kKmPerAU;
+  place.Lon = ReduceArcsec(lonArcsec) * STR;
+  MoonLongTermCorrection(ctx, T, place.Lon);
+  place.Lat = latArcsec * STR;
+
+  MeanObliquity(ctx, jdTD);
+  w.FVector = EclipticToEquatorial(ctx, SphericalToRect(place));
+  return place;
+}
+
+TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD) {
+  return LunarTheoryOfDate(ctx, jdTD, kLunarSecularCoefficients);
+}
+
+}  // namespace qv

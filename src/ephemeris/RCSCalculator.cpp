@@ -1,0 +1,214 @@
+#include "ephemeris/RCSCalculator.h"
+
+#include <cstdio>
+#include <string>
+
+#include "ephemeris/BennettRefraction.h"
+#include "ephemeris/BodyCodes.h"
+#include "ephemeris/HorizontalCoordinates.h"
+#include "ephemeris/Moon.h"
+#include "ephemeris/ObserverFrame.h"
+#include "ephemeris/PlanetApparent.h"
+#include "ephemeris/Sun.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Extended kMinJD = 625673.5L;   // -2999 January 1, 0:00
+constexpr Extended kMaxJD = 2816787.5L;  // 3000 January 1, 0:00
+constexpr Extended kHour = 1.0L / 24.0L;
+constexpr Extended kSecond = 1.0L / 86400.0L;
+constexpr Extended kMinute = 1.0L / 1440.0L;
+// Upper limb on the horizon: the centre of the Sun or the Moon a semidiameter lower.
+constexpr Extended kSemidiameter = 0.25L * 0.017453292519943295769L;
+// A second search starts this long after the first event, past it.
+constexpr Extended kPastEvent = 0.01L;
+
+bool IsBodyAllowed(std::uint8_t body) {
+  return body == bcMercury || body == bcVenus || (body >= bcMars && body <= bcSun) ||
+         body == bcFixedStar;
+}
+
+}  // namespace
+
+TRCSCalculator::TRCSCalculator(TEphemerisContext& context)
+    : FContext(context), FStar(context) {
+  FJDStart = FJDR.GetJD();
+  RT.Calculate(FObserverData.GetGeoLatitude(), FObserverData.GetGeoElevation(),
+               FObserverData.GetTemperature(), FObserverData.GetHumidity(),
+               FObserverData.GetPressure());
+}
+
+void TRCSCalculator::Mark() { SetNeedRecalculation(true); }
+
+void TRCSCalculator::SetBody(std::uint8_t value) {
+  if (value == FBody) return;
+  if (!IsBodyAllowed(value)) {
+    throw ERCSError("Body not allowed here (" + BodyName(value) + ").");
+  }
+  FBody = value;
+  Mark();
+}
+
+void TRCSCalculator::SetObserverData(const TObserverData& value) {
+  // A private copy: the owner's change handler stays with the owner's object.
+  FObserverData = value;
+  FObserverData.SetOnChanged(nullptr);
+  RT.Calculate(FObserverData.GetGeoLatitude(), FObserverData.GetGeoElevation(),
+               FObserverData.GetTemperature(), FObserverData.GetHumidity(),
+               FObserverData.GetPressure());
+  Mark();
+}
+
+void TRCSCalculator::SetJDStart(Extended value) {
+  if (!(value >= kMinJD && value <= kMaxJD)) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Starting date out of range (%f).", static_cast<double>(value));
+    throw ERCSError(text);
+  }
+  FJDStart = value;
+  Mark();
+}
+
+void TRCSCalculator::SetFixedStar(const TFixedStar& s) {
+  FStar.Assign(s);
+  if (FBody == bcFixedStar) FNeedRecalculation = true;
+}
+
+void TRCSCalculator::SetNeedRecalculation(bool value) {
+  FNeedRecalculation = value;
+  if (value && FOnNeedRecalculation) FOnNeedRecalculation(*this);
+}
+
+void TRCSCalculator::SetCriticalAlt(Extended value) {
+  FCriticalAlt = value;
+  Mark();
+}
+
+void TRCSCalculator::SetAltitudeMode(TAltitudeMode value) {
+  FAltitudeMode = value;
+  Mark();
+}
+
+Extended TRCSCalculator::ThresholdAltitude(Extended pressureMbar, Extended temperatureC) const {
+  const bool sunOrMoon = FBody == bcSun || FBody == bcMoon;
+  const Extended limb = sunOrMoon ? -kSemidiameter : 0.0L;
+  switch (FAltitudeMode) {
+    case amHorizonDip:
+      return limb - BennettRefraction(pressureMbar, temperatureC, 0.0L) -
+             FObserverData.GetHorizonDip();
+    case amCriticalAlt:
+      return FCriticalAlt - BennettRefraction(pressureMbar, temperatureC, FCriticalAlt);
+    case amHorizon:
+    default:
+      return limb - RT.RefA(0.0L);
+  }
+}
+
+Extended TRCSCalculator::BodyAltitude(int theoryIndex, Extended jdUT) {
+  const TObserverFrame frame = SetupObserverFrame(
+      FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
+      FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),
+      FObserverData.GetPressure(), jdUT);
+  switch (theoryIndex) {
+    case tiSun:
+      return SunHorizontal(FContext, frame).Altitude;
+    case tiMoon:
+      return MoonHorizontal(FContext, frame).Altitude;
+    default:
+      return PlanetHorizontal(FContext, frame, theoryIndex).Altitude;
+  }
+}
+
+Extended TRCSCalculator::StarAltitude(Extended jdUT) {
+  const TObserverFrame frame = SetupDefaultObserverFrame(
+      FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(), jdUT);
+  Extended azimuth = 0, altitude = 0;
+  EquatorialToHorizontal(FContext, frame, FStar.GetRA(), FStar.GetDEC(), azimuth, altitude);
+  return altitude;
+}
+
+TRiseSetEvents TRCSCalculator::RiseSet(Extended jdStart, Extended h0) {
+  if (FBody == bcFixedStar) {
+    return RiseSetSearch([this](Extended t) { return StarAltitude(t); }, h0, jdStart, 12,
+                         2.0L * kHour, true);
+  }
+  const int index = BodyToTheoryIndex(FBody);
+  if (index < tiMercury || index > tiMoon) return {};
+  return RiseSetSearch([this, index](Extended t) { return BodyAltitude(index, t); }, h0,
+                       jdStart, 24, kHour, false);
+}
+
+TCulmination TRCSCalculator::Culmination(Extended jdStart) {
+  if (FBody == bcFixedStar) {
+    return CulminationSearch([this](Extended t) { return StarAltitude(t); }, jdStart, kMinute,
+                             0.00025L);
+  }
+  const int index = BodyToTheoryIndex(FBody);
+  if (index < tiMercury || index > tiMoon) return {};
+  return CulminationSearch([this, index](Extended t) { return BodyAltitude(index, t); },
+                           jdStart, kSecond, kSecond);
+}
+
+void TRCSCalculator::Calculate() {
+  if (FOnStartCalculation) FOnStartCalculation(*this);
+  const TObserverFrame frame = SetupObserverFrame(
+      FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
+      FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),
+      FObserverData.GetPressure(), FJDStart);
+  FRCount = FCCount = FSCount = 0;
+  FDeltaR = FDeltaC = FDeltaS = 0;
+  const Extended h0 = ThresholdAltitude(frame.Pressure, frame.Temperature);
+
+  if (FBody == bcFixedStar) FStar.Calculate(FJDStart);
+  const TRiseSetEvents events = RiseSet(FJDStart, h0);
+  const TCulmination culmination = Culmination(FJDStart);
+  if (events.RiseFound) {
+    FRCount = 1;
+    FJDR.SetJD(events.JDRise);
+  }
+  if (culmination.Found) {
+    FCCount = 1;
+    FJDC.SetJD(culmination.JD);
+  }
+  if (events.SetFound) {
+    FSCount = 1;
+    FJDS.SetJD(events.JDSet);
+  }
+
+  // Second occurrences inside the same 24 hours, searched from just after the first one
+  // while at least an hour of the window remains: the hourly samples cannot resolve two
+  // crossings of one kind within less. (Testing for an hour after the window's start
+  // instead would drop an event at the end of a window whose first one came early, e.g.
+  // a sunset at 23:59:53 UT after one at 0:00:52 UT, and no other window reports it.)
+  const auto qualifies = [this](int count, Extended jd) {
+    return count == 1 && FJDStart + 1.0L - jd > kHour;
+  };
+  if (qualifies(FRCount, events.JDRise)) {
+    const TRiseSetEvents again = RiseSet(events.JDRise + kPastEvent, h0);
+    if (again.RiseFound && again.JDRise - FJDStart < 1.0L) {
+      FRCount = 2;
+      FDeltaR = again.JDRise - events.JDRise;
+    }
+  }
+  if (qualifies(FSCount, events.JDSet)) {
+    const TRiseSetEvents again = RiseSet(events.JDSet + kPastEvent, h0);
+    if (again.SetFound && again.JDSet - FJDStart < 1.0L) {
+      FSCount = 2;
+      FDeltaS = again.JDSet - events.JDSet;
+    }
+  }
+  if (qualifies(FCCount, culmination.JD)) {
+    const TCulmination again = Culmination(culmination.JD + kPastEvent);
+    if (again.Found && again.JD - FJDStart < 1.0L) {
+      FCCount = 2;
+      FDeltaC = again.JD - culmination.JD;
+    }
+  }
+
+  FNeedRecalculation = false;
+  if (FOnStopCalculation) FOnStopCalculation(*this);
+}
+
+}  // namespace qv

@@ -1,0 +1,137 @@
+#pragma once
+// Rise, upper culmination and set of one body for one observer within a day.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+#include "ephemeris/AltitudeMode.h"
+#include "ephemeris/EphemerisContext.h"
+#include "ephemeris/FixedStar.h"
+#include "ephemeris/Refraction.h"
+#include "ephemeris/RiseSetSearch.h"
+#include "observer/ObserverData.h"
+#include "time/DatesAndTimes.h"
+#include "time/Numeric.h"
+
+namespace qv {
+
+// A refused input of the calculator (body or starting date); the message is complete.
+class ERCSError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Finds, for one body and one observer, the rise, upper culmination and set within the
+// 24 hours after JDStart (UT), and a second occurrence of each inside the same 24 hours
+// when there is one (RCount, CCount, SCount = 2 and DeltaR/C/S the interval).
+//
+// Rise and set are the instants at which the body's true topocentric altitude crosses
+// h0: for the Sun and the Moon the centre 0.25 deg below the refracted horizon, for other
+// bodies the centre on it (AltitudeMode amHorizon, with the observer's refraction table);
+// the same with Bennett's refraction lowered by the dip of the sea horizon
+// (amHorizonDip); or the true altitude of a critical apparent altitude (amCriticalAlt).
+// Culmination is the instant of greatest altitude, found also when the body stays below
+// the horizon. Bodies: Mercury..Pluto except the barycentre (0, 1, 3..8), the Moon (9),
+// the Sun (10) and the fixed star (17, FixedStar).
+//
+// The search samples the altitude hourly (two-hourly for the star) and fits a parabola
+// to each three samples (Montenbruck & Pfleger, Astronomy on the Personal Computer,
+// ch. 3.3); the culmination is bracketed by the sign of the altitude's rate and halved to
+// one second. Against the USNO rise and set times of the Sun and the Moon (3603 events,
+// 1750..2019, latitudes -61..60, 10 deg C and 1010 mbar): all within 1 minute, median
+// 0.25 min, 95th percentile 0.59 min, maximum 0.81 min (USNO rounds to the minute).
+//
+// Computes with the engine context given at construction (it must outlive the object).
+class TRCSCalculator {
+ public:
+  using TNotifyEvent = std::function<void(TRCSCalculator& sender)>;
+
+  // Observer defaults (TObserverData), its refraction table, the default star, mode
+  // amHorizon, critical altitude 0, body 10 (Sun), JDStart 2451544.5, NeedRecalculation.
+  explicit TRCSCalculator(TEphemerisContext& context);
+  TRCSCalculator(const TRCSCalculator&) = delete;
+  TRCSCalculator& operator=(const TRCSCalculator&) = delete;
+
+  // Runs the search from JDStart; always computes, then clears NeedRecalculation.
+  // Fires OnStartCalculation before and OnStopCalculation after. Does not throw for
+  // inputs the setters accepted (but see JDR/JDC/JDS for events past the allowed range).
+  void Calculate();
+
+  std::uint8_t GetBody() const { return FBody; }
+  // Body code 0, 1, 3..10 or 17; others raise ERCSError "Body not allowed here (%s)."
+  // with the body's name. Setting the current body changes nothing.
+  void SetBody(std::uint8_t value);
+
+  const TObserverData& GetObserverData() const { return FObserverData; }
+  // Copies the observer's place, height and weather (not its change handler) and
+  // recomputes the refraction table from it.
+  void SetObserverData(const TObserverData& value);
+
+  Extended GetJDStart() const { return FJDStart; }  // UT
+  // Start of the 24-hour window, Julian day UT within 625673.5..2816787.5; otherwise
+  // ERCSError "Starting date out of range (%f).".
+  void SetJDStart(Extended value);
+
+  // First rise, culmination and set (Julian days UT) of the last Calculate; valid when
+  // the matching count is above 0. A TDate holds instants up to JD 2816787.5 only, so an
+  // event after that (a start within the allowed range's last day) makes Calculate raise
+  // the date's range error.
+  const TDate& GetJDR() const { return FJDR; }
+  const TDate& GetJDC() const { return FJDC; }
+  const TDate& GetJDS() const { return FJDS; }
+  // Second occurrence minus first, days (0 unless the count is 2).
+  Extended GetDeltaR() const { return FDeltaR; }
+  Extended GetDeltaC() const { return FDeltaC; }
+  Extended GetDeltaS() const { return FDeltaS; }
+  // Occurrences found: 0, 1 or 2.
+  int GetRCount() const { return FRCount; }
+  int GetCCount() const { return FCCount; }
+  int GetSCount() const { return FSCount; }
+
+  const TFixedStar& GetFixedStar() const { return FStar; }
+  // Copies s into the own star; with body 17 marks the calculator for recalculation
+  // without firing OnNeedRecalculation.
+  void SetFixedStar(const TFixedStar& s);
+
+  bool GetNeedRecalculation() const { return FNeedRecalculation; }
+  void SetNeedRecalculation(bool value);
+
+  Extended GetCriticalAlt() const { return FCriticalAlt; }  // apparent altitude, radians
+  void SetCriticalAlt(Extended value);
+  TAltitudeMode GetAltitudeMode() const { return FAltitudeMode; }
+  void SetAltitudeMode(TAltitudeMode value);
+
+  // The own refraction table, computed from the observer.
+  const TRefractionTable& GetRefractionTable() const { return RT; }
+
+  void SetOnNeedRecalculation(TNotifyEvent handler) { FOnNeedRecalculation = std::move(handler); }
+  void SetOnStartCalculation(TNotifyEvent handler) { FOnStartCalculation = std::move(handler); }
+  void SetOnStopCalculation(TNotifyEvent handler) { FOnStopCalculation = std::move(handler); }
+
+  // Threshold altitude h0 (radians, true altitude) of rise and set for the current body,
+  // mode and observer, with pressure and temperature taken as given.
+  Extended ThresholdAltitude(Extended pressureMbar, Extended temperatureC) const;
+
+ private:
+  void Mark();
+  Extended BodyAltitude(int theoryIndex, Extended jdUT);
+  Extended StarAltitude(Extended jdUT);
+  TRiseSetEvents RiseSet(Extended jdStart, Extended h0);
+  TCulmination Culmination(Extended jdStart);
+
+  TEphemerisContext& FContext;
+  std::uint8_t FBody = 10;
+  TObserverData FObserverData;
+  Extended FJDStart;
+  TDate FJDR, FJDC, FJDS;
+  Extended FDeltaR = 0, FDeltaC = 0, FDeltaS = 0;
+  int FRCount = 0, FCCount = 0, FSCount = 0;
+  TFixedStar FStar;
+  TNotifyEvent FOnNeedRecalculation, FOnStartCalculation, FOnStopCalculation;
+  bool FNeedRecalculation = true;
+  Extended FCriticalAlt = 0;
+  TAltitudeMode FAltitudeMode = amHorizon;
+  TRefractionTable RT;
+};
+
+}  // namespace qv

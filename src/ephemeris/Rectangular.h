@@ -1,0 +1,15 @@
+#pragma once
+// A position vector in rectangular coordinates.
+#include "time/Numeric.h"
+
+namespace qv {
+
+// Rectangular position, AU. Equatorial (x towards the equinox, z towards the pole)
+// unless the producing routine says it is ecliptic.
+struct TRectangular {
+  Extended x = 0;
+  Extended y = 0;
+  Extended z = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#pragma once
+// Atmospheric refraction: a table of the refraction by apparent altitude, computed by
+// numerical integration through a model atmosphere for one observer and weather, and the
+// conversions between true and apparent altitudes.
+#include <array>
+
+#include "ephemeris/AtmosphereModel.h"
+#include "ephemeris/BennettRefraction.h"
+#include "time/Numeric.h"
+
+namespace qv {
+
+// Refraction at apparent altitudes -1.0, -0.9, ..., +90.0 deg (911 values), each the
+// Hohenkerk-Sinclair refraction integral (TRefractionIntegral) for the observer's
+// latitude, height, temperature, pressure and relative humidity and a wavelength.
+// Lookups interpolate linearly. Every parameter change recomputes the whole table
+// (911 integrals); between changes the table is read-only. Nothing here throws.
+//
+// Measured for 10 deg C, 1010 mbar, 50 %: 0.77' below Bennett's formula at the horizon,
+// 0.34' at 1 deg, within 0.13' from 2 deg up; within 1" of the Astronomical Almanac's
+// 0.00452 deg P tan z / (273 + T) from 30 deg up (see RefractionTest).
+class TRefractionTable {
+ public:
+  static constexpr int kFirstIndex = -10;  // -1.0 deg
+  static constexpr int kLastIndex = 900;   // 90.0 deg
+
+  // Latitude 50 deg, height 0 m, 10 deg C, 50 %, 1010 mbar, 0.574 um, the default
+  // atmosphere model; the table is computed at once.
+  TRefractionTable();
+
+  // Recomputes the whole table from the current parameters.
+  void Calculate();
+  // Sets the five observer parameters and recomputes: latitude (radians), height (m),
+  // temperature (deg C), relative humidity (%), pressure (mbar).
+  void Calculate(Extended latitude, Extended height, Extended temperature, Extended humidity,
+                 Extended pressure);
+
+  // Refraction (radians) at an apparent altitude (radians), interpolated in the table:
+  // 0 from 90 deg up, the value at -1 deg below -1 deg.
+  Extended RefA(Extended apparentAltitude) const;
+  // True altitude of an apparent altitude (radians): apparent - RefA(apparent).
+  Extended TfA(Extended apparentAltitude) const;
+  // Apparent altitude of a true altitude (radians), by bisection on TfA to better than 1".
+  Extended AfT(Extended trueAltitude) const;
+
+  // Copies pressure, humidity, temperature, height, latitude, wavelength and the
+  // atmosphere model of `other`, then recomputes.
+  void Assign(const TRefractionTable& other);
+
+  // Parameters; every setter recomputes the whole table.
+  const TAtmosphereModel& GetAtmosphereModel() const { return FAtmosphereModel; }
+  void SetAtmosphereModel(const TAtmosphereModel& value);
+  Extended GetHeight() const { return FHeight; }  // m above sea level
+  void SetHeight(Extended value);
+  Extended GetHumidity() const { return FHumidity; }  // relative humidity, %
+  void SetHumidity(Extended value);
+  Extended GetLambda() const { return FLambda; }  // wavelength, micrometres
+  void SetLambda(Extended value);
+  Extended GetLatitude() const { return FLatitude; }  // radians
+  void SetLatitude(Extended value);
+  Extended GetPressure() const { return FPressure; }  // mbar
+  void SetPressure(Extended value);
+  Extended GetTemperature() const { return FTemperature; }  // deg C
+  void SetTemperature(Extended value);
+
+  // Tabulated refraction (radians) at apparent altitude index/10 deg, index -10..900.
+  double GetValue(int index) const { return FValues[index - kFirstIndex]; }
+
+ private:
+  std::array<double, kLastIndex - kFirstIndex + 1> FValues{};
+  TAtmosphereModel FAtmosphereModel;
+  Extended FLatitude;
+  Extended FHumidity;
+  Extended FPressure;
+  Extended FLambda;
+  Extended FTemperature;
+  Extended FHeight;
+};
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#pragma once
+// Generic searches of the rise/culmination/set calculator over an altitude function.
+#include <functional>
+
+#include "time/Numeric.h"
+
+namespace qv {
+
+// Altitude (radians) of a body at a Julian day (UT).
+using TAltitudeFunction = std::function<Extended(Extended jdUT)>;
+
+struct TRiseSetEvents {
+  bool RiseFound = false;
+  bool SetFound = false;
+  Extended JDRise = 0;  // UT
+  Extended JDSet = 0;   // UT
+};
+
+// Crossings of the altitude h0 (radians) after jdStart (UT), sampling sin(altitude) - sin(h0)
+// at steps of `step` days with a midpoint sample and fitting a parabola to each three
+// samples (QuadraticRoots; Montenbruck & Pfleger, Astronomy on the Personal Computer,
+// ch. 3.3). A single crossing in an interval is a rise when the interval starts at or
+// below h0, else a set, and replaces an earlier one of its kind; two crossings give both.
+// Stops after `steps` intervals or as soon as a rise and a set are known.
+// snapStart: a start value within 0.002 of the threshold counts as exactly on it (the
+// fixed star's search). Accuracy: about a second for smooth altitude curves with hourly
+// steps; crossings closer together than the step can be missed.
+TRiseSetEvents RiseSetSearch(const TAltitudeFunction& altitude, Extended h0, Extended jdStart,
+                             int steps, Extended step, bool snapStart);
+
+struct TCulmination {
+  bool Found = false;
+  Extended JD = 0;  // UT
+};
+
+// Upper culmination (greatest altitude) in the day after jdStart (UT): the rate
+// g(t) = altitude(t + rateStep) - altitude(t) is evaluated at the start, after 1/3, 2/3 and
+// 1 day; the first third with g >= 0 at its start and g <= 0 at its end is halved until
+// it is no longer than `tolerance` days, and its midpoint is the culmination. Found also
+// when the body stays below the horizon. Not found when no third brackets a maximum.
+TCulmination CulminationSearch(const TAltitudeFunction& altitude, Extended jdStart,
+                               Extended rateStep, Extended tolerance);
+
+}  // namespace qv

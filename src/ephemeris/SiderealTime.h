@@ -1,0 +1,13 @@
+#pragma once
+// Greenwich mean sidereal time.
+#include "time/Numeric.h"
+
+namespace qv {
+
+// Greenwich mean sidereal time (IAU 1982 expression in the form of Meeus, Astronomical
+// Algorithms, eq. 12.4).
+//   jdUT: Julian day, UT. Returns hours, NOT reduced to 0..24 (callers take sines and
+//   cosines or reduce themselves).
+Extended GMST(Extended jdUT);
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+#include "ephemeris/Sun.h"
+
+#include <cmath>
+
+#include "ephemeris/ArcsecondUnits.h"
+#include "ephemeris/CoordinateRotation.h"
+#include "ephemeris/Moon.h"
+#include "ephemeris/Nutation.h"
+#include "ephemeris/Obliquity.h"
+#include "ephemeris/PlanetTheory.h"
+#include "ephemeris/Precession.h"
+#include "ephemeris/TimeArguments.h"
+#include "ephemeris/TopocentricPlace.h"
+#include "ephemeris/HorizontalCoordinates.h"
+
+namespace qv {
+
+namespace {
+// Light time for 1 AU, days (1 / 173.1446327), taken as constant for the Sun.
+constexpr Extended kLightTimeOneAU = 0.0057755183L;
+// The Moon's share of the Earth-Moon barycentre: M_Moon / (M_Earth + M_Moon).
+constexpr Extended kMoonMassFraction = 0.012150581918706896191L;
+}  // namespace
+
+void SunPosition(TEphemerisContext& ctx, Extended jdTD, const TPositionOptions& options,
+                 TRectangular& rect, TSpherical& spherical) {
+  const Extended t = jdTD - kLightTimeOneAU;
+
+  Extended L, B, R;
+  TRectangular e;
+  PlanetHeliocentricJ2000(ctx, 0, t, L, B, R, e);
+  if (options.FEarth) {
+    TPositionOptions moonOptions;
+    moonOptions.FJ2000 = true;
+    moonOptions.FNutation = false;
+    TRectangular m;
+    TSpherical ms;
+    MoonPosition(ctx, t, moonOptions, m, ms);
+    e.x -= kMoonMassFraction * m.x;
+    e.y -= kMoonMassFraction * m.y;
+    e.z -= kMoonMassFraction * m.z;
+  }
+
+  // Nutation belongs to the true equator of date only; a J2000 result stays mean J2000.
+  const bool ofDate = !options.FJ2000;
+  const bool nutate = ofDate && options.FNutation;
+  if (ofDate) {
+    e = Precess(ctx, e, kPrecessFromJ2000, t);  // leaves the obliquity of t cached
+  } else {
+    MeanObliquity(ctx, kJ2000);
+  }
+  const TRectangular sun{-e.x, -e.y, -e.z};
+
+  if (!options.FEcliptic) {
+    rect = nutate ? NutateVector(ctx, sun, t) : sun;
+    const Extended r = std::sqrt(rect.x * rect.x + rect.y * rect.y + rect.z * rect.z);
+    spherical = {std::atan2(rect.y, rect.x), std::asin(rect.z / r), r};
+    return;
+  }
+  EquatorialToEcliptic(ctx, sun, spherical);
+  if (nutate) {
+    Extended dPsi, dEps;
+    Nutation(ctx, t, dPsi, dEps);
+    spherical.Lon += dPsi;
+  }
+  rect = SphericalToRect(spherical);
+}
+
+void SunApparentEquatorial(TEphemerisContext& ctx, Extended jdTD, TRectangular& rect,
+                           TSpherical& spherical) {
+  TPositionOptions options;
+  options.FEarth = true;
+  options.FJ2000 = false;
+  options.FNutation = true;
+  options.FEcliptic = false;
+  SunPosition(ctx, jdTD, options, rect, spherical);
+}
+
+THorizontalPlace SunHorizontal(TEphemerisContext& ctx, const TObserverFrame& frame) {
+  TRectangular rect;
+  TSpherical geocentric;
+  SunApparentEquatorial(ctx, frame.JDTD, rect, geocentric);
+  THorizontalPlace place;
+  TopocentricPlace(frame, geocentric.Lon, geocentric.Lat, geocentric.Dist, place.RA, place.Dec);
+  EquatorialToHorizontal(ctx, frame, place.RA, place.Dec, place.Azimuth, place.Altitude);
+  place.Dist = geocentric.Dist;
+  return place;
+}
+
+Extended SunMeanLongitude(Extended jd) {
+  const Extended T = JulianCenturies(jd);
+  return NormalizePositive((280.46646L + 36000.76983L * T + 0.0003032L * T * T) * kRadPerDeg);
+}
+
+}  // namespace qv

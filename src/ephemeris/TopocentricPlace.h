@@ -1,0 +1,25 @@
+#pragma once
+// Parallax: geocentric to topocentric places.
+#include "ephemeris/EphemerisContext.h"
+#include "ephemeris/HorizontalPlace.h"
+#include "ephemeris/ObserverFrame.h"
+
+namespace qv {
+
+// Rigorous topocentric right ascension and declination (Meeus, Astronomical Algorithms,
+// ch. 11 and eq. 40.2, 40.3; Earth flattening 1/298.257, equatorial radius 6378140 m).
+//   ra, dec: geocentric place of date, radians; distAU: geocentric distance, AU.
+//   raTopo, decTopo: topocentric place, radians (raTopo not reduced).
+void TopocentricPlace(const TObserverFrame& frame, Extended ra, Extended dec, Extended distAU,
+                      Extended& raTopo, Extended& decTopo);
+
+// Simple topocentric reduction of the Moon (parallax in hour angle and declination with
+// a spherical-Earth latitude correction), then azimuth and altitude; used for lunar
+// eclipses. At latitude exactly 0 the place is left geocentric.
+//   ra, dec: geocentric place of date, radians; distAU: geocentric distance, AU.
+//   Returns the topocentric RA, Dec, azimuth (from the south), altitude and the
+//   topocentric distance (AU).
+THorizontalPlace MoonTopocentricHorizontal(const TEphemerisContext& ctx, const TObserverFrame& frame,
+                                           Extended ra, Extended dec, Extended distAU);
+
+}  // namespace qv

@@ -1,0 +1,118 @@
+#include "tables/StatusLine.h"
+
+#include "time/CalendarLabels.h"
+#include "time/DeltaTDetermination.h"
+#include "time/DurationText.h"
+#include "time/NumberText.h"
+
+namespace qv {
+
+namespace {
+
+bool IsOneOf(TTableType type, std::initializer_list<TTableType> types) {
+  for (TTableType t : types)
+    if (t == type) return true;
+  return false;
+}
+
+bool IsUT(const TTableSettings& s) { return s.TimeScale == kTimeScaleUT; }
+
+}  // namespace
+
+std::string EclipseFilterText(TTableType type, const TEclipseFilterInfo& filter) {
+  if (!filter.IsFiltered || !IsOneOf(type, {tt5MCSE, tt5MCLE, ttSE, ttLE})) return {};
+  const bool solar = type == tt5MCSE || type == ttSE;
+  const char* const letters[4] = {solar ? "P" : "N", solar ? "T" : "P", solar ? "A" : "T", "H"};
+  const int count = type == tt5MCSE ? 4 : 3;
+  std::string selected;
+  for (int i = 0; i < count; ++i)
+    if (filter.EclipseTypes[static_cast<size_t>(i)])
+      selected += (selected.empty() ? "" : ",") + std::string(letters[i]);
+  std::string text = "[" + selected + "]";
+  if (!filter.Saros.empty()) text += ", Saros: " + filter.Saros;
+  if (filter.Magnitude > -3) text += ", Magnitude > " + FormatFixed(filter.Magnitude, 4);
+  return text;
+}
+
+std::string TimeRangeText(const TTableSettings& settings) {
+  if (settings.TableType == ttRCS) return MonthRangeText(settings.RCSRange);
+  return FormatFixed(JDToEpoch(settings.JDStart), 2) + " - " +
+         FormatFixed(JDToEpoch(settings.JDStop), 2);
+}
+
+TStatusPanels StatusPanels(const TTableSettings& s, const TDeltaTModel& deltaT) {
+  TStatusPanels panels;
+  const TTableType type = s.TableType;
+  panels[0] = BodyName(s.Body);
+  panels[1] = TimeRangeText(s);
+  if (IsUT(s)) {
+    const std::string shift = TimeShiftText(s.TimeShift);
+    panels[2] = "UT" + (shift.empty() ? std::string("\xC2\xB1" "0h") : shift);
+    if (s.TimeShiftMode == tsmSTZDST) panels[2] += kDSTMark;
+  } else {
+    panels[2] = "TD";
+  }
+  panels[3] = DeltaTDeterminationText(deltaT, s.TimeScale, s.JDStart, s.JDStop);
+  if (IsOneOf(type, {ttPeriapsisAndApoapsis, ttConjunctionsAndElongations,
+                     ttConjunctionsAndOppositions, ttLunarPhases}))
+    panels[4] = s.Equinox == eqJ2000 ? "J2000" : "of date";
+  if (IsUT(s)) panels[5] = s.Location.GetPlace();
+  panels[6] = EclipseFilterText(type, s.EclipseFilter);
+  if (type == ttRCS) panels[7] = s.AzimuthMode == amNorth ? "N" : "S";
+  if (s.Refraction && IsOneOf(type, {ttSE, ttLE, ttTT, ttRCS})) panels[8] = "Refraction";
+  return panels;
+}
+
+TCommandAvailability CommandAvailability(const TTableSettings& s, const TTableState& state) {
+  const TTableType type = s.TableType;
+  const bool local = IsOneOf(type, {ttSE, ttLE, ttTT, ttRCS});
+  TCommandAvailability a;
+  a.TimeScaleToggle = type <= tt5MCLE;
+  a.TimeScaleChoice = !local;
+  a.BodySelection = type >= ttPeriapsisAndApoapsis;
+  a.Equinox = type == ttPeriapsisAndApoapsis;
+  a.ReferenceFrame = type >= ttPeriapsisAndApoapsis && type <= ttLunarPhases;
+  a.TimeShiftMode = IsUT(s);
+  a.Location = IsUT(s);
+  a.Refraction = local;
+  a.RiseSetSettings = type == ttRCS;
+  a.AzimuthMode = type == ttRCS;
+  a.EclipseFilter = type >= tt5MCSE && type <= ttLE;
+  a.Regression = state.ChartAxesChosen;
+  a.TableCommands = state.HasData;
+  a.CreateDiagram = state.HasData && state.CurrentColumnPlotable;
+  a.Find = a.CreateDiagram;
+  a.HandOver = state.HasData && state.SiblingPresent;
+  a.CheckedJ2000 = s.Equinox == eqJ2000;
+  a.CheckedEcliptical = s.ReferenceFrame == rfEcliptical;
+  a.CheckedUT = IsUT(s);
+  a.CheckedNorth = s.AzimuthMode == amNorth;
+  return a;
+}
+
+TTableTypeDialogStates TableTypeDialogStates(TTableType type) {
+  switch (type) {
+    case ttEquinoxesAndSolstices: return {ssDisabled, ssHidden, ssEditable, ssHidden};
+    case ttPeriapsisAndApoapsis: return {ssEditable, ssEditable, ssEditable, ssHidden};
+    case ttConjunctionsAndElongations:
+    case ttConjunctionsAndOppositions: return {ssEditable, ssFixed, ssEditable, ssHidden};
+    case ttLunarPhases: return {ssFixed, ssFixed, ssEditable, ssHidden};
+    case tt5MCSE:
+    case tt5MCLE: return {ssFixed, ssHidden, ssEditable, ssEditable};
+    case ttSE:
+    case ttLE: return {ssFixed, ssHidden, ssFixed, ssEditable};
+    case ttGT: return {ssEditable, ssHidden, ssEditable, ssHidden};
+    case ttTT:
+    case ttRCS: return {ssEditable, ssHidden, ssFixed, ssHidden};
+  }
+  return {ssHidden, ssHidden, ssHidden, ssHidden};
+}
+
+void ApplyTableTypeDefaults(TTableSettings& settings, TTableType type) {
+  settings.TableType = type;
+  settings.Body = TableTypeBodyOnSelection(type, settings.Body);
+  if (type != ttPeriapsisAndApoapsis) settings.Equinox = eqOfDate;
+  if (type >= ttSE) settings.TimeScale = kTimeScaleUT;
+}
+
+}  // namespace qv

@@ -1,0 +1,76 @@
+// quorvane-cli catalogue: options, messages and the build/info round trip.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "cli/Commands.h"
+
+namespace qv::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+  int FCode;
+  std::string FOut, FErr;
+};
+
+TRun RunCommand(const Args& args) {
+  std::ostringstream out, err;
+  const int code = RunCli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(CatalogueCommand, HelpNamesTheActionsAndOptions) {
+  const TRun r = RunCommand({"catalogue", "--help"});
+  EXPECT_EQ(r.FCode, 0);
+  for (const char* text : {"build", "info", "--from", "--to", "--tables", "--jobs", "--out"})
+    EXPECT_NE(r.FOut.find(text), std::string::npos) << text;
+}
+
+TEST(CatalogueCommand, BadInputIsAClearErrorOnStandardError) {
+  const fs::path out = fs::temp_directory_path() / ("qv-cli-bad-" + std::to_string(::getpid()) + ".db");
+  const std::vector<Args> cases = {
+      {"catalogue"},
+      {"catalogue", "rebuild"},
+      {"catalogue", "build", "--from", "-3000", "--out", out.string()},
+      {"catalogue", "build", "--from", "2001", "--to", "2000", "--out", out.string()},
+      {"catalogue", "build", "--jobs", "0", "--out", out.string()},
+      {"catalogue", "build", "--jobs", "two", "--out", out.string()},
+      {"catalogue", "build", "--tables", "Table_99", "--out", out.string()},
+      {"catalogue", "build", "--tables", ",", "--out", out.string()},
+      {"catalogue", "info", "--jobs", "2"},
+      {"catalogue", "info", "--file", out.string()},  // does not exist
+  };
+  for (const Args& args : cases) {
+    const TRun r = RunCommand(args);
+    EXPECT_EQ(r.FCode, 1) << args.back();
+    EXPECT_NE(r.FErr.find("quorvane-cli catalogue: "), std::string::npos) << r.FErr;
+    EXPECT_TRUE(r.FOut.empty());
+  }
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(CatalogueCommand, BuildThenInfo) {
+  const fs::path folder = fs::temp_directory_path() / ("qv-cli-cat-" + std::to_string(::getpid()));
+  const fs::path out = folder / "sub" / "qvt.db";
+  const TRun build = RunCommand({"catalogue", "build", "--from", "2000", "--to", "2000", "--tables",
+                          "table_05,Table_06", "--jobs", "1", "--out", out.string()});
+  EXPECT_EQ(build.FCode, 0) << build.FErr;
+  EXPECT_NE(build.FErr.find("Table_05: 1 rows"), std::string::npos) << build.FErr;
+  EXPECT_NE(build.FErr.find("%"), std::string::npos) << "progress bar";
+
+  const TRun info = RunCommand({"catalogue", "info", "--file", out.string()});
+  EXPECT_EQ(info.FCode, 0) << info.FErr;
+  for (const char* line : {"YearFrom: 2000\n", "YearTo: 2000\n", "Table_05: 1\n", "Table_06: 49\n",
+                           "Tables: Table_05,Table_06\n"})
+    EXPECT_NE(info.FOut.find(line), std::string::npos) << line << " in\n" << info.FOut;
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace qv::cli

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ephemeris/BennettRefraction.h"
+#include "ephemeris/EphemerisContext.h"
+#include "ephemeris/HorizontalCoordinates.h"
+#include "ephemeris/ObserverFrame.h"
+#include "ephemeris/RCSCalculator.h"
+
+namespace qv {
+namespace {
+
+constexpr double kMinute = 1.0 / 1440.0;  // day
+constexpr double kSecond = 1.0 / 86400.0;
+
+TObserverData Observer(Extended latDeg, Extended lonEastDeg, Extended heightM = 0) {
+  TObserverData o;
+  o.SetGeoLatitude(DegToRad(latDeg));
+  o.SetGeoLongitude(-DegToRad(lonEastDeg));  // the engine counts west positive
+  o.SetGeoElevation(heightM);
+  o.SetTemperature(10);
+  return o;
+}
+
+class RCSCalculatorTest : public ::testing::Test {
+ protected:
+  TEphemerisContext ctx;
+  TRCSCalculator calc{ctx};
+};
+
+TEST_F(RCSCalculatorTest, Defaults) {
+  EXPECT_EQ(calc.GetBody(), 10);
+  EXPECT_EQ(calc.GetJDStart(), 2451544.5L);
+  EXPECT_EQ(calc.GetAltitudeMode(), amHorizon);
+  EXPECT_EQ(calc.GetCriticalAlt(), 0);
+  EXPECT_TRUE(calc.GetNeedRecalculation());
+  EXPECT_EQ(calc.GetRCount() + calc.GetCCount() + calc.GetSCount(), 0);
+  // The refraction table follows the observer (defaults 52.5 deg, 50 m, 20 deg C).
+  EXPECT_EQ(calc.GetRefractionTable().GetTemperature(), calc.GetObserverData().GetTemperature());
+  EXPECT_EQ(calc.GetRefractionTable().GetHeight(), 50);
+  EXPECT_EQ(calc.GetFixedStar().GetName(), "Sirius");
+}
+
+TEST_F(RCSCalculatorTest, RefusesBodiesWithoutARiseSetSearchAndBadStarts) {
+  calc.SetBody(9);
+  for (std::uint8_t body : {2, 11, 13, 18, 140}) {
+    EXPECT_THROW(calc.SetBody(body), ERCSError) << int(body);
+  }
+  try {
+    calc.SetBody(2);
+  } catch (const ERCSError& e) {
+    EXPECT_STREQ(e.what(), "Body not allowed here (EMB).");
+  }
+  EXPECT_EQ(calc.GetBody(), 9);
+  calc.SetBody(17);
+  EXPECT_EQ(calc.GetBody(), 17);
+
+  calc.SetJDStart(2451545.0L);
+  try {
+    calc.SetJDStart(625673.4L);
+    ADD_FAILURE() << "no error";
+  } catch (const ERCSError& e) {
+    EXPECT_STREQ(e.what(), "Starting date out of range (625673.400000).");
+  }
+  EXPECT_THROW(calc.SetJDStart(2816787.6L), ERCSError);
+  EXPECT_THROW(calc.SetJDStart(std::nanl("")), ERCSError);
+  EXPECT_EQ(calc.GetJDStart(), 2451545.0L);
+  calc.SetJDStart(625673.5L);
+  calc.SetJDStart(2816787.5L);
+}
+
+TEST_F(RCSCalculatorTest, SettersNotifyAndCalculateClearsTheMark) {
+  int marks = 0, starts = 0, stops = 0;
+  calc.SetOnNeedRecalculation([&](TRCSCalculator&) { ++marks; });
+  calc.SetOnStartCalculation([&](TRCSCalculator&) { ++starts; });
+  calc.SetOnStopCalculation([&](TRCSCalculator& c) {
+    ++stops;
+    EXPECT_FALSE(c.GetNeedRecalculation());
+  });
+  calc.SetBody(10);  // unchanged: nothing happens
+  EXPECT_EQ(marks, 0);
+  calc.SetBody(9);
+  calc.SetJDStart(2460000.5L);
+  calc.SetAltitudeMode(amHorizonDip);
+  calc.SetCriticalAlt(DegToRad(1.0L));
+  calc.SetObserverData(Observer(40, 10));
+  EXPECT_EQ(marks, 5);
+  calc.Calculate();
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(calc.GetNeedRecalculation());
+  TFixedStar star(ctx);
+  calc.SetFixedStar(star);  // not the current body: no mark
+  EXPECT_FALSE(calc.GetNeedRecalculation());
+  calc.SetBody(17);
+  calc.Calculate();
+  calc.SetFixedStar(star);  // marks without the event
+  EXPECT_TRUE(calc.GetNeedRecalculation());
+  EXPECT_EQ(marks, 6);
+}
+
+TEST_F(RCSCalculatorTest, OwnObserverCopyKeepsTheOwnersHandler) {
+  int notified = 0;
+  TObserverData o = Observer(-33.9L, 151.2L, 120);
+  o.SetOnChanged([&](TObserverData&) { ++notified; });
+  calc.SetObserverData(o);
+  calc.SetJDStart(2460000.5L);
+  calc.Calculate();
+  EXPECT_EQ(notified, 0);
+  EXPECT_EQ(calc.GetObserverData().GetGeoElevation(), 120);
+  EXPECT_EQ(calc.GetRefractionTable().GetHeight(), 120);
+  EXPECT_EQ(calc.GetRefractionTable().GetLatitude(), DegToRad(-33.9L));
+}
+
+TEST_F(RCSCalculatorTest, ThresholdAltitudeByModeAndBody) {
+  calc.SetObserverData(Observer(50, 0, 50));
+  const Extended P = 1010, T = 10;
+  const Extended semidiameter = DegToRad(0.25L);
+  const Extended dip = calc.GetObserverData().GetHorizonDip();
+  const Extended refA0 = calc.GetRefractionTable().RefA(0);
+  struct Case {
+    std::uint8_t body;
+    TAltitudeMode mode;
+    Extended critical;
+    Extended expected;
+  };
+  const Case cases[] = {
+      {10, amHorizon, 0, -semidiameter - refA0},
+      {9, amHorizon, 0, -semidiameter - refA0},
+      {4, amHorizon, 0, -refA0},
+      {10, amHorizonDip, 0, -semidiameter - BennettRefraction(P, T, 0) - dip},
+      {17, amHorizonDip, 0, -BennettRefraction(P, T, 0) - dip},
+      // A critical altitude of 0 carries no semidiameter, for the Sun and Moon too.
+      {10, amCriticalAlt, 0, -BennettRefraction(P, T, 0)},
+      {9, amCriticalAlt, 0, -BennettRefraction(P, T, 0)},
+      {10, amCriticalAlt, DegToRad(-6.0L), DegToRad(-6.0L) - BennettRefraction(P, T, DegToRad(-6.0L))},
+  };
+  for (const Case& c : cases) {
+    calc.SetBody(c.body);
+    calc.SetAltitudeMode(c.mode);
+    calc.SetCriticalAlt(c.critical);
+    EXPECT_NEAR(static_cast<double>(calc.ThresholdAltitude(P, T)),
+                static_cast<double>(c.expected), 1e-15)
+        << int(c.body) << " mode " << int(c.mode);
+  }
+}
+
+TEST_F(RCSCalculatorTest, StartHalfAnHourBeforeSunriseGivesOneRise) {
+  calc.SetObserverData(Observer(29, -81));
+  calc.SetJDStart(2458484.5L);  // 2019-01-01 0h UT
+  calc.Calculate();
+  ASSERT_EQ(calc.GetRCount(), 1);
+  const Extended rise = calc.GetJDR().GetJD();
+  calc.SetJDStart(rise - 0.5L / 24);
+  calc.Calculate();
+  EXPECT_EQ(calc.GetRCount(), 1);
+  EXPECT_NEAR(static_cast<double>(calc.GetJDR().GetJD()), static_cast<double>(rise), 2 * kSecond);
+  EXPECT_EQ(calc.GetDeltaR(), 0);
+}
+
+TEST_F(RCSCalculatorTest, PolarDaySunHasOnlyACulmination) {
+  calc.SetObserverData(Observer(80, 0));
+  calc.SetJDStart(2460482.5L);  // 2024-06-21
+  calc.Calculate();
+  EXPECT_EQ(calc.GetRCount(), 0);
+  EXPECT_EQ(calc.GetSCount(), 0);
+  ASSERT_EQ(calc.GetCCount(), 1);
+  // Local noon at Greenwich: 12h UT minus the equation of time (-1.7 min).
+  EXPECT_NEAR(static_cast<double>(calc.GetJDC().GetJD()), 2460483.0 + 1.7 * kMinute, kMinute);
+  // Polar night: the culmination is still found, below the horizon.
+  calc.SetJDStart(2460300.5L);  // 2023-12-21
+  calc.Calculate();
+  EXPECT_EQ(calc.GetRCount() + calc.GetSCount(), 0);
+  EXPECT_EQ(calc.GetCCount(), 1);
+}
+
+// USNO: sunset at 81 W 29 N at 2019-08-19 0:01 UT and 2019-08-20 0:00 UT. The second one
+// falls into the window of August 19 (at 23:59:5x UT); it must not be lost.
+TEST_F(RCSCalculatorTest, SecondSetAtTheEndOfTheWindow) {
+  calc.SetObserverData(Observer(29, -81));
+  calc.SetJDStart(2458714.5L);
+  calc.Calculate();
+  ASSERT_EQ(calc.GetSCount(), 2);
+  EXPECT_NEAR(static_cast<double>(calc.GetJDS().GetJD()), 2458714.5 + 1 * kMinute, kMinute);
+  EXPECT_NEAR(static_cast<double>(calc.GetJDS().GetJD() + calc.GetDeltaS()), 2458715.5, kMinute);
+  // The next window starts after it and reports the following sunset.
+  calc.SetJDStart(2458715.5L);
+  calc.Calculate();
+  EXPECT_GT(calc.GetJDS().GetJD(), 2458716.4L);
+}
+
+TEST_F(RCSCalculatorTest, MoonRisesTwiceInOneDayAtHighLatitude) {
+  calc.SetObserverData(Observer(65, 0));
+  calc.SetBody(9);
+  calc.SetJDStart(2460488.5L);  // 2024-06-30
+  calc.Calculate();
+  ASSERT_EQ(calc.GetRCount(), 2);
+  EXPECT_LT(calc.GetDeltaR(), 1);
+  const Extended second = calc.GetJDR().GetJD() + calc.GetDeltaR();
+  // The second rise is the first rise of a window opened two hours before it.
+  calc.SetJDStart(second - 2.0L / 24);
+  calc.Calculate();
+  EXPECT_NEAR(static_cast<double>(calc.GetJDR().GetJD()), static_cast<double>(second), 2 * kSecond);
+}
+
+TEST_F(RCSCalculatorTest, FixedStarCrossesTheThresholdAndCulminatesOnTheMeridian) {
+  const TObserverData o = Observer(29, -81);
+  calc.SetObserverData(o);
+  calc.SetBody(17);
+  calc.SetJDStart(2460000.5L);
+  calc.Calculate();
+  ASSERT_EQ(calc.GetRCount(), 1);
+  ASSERT_EQ(calc.GetSCount(), 1);
+  ASSERT_GE(calc.GetCCount(), 1);
+  const TFixedStar& star = calc.GetFixedStar();
+  const Extended h0 = calc.ThresholdAltitude(1010, 10);
+  const auto altitude = [&](Extended jd) {
+    const TObserverFrame f = SetupDefaultObserverFrame(o.GetGeoLatitude(), o.GetGeoLongitude(), jd);
+    Extended az = 0, alt = 0;
+    EquatorialToHorizontal(ctx, f, star.GetRA(), star.GetDEC(), az, alt);
+    return alt;
+  };
+  // Two-hour parabolas: about 0.05 deg (15 s) at 29 N.
+  EXPECT_NEAR(static_cast<double>(RadToDeg(altitude(calc.GetJDR().GetJD()) - h0)), 0, 0.1);
+  EXPECT_NEAR(static_cast<double>(RadToDeg(altitude(calc.GetJDS().GetJD()) - h0)), 0, 0.1);
+  const TObserverFrame f =
+      SetupDefaultObserverFrame(o.GetGeoLatitude(), o.GetGeoLongitude(), calc.GetJDC().GetJD());
+  // The one-minute forward difference of the star's rate puts the culmination half a
+  // minute early (0.12 deg of hour angle); the bisection stops at 0.00025 day.
+  EXPECT_NEAR(static_cast<double>(RadToDeg(NormalizeSigned(f.LST - star.GetRA()))), -0.125, 0.1);
+}
+
+}  // namespace
+}  // namespace qv

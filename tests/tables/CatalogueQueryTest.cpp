@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tables/CatalogueFixture.h"
+
+namespace qv {
+namespace {
+
+using test::CatalogueFixture;
+
+class CatalogueQueryTest : public CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    // Three solar eclipses of Table_08 (Saros 130, 131, 132).
+    const char* insert =
+        "INSERT INTO Table_08 (JD, deltaT, CatNo, LunaNum, SarosNum, EclType, Mag, Gamma, "
+        "PathWidth) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    Exec(insert, {2451000.5, std::int64_t{64}, std::int64_t{9001}, std::int64_t{-20},
+                  std::int64_t{130}, std::string("T"), std::int64_t{10300}, std::int64_t{-2000},
+                  std::string("120")});
+    Exec(insert, {2451100.5, std::int64_t{64}, std::int64_t{9002}, std::int64_t{-17},
+                  std::int64_t{131}, std::string("A"), std::int64_t{9500}, std::int64_t{3000},
+                  std::string("-")});
+    Exec(insert, {2451200.5, std::int64_t{64}, std::int64_t{9003}, std::int64_t{-14},
+                  std::int64_t{132}, std::string("P"), std::int64_t{4000}, std::int64_t{14000},
+                  std::string("")});
+  }
+
+  std::vector<int> CatNos() {
+    std::vector<int> result;
+    for (FQuery.Open(); !FQuery.Eof(); FQuery.Next()) result.push_back(FQuery.FieldAsInteger("catno"));
+    return result;
+  }
+
+  TCatalogueQuery FQuery;
+};
+
+TEST_F(CatalogueQueryTest, ReadsLineByLineQueriesInOrder) {
+  FQuery.Connect(FFile);
+  FQuery.AddLine("SELECT * FROM Table_08 WHERE (");
+  FQuery.AddLine("(JD >= " + SqlFloatText(2451000.5) + ") AND");
+  FQuery.AddLine("(JD <= " + SqlFloatText(2451150.0) + "))");
+  FQuery.AddLine("ORDER BY JD");
+  EXPECT_EQ(FQuery.GetSQL(),
+            "SELECT * FROM Table_08 WHERE (\n(JD >= 2451000.5) AND\n(JD <= 2451150))\nORDER BY JD");
+  FQuery.Open();
+  ASSERT_FALSE(FQuery.Eof());
+  EXPECT_EQ(FQuery.FieldAsString("ECLTYPE"), "T");  // names are not case-sensitive
+  EXPECT_DOUBLE_EQ(FQuery.FieldAsFloat("Mag") / 10000, 1.03);
+  EXPECT_EQ(FQuery.FieldAsString("PathWidth"), "120");
+  FQuery.Next();
+  EXPECT_EQ(FQuery.FieldAsInteger("CatNo"), 9002);
+  EXPECT_FALSE(FQuery.FieldIsNull("PathWidth"));
+  EXPECT_TRUE(FQuery.FieldIsNull("CentralDur"));
+  FQuery.Next();
+  EXPECT_TRUE(FQuery.Eof());
+  EXPECT_THROW(FQuery.FieldAsFloat("JD"), ECatalogueError);  // no current record
+}
+
+TEST_F(CatalogueQueryTest, EmptyRangeGivesNoRecords) {
+  FQuery.Connect(FFile);
+  FQuery.AddLine("SELECT * FROM Table_08 WHERE (JD >= 2460000) ORDER BY JD");
+  EXPECT_TRUE(CatNos().empty());
+}
+
+TEST_F(CatalogueQueryTest, UserListsAreBoundNotWrittenIntoTheText) {
+  FQuery.Connect(FFile);
+  FQuery.AddLine("SELECT * FROM Table_08 WHERE (");
+  FQuery.AddIntegerListLine("(SAROSNUM IN (", " 130 , 132", ")) AND");
+  FQuery.AddLine("(JD >= 0))");
+  FQuery.AddLine("ORDER BY JD");
+  EXPECT_EQ(FQuery.GetSQL(),
+            "SELECT * FROM Table_08 WHERE (\n(SAROSNUM IN (?,?)) AND\n(JD >= 0))\nORDER BY JD");
+  EXPECT_EQ(CatNos(), (std::vector<int>{9001, 9003}));
+
+  // Text that is not a list of integers never reaches the database.
+  TCatalogueQuery other;
+  other.Connect(FFile);
+  for (const char* bad : {"130) OR (1=1", "130,,131", "130,", "", "1e3"})
+    EXPECT_THROW(other.AddIntegerListLine("(SAROSNUM IN (", bad, ")) AND"), ECatalogueError) << bad;
+  EXPECT_EQ(other.GetSQL(), "");
+}
+
+TEST_F(CatalogueQueryTest, MissingFileTableAndColumnAreErrors) {
+  EXPECT_THROW(FQuery.Connect(FFolder / "missing.db"), ECatalogueError);
+  EXPECT_FALSE(std::filesystem::exists(FFolder / "missing.db"));  // read-only open creates nothing
+  FQuery.Connect(FFile);
+  FQuery.AddLine("SELECT * FROM Table_99");
+  try {
+    FQuery.Open();
+    FAIL() << "a missing table must be refused";
+  } catch (const ECatalogueError& e) {
+    EXPECT_NE(std::string(e.what()).find("no such table: Table_99"), std::string::npos) << e.what();
+  }
+  FQuery.ClearSQL();
+  FQuery.AddLine("SELECT * FROM Table_08 ORDER BY JD");
+  FQuery.Open();
+  try {
+    FQuery.FieldAsFloat("Magnitude");
+    FAIL() << "a missing column must be refused";
+  } catch (const ECatalogueError& e) {
+    EXPECT_STREQ(e.what(), "Field 'Magnitude' not found.");
+  }
+  EXPECT_THROW(FQuery.FieldAsFloat("qv_rowid"), ECatalogueError);  // the hidden row id is no field
+}
+
+TEST_F(CatalogueQueryTest, GarbageFileIsNoCatalogue) {
+  const auto garbage = FFolder / "garbage.db";
+  {
+    std::FILE* f = std::fopen(garbage.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("this is not a database file, only some text to fill the header page....", f);
+    std::fclose(f);
+  }
+  EXPECT_THROW(FQuery.Connect(garbage), ECatalogueError);
+  EXPECT_FALSE(FQuery.IsConnected());
+}
+
+TEST_F(CatalogueQueryTest, ScratchTableIsWritableOverAReadOnlyCatalogue) {
+  FWriter.Disconnect();
+  FQuery.Connect(FFile);  // read-only
+  FQuery.AddLine("DELETE FROM Table_15");
+  FQuery.ExecSQL();
+  FQuery.ClearSQL();
+  FQuery.AddLine("SELECT * FROM Table_15 ORDER BY JD");
+  FQuery.Open();
+  const double events[][2] = {{2455000.2, 0}, {2455000.5, 1}, {2455000.8, 2}, {2455001.2, 0},
+                              {2455001.8, 2}};
+  for (const auto& e : events)
+    FQuery.Append({{"JD", e[0]}, {"Body", std::int64_t{10}}, {"Event", static_cast<std::int64_t>(e[1])},
+                   {"Year", std::int64_t{2009}}, {"Month", std::int64_t{6}}});
+  FQuery.ClearSQL();
+  // Second pass: the time of each set since the latest rise.
+  FQuery.AddLine("SELECT * FROM Table_15 WHERE BODY = 10 ORDER BY JD");
+  double rise = -1;
+  for (FQuery.Open(); !FQuery.Eof(); FQuery.Next()) {
+    if (FQuery.FieldAsInteger("Event") == 0) rise = FQuery.FieldAsFloat("JD");
+    if (FQuery.FieldAsInteger("Event") == 2 && rise > 0)
+      FQuery.SetField("Delta", FQuery.FieldAsFloat("JD") - rise);
+  }
+  std::vector<double> deltas;
+  for (FQuery.Open(); !FQuery.Eof(); FQuery.Next())
+    if (!FQuery.FieldIsNull("Delta")) deltas.push_back(FQuery.FieldAsFloat("Delta"));
+  ASSERT_EQ(deltas.size(), 2u);
+  EXPECT_NEAR(deltas[0], 0.6, 1e-9);
+  EXPECT_NEAR(deltas[1], 0.6, 1e-9);
+  // The catalogue's own tables stay read-only.
+  FQuery.ClearSQL();
+  FQuery.AddLine("DELETE FROM Table_08");
+  EXPECT_THROW(FQuery.ExecSQL(), ECatalogueError);
+}
+
+TEST(CatalogueSchema, HoldsEveryTableWithItsColumns) {
+  std::vector<std::string> names;
+  for (const TCatalogueTable& t : CatalogueTables()) names.push_back(t.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Table_04", "Table_05", "Table_06", "Table_08",
+                                             "Table_09", "Table_10", "Table_11", "Table_12",
+                                             "Table_13", "Table_14", "Table_15"}));
+  const struct {
+    const char* table;
+    size_t columns;
+  } counts[] = {{"Table_04", 9},  {"Table_05", 10}, {"Table_06", 7},  {"Table_08", 14},
+                {"Table_09", 15}, {"Table_10", 29}, {"Table_11", 39}, {"Table_12", 30},
+                {"Table_13", 30}, {"Table_14", 21}, {"Table_15", 6}};
+  for (const auto& c : counts) {
+    const TCatalogueTable* t = FindCatalogueTable(c.table);
+    ASSERT_NE(t, nullptr) << c.table;
+    EXPECT_EQ(t->Columns.size(), c.columns) << c.table;
+  }
+  EXPECT_EQ(CreateTableStatement(*FindCatalogueTable("table_15"), true),
+            "CREATE TEMP TABLE Table_15 (JD REAL, Body INTEGER, Event INTEGER, Year INTEGER, "
+            "Month INTEGER, Delta REAL)");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "time/Calendars.h"
+#include "time/DeltaT.h"
+#include "time/DeltaTFormula.h"
+#include "time/DeltaTModel.h"
+#include "time/DeltaTTableFile.h"
+
+namespace qv {
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+double SecondsAtYear(const TDeltaTModel& model, Extended year) {
+  return static_cast<double>(model.ComputeDeltaT(EpochToJD(year)) * kSecondsPerDay);
+}
+
+// A model with a table file holding `content`; the file is removed again.
+class DeltaTModelWithFile : public ::testing::Test {
+protected:
+  void LoadTable(const std::string& content) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("qv_deltat_model_" + std::to_string(::getpid()));
+    std::ofstream(path) << content;
+    model_.LoadDeltaTTable(path.string());
+    std::filesystem::remove(path);
+  }
+  TDeltaTModel model_;
+};
+
+TEST(DeltaTModel, DefaultsWithoutFile) {
+  const TDeltaTModel model;
+  EXPECT_TRUE(model.GetUseInternalDeltaTTable());
+  EXPECT_FALSE(model.GetTable().IsLoaded);
+  EXPECT_EQ(model.GetTable().NumValues, 0);
+
+  EXPECT_NEAR(static_cast<double>(model.ComputeDeltaT(2451544.5L)), 0.000738773, 5e-10);  // 2000 Jan 1.0
+  const double july = SecondsAtYear(model, 2000.5L);
+  EXPECT_GE(july, 63.83);
+  EXPECT_LE(july, 64.09);
+
+  struct Case {
+    Extended year;
+    double seconds;
+    double tolerance;
+  };
+  const Case cases[] = {
+      {2000.0L, 63.83, 1e-9},   {1620.0L, 124.0, 1e-9},   {2020.0L, 69.30, 1e-9},
+      {2021.0L, 70.42, 0.005},  {2030.0L, 80.76, 0.005},  {2100.0L, 175.19, 0.005},
+      {1619.99L, 79.7, 0.05},   {1893.0L, -6.64, 1e-9},   {0.0L, 9877.0, 1e-6},
+      {1000.0L, 1612.0, 0.5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(SecondsAtYear(model, c.year), c.seconds, c.tolerance) << "year " << static_cast<double>(c.year);
+  }
+}
+
+TEST(DeltaTFormula, BothParabolas) {
+  EXPECT_NEAR(static_cast<double>(DeltaTFormulaSeconds(-3000.0L)), 87577.0, 1e-6);
+  EXPECT_NEAR(static_cast<double>(DeltaTFormulaSeconds(0.0L)), 9877.0, 1e-6);
+  EXPECT_NEAR(static_cast<double>(DeltaTFormulaSeconds(947.999L)), 2177 + 497 * -10.52001 + 44.1 * 10.52001 * 10.52001, 1e-3);
+  EXPECT_NEAR(static_cast<double>(DeltaTFormulaSeconds(1000.0L)), 1612.0, 1e-6);
+  EXPECT_NEAR(static_cast<double>(DeltaTFormula(EpochToJD(0.0L))) * kSecondsPerDay, 9877.0, 1e-6);
+}
+
+TEST(DeltaTModel, SourcesByYearAndSwitch) {
+  TDeltaTModel model;
+  EXPECT_EQ(model.GetSource(EpochToJD(1619.99L)), dtsFormula);
+  EXPECT_EQ(model.GetSource(EpochToJD(1620.0L)), dtsInternalTable);
+  EXPECT_EQ(model.GetSource(EpochToJD(2020.0L)), dtsInternalTable);
+  EXPECT_EQ(model.GetSource(EpochToJD(2020.01L)), dtsExtrapolated);
+  model.SetUseInternalDeltaTTable(false);
+  EXPECT_EQ(model.GetSource(EpochToJD(2000.0L)), dtsFormula);
+  EXPECT_NEAR(SecondsAtYear(model, 2000.0L), 102.0, 1e-9);
+}
+
+TEST(DeltaTModel, InternalTableIsContinuousAcrossYearsAndAt2020) {
+  const TDeltaTModel model;
+  // Linear within a year: the value just before a year boundary meets the next year.
+  for (int year = 1621; year <= 2020; ++year) {
+    ASSERT_NEAR(SecondsAtYear(model, year - 1e-9L), SecondsAtYear(model, year), 1e-5) << year;
+  }
+  EXPECT_NEAR(SecondsAtYear(model, 2020.0001L), 69.30, 0.001);
+  EXPECT_GT(SecondsAtYear(model, 2020.5L), 69.30);
+}
+
+TEST(DeltaTModel, ConversionsRoundTripWithinTheChangeOfDeltaT) {
+  const TDeltaTModel model;
+  for (const Extended jd : {2451545.0L, 2415020.5L, 2469807.5L, 2000000.5L}) {
+    const Extended ut = model.ConvertTDToUT(jd);
+    EXPECT_EQ(ut, jd - model.ComputeDeltaT(jd));
+    EXPECT_EQ(model.ConvertUTToTD(jd), jd + model.ComputeDeltaT(jd));
+    const Extended back = model.ConvertUTToTD(ut);
+    EXPECT_NEAR(static_cast<double>(back - jd), static_cast<double>(model.ComputeDeltaT(ut) - model.ComputeDeltaT(jd)), 1e-12);
+  }
+  EXPECT_LT(std::abs(static_cast<double>(model.ConvertUTToTD(model.ConvertTDToUT(2451545.0L)) - 2451545.0L)) *
+                kSecondsPerDay, 0.001);
+}
+
+TEST_F(DeltaTModelWithFile, FileServesBefore1620OrEverywhereWithTheSwitchOff) {
+  LoadTable("1700 : 900\n1750 : 1300\n1800 : 1700\n");
+  EXPECT_EQ(model_.GetSource(EpochToJD(1500.0L)), dtsTableFile);
+  EXPECT_NEAR(SecondsAtYear(model_, 1500.0L), 900.0, 1e-3);     // constant before the first entry
+
+  // Switch on: from 1620 the built-in table serves.
+  EXPECT_NEAR(SecondsAtYear(model_, 1750.0L), 13.0, 1e-9);
+
+  model_.SetUseInternalDeltaTTable(false);
+  EXPECT_NEAR(SecondsAtYear(model_, 1725.0L), 1100.0, 0.2);     // halfway between entries
+  EXPECT_NEAR(SecondsAtYear(model_, 1650.0L), 900.0, 1e-3);
+  EXPECT_NEAR(SecondsAtYear(model_, 1900.0L), 1700.0, 1e-3);    // constant after the last entry
+  EXPECT_NEAR(SecondsAtYear(model_, 2500.0L), 1700.0, 1e-3);
+}
+
+TEST_F(DeltaTModelWithFile, RefusedFileFallsBackToTheParabolas) {
+  LoadTable("1700 : 900\n");
+  EXPECT_THROW(LoadTable("1700 : 900\n1700 : 901\n"), EDeltaTTableError);
+  EXPECT_EQ(model_.GetSource(EpochToJD(1500.0L)), dtsFormula);
+  EXPECT_NEAR(SecondsAtYear(model_, 1500.0L), static_cast<double>(DeltaTFormulaSeconds(1500.0L)), 1e-6);
+}
+
+TEST(DeltaTProgramModel, FreeFunctionsUseTheProgramModel) {
+  TDeltaTModel& model = ProgramDeltaTModel();
+  const bool saved = model.GetUseInternalDeltaTTable();
+  EXPECT_EQ(ComputeDeltaT(2451544.5L), model.ComputeDeltaT(2451544.5L));
+  SetUseInternalDeltaTTable(false);
+  EXPECT_FALSE(GetUseInternalDeltaTTable());
+  EXPECT_NEAR(static_cast<double>(ComputeDeltaT(2451544.5L)) * kSecondsPerDay, 102.0, 1e-9);
+  EXPECT_EQ(ConvertTDToUT(2451545.0L), 2451545.0L - ComputeDeltaT(2451545.0L));
+  EXPECT_EQ(ConvertUTToTD(2451545.0L), 2451545.0L + ComputeDeltaT(2451545.0L));
+  SetUseInternalDeltaTTable(saved);
+}
+
+}  // namespace
+}  // namespace qv
