@@ -46,14 +46,12 @@ Extended Dot(const TRectangular& a, const TRectangular& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-}  // namespace
 
-TBesselianSample BesselianSample(TEphemerisContext& ctx, Extended jdTD) {
-  TRectangular sunAU, moonAU;
-  TSpherical sunSph, moonSph;
-  SunApparentEquatorial(ctx, jdTD, sunAU, sunSph);
+// The axis from the Sun's apparent place of date (AU) and the Moon's computed here.
+TBesselianSample SampleWithSun(TEphemerisContext& ctx, Extended jdTD, const TRectangular& sunAU) {
+  TRectangular moonAU;
+  TSpherical moonSph;
   MoonApparentEquatorial(ctx, jdTD, moonAU, moonSph);
-
   const TRectangular sun{sunAU.x * kEarthRadiiPerAU, sunAU.y * kEarthRadiiPerAU,
                          sunAU.z * kEarthRadiiPerAU};
   const TRectangular moon{moonAU.x * kEarthRadiiPerAU, moonAU.y * kEarthRadiiPerAU,
@@ -90,10 +88,33 @@ TBesselianSample BesselianSample(TEphemerisContext& ctx, Extended jdTD) {
   return s;
 }
 
+}  // namespace
+
+TBesselianSample BesselianSample(TEphemerisContext& ctx, Extended jdTD) {
+  TRectangular sunAU;
+  TSpherical sunSph;
+  SunApparentEquatorial(ctx, jdTD, sunAU, sunSph);
+  return SampleWithSun(ctx, jdTD, sunAU);
+}
+
 TBesselianFit FitBesselianElements(TEphemerisContext& ctx, Extended jd0) {
+  // The Sun moves smoothly enough over six hours that three of its places, interpolated
+  // quadratically, stand for all seven (error below 1e-9 of its distance); the Moon is
+  // computed at every sample. This halves the cost of a fit.
+  TRectangular sun[3];
+  TSpherical sph;
+  for (int i = 0; i < 3; ++i)
+    SunApparentEquatorial(ctx, jd0 + (i - 1) * kBesselianFitHalfSpan / 24.0L, sun[i], sph);
   TBesselianSample samples[kSamples];
-  for (int i = 0; i < kSamples; ++i)
-    samples[i] = BesselianSample(ctx, jd0 + (i - kBesselianFitHalfSpan) / 24.0L);
+  for (int i = 0; i < kSamples; ++i) {
+    const Extended u = static_cast<Extended>(i - kBesselianFitHalfSpan) / kBesselianFitHalfSpan;
+    // Lagrange weights of the nodes -1, 0, +1 at u.
+    const Extended w0 = u * (u - 1) / 2, w1 = 1 - u * u, w2 = u * (u + 1) / 2;
+    const TRectangular s{w0 * sun[0].x + w1 * sun[1].x + w2 * sun[2].x,
+                         w0 * sun[0].y + w1 * sun[1].y + w2 * sun[2].y,
+                         w0 * sun[0].z + w1 * sun[1].z + w2 * sun[2].z};
+    samples[i] = SampleWithSun(ctx, jd0 + (i - kBesselianFitHalfSpan) / 24.0L, s);
+  }
   return FitBesselianElements(samples, jd0);
 }
 

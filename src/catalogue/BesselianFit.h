@@ -12,7 +12,7 @@ namespace qv {
 // use two values: k = 0.272488 for the penumbra (exterior contacts: the mean radius
 // of the limb's peaks) and a smaller k = 0.272281 for the umbra (the mean radius of the
 // limb's valleys, which end a total phase). Both are confirmed by the canon's published
-// l1 and l2 (1900..2200): with them our l1 and l2 agree to 4e-6 Earth radii.
+// l1 and l2 (1900..2200): with them our l1 and l2 agree to 6e-6 Earth radii.
 inline constexpr Extended kMoonRadiusPenumbral = 0.272488L;
 inline constexpr Extended kMoonRadiusUmbral = 0.272281L;
 // Radius of the Sun, 959.63" at 1 AU (Auwers), in Earth equatorial radii.
@@ -69,8 +69,9 @@ inline constexpr int kBesselianFitHalfSpan = 3;
 
 // Samples the axis every hour from jd0 - 3 h to jd0 + 3 h and fits x, y as cubics, d,
 // l1, l2 as quadratics and mu as a straight line by least squares; tan f1 and tan f2
-// are their values at jd0. jd0 should be a whole hour (TD). Fit residuals are below
-// 1e-7 Earth radii for x, y over the span.
+// are their values at jd0. jd0 should be a whole hour (TD). Against the canon's
+// elements 1900..2200 at T0: x0 median 0.0002, y0 0.00014 Earth radii (the lunar
+// theories differ by about 0.1"), d0 4e-5 deg, mu0 1.4e-4 deg at most.
 TBesselianFit FitBesselianElements(TEphemerisContext& ctx, Extended jd0);
 
 // The same fit from seven samples already taken at jd0 + (i - 3) hours, i = 0..6.

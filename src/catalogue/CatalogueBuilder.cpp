@@ -10,9 +10,12 @@
 #include "catalogue/ApsideSearch.h"
 #include "catalogue/CatalogueWriter.h"
 #include "catalogue/LunarApsideSearch.h"
+#include "catalogue/LunarEclipseCanonJobs.h"
 #include "catalogue/LunarPhaseSearch.h"
 #include "catalogue/PlanetPhenomena.h"
 #include "catalogue/SeasonSearch.h"
+#include "catalogue/SolarEclipseRecords.h"
+#include "catalogue/TransitSearch.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/LongTermCorrection.h"
 #include "time/Calendars.h"
@@ -77,13 +80,17 @@ void CheckOptions(const TCatalogueBuildOptions& o) {
 
 std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int yearFrom,
                                   int yearTo) {
+  // Events stop at the end of the program's allowed range (3000 January 1, 0:00): an
+  // instant after it could be stored but never shown, and the date routines refuse it.
   const Extended jdFrom = EpochToJD(yearFrom);
-  const Extended jdTo = EpochToJD(yearTo + 1);
+  const Extended jdTo = std::min(EpochToJD(yearTo + 1), MaxJD);
+  // The equinoxes and solstices of the last year lie after that end.
+  const int lastSeasonYear = std::min(yearTo, kLastYear - 1);
   std::vector<TPlannedJob> jobs;
   for (const std::string& table : tables) {
     if (table == "Table_05") {
-      for (int y = yearFrom; y <= yearTo; y += 250) {
-        const int last = std::min(yearTo, y + 249);
+      for (int y = yearFrom; y <= lastSeasonYear; y += 250) {
+        const int last = std::min(lastSeasonYear, y + 249);
         jobs.push_back({table, 0.08 * (last - y + 1), [y, last](TEphemerisContext& ctx) {
                           return SeasonRecords(ctx, y, last);
                         }});
@@ -108,6 +115,34 @@ std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int ye
           jobs.push_back({table, 0.002 * static_cast<double>(b - a),
                           [=](TEphemerisContext& ctx) { return ApsideRecords(ctx, body, a, b); }});
       }
+    } else if (table == "Table_08" || table == "Table_12") {
+      // One computation gives both solar eclipse tables; each job counts the eclipses
+      // before its years itself, so catalogue numbers do not depend on the split.
+      const bool canon = std::find(tables.begin(), tables.end(), "Table_08") != tables.end();
+      const bool elements = std::find(tables.begin(), tables.end(), "Table_12") != tables.end();
+      if (table == "Table_12" && canon) continue;
+      const int from = std::max(yearFrom, kSolarCanonFirstYear);
+      const int to = std::min(yearTo, kSolarCanonLastYear);
+      for (int y = from; y <= to; y += 1250) {
+        const int last = std::min(to, y + 1249);
+        jobs.push_back({table, 2.0 * (last - y + 1), [=](TEphemerisContext& ctx) {
+                          return SolarEclipseRecords(ctx, y, last, canon, elements);
+                        }});
+      }
+    } else if (table == "Table_09" || table == "Table_14") {
+      // One canon gives both lunar eclipse tables; its jobs come in the order they need.
+      const bool canon = std::find(tables.begin(), tables.end(), "Table_09") != tables.end();
+      const bool polynomials = std::find(tables.begin(), tables.end(), "Table_14") != tables.end();
+      if (table == "Table_14" && canon) continue;
+      for (auto& job : LunarEclipseCanonJobs(yearFrom, yearTo, canon, polynomials))
+        jobs.push_back({job.FTable, job.FCost, std::move(job.FRun)});
+    } else if (table == "Table_13") {
+      // Transits of Mercury (1600..2300) and Venus (-2000..3000); series are numbered
+      // over the whole catalogue years of each planet, whatever years are asked for.
+      for (int body : {0, 1})
+        jobs.push_back({table, body == 0 ? 40.0 : 25.0, [=](TEphemerisContext& ctx) {
+                          return TransitRecords(TransitCatalogue(ctx, body, yearFrom, yearTo));
+                        }});
     } else if (table == "Table_10" || table == "Table_11") {
       const std::vector<std::uint8_t> bodies =
           table == "Table_11" ? std::vector<std::uint8_t>{bcMercury, bcVenus}
@@ -137,8 +172,9 @@ std::string JoinTables(const std::vector<std::string>& tables) {
 }  // namespace
 
 const std::vector<std::string>& BuildableCatalogueTables() {
-  static const std::vector<std::string> tables = {"Table_04", "Table_05", "Table_06", "Table_10",
-                                                  "Table_11"};
+  static const std::vector<std::string> tables = {"Table_04", "Table_05", "Table_06", "Table_08",
+                                                  "Table_09", "Table_10", "Table_11", "Table_12",
+                                                  "Table_13", "Table_14"};
   return tables;
 }
 
@@ -188,8 +224,11 @@ TCatalogueBuildSummary BuildCatalogue(const TCatalogueBuildOptions& options) {
     for (const std::string& t : tables) summary.FRowCounts[t] = 0;
     for (std::size_t i = 0; i < planned.size(); ++i) {
       if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
-      for (const TCatalogueRecord& r : results[i]) writer.Insert(r);
-      summary.FRowCounts[planned[i].FTable] += results[i].size();
+      // A job may fill two tables (the solar canon and its elements): count by row.
+      for (const TCatalogueRecord& r : results[i]) {
+        writer.Insert(r);
+        ++summary.FRowCounts[r.GetTable().Name];
+      }
       results[i].clear();
     }
     writer.SetMetadata("BuilderVersion", kCatalogueBuilderVersion);

@@ -36,8 +36,8 @@ struct TCatalogueBuildSummary {
   bool FCorrectionsLoaded = false;
 };
 
-// The tables the builder computes: "Table_04", "Table_05", "Table_06", "Table_10",
-// "Table_11".
+// The tables the builder computes: "Table_04", "Table_05", "Table_06", "Table_08",
+// "Table_09", "Table_10", "Table_11", "Table_12", "Table_13", "Table_14".
 const std::vector<std::string>& BuildableCatalogueTables();
 
 // Builds the catalogue. Throws std::invalid_argument for bad options (years outside

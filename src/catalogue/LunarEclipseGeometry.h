@@ -46,6 +46,14 @@ struct TLunarShadowState {
   Extended UmbralMagnitude() const {
     return (FUmbraRadius + FMoonSemidiameter - FSeparation) / (2 * FMoonSemidiameter);
   }
+  // Penumbral magnitude with the traditional shadow of Chauvenet (1.02 times the
+  // geometric radius with the Earth's mean radius 0.99834; Explanatory Supplement 1961,
+  // ch. 9), about 0.025 larger than Danjon's. The Saros series listings of the NASA
+  // canons count an eclipse as a series member when this penumbra is reached.
+  Extended ChauvenetPenumbralMagnitude() const {
+    const Extended radius = 1.02L * (0.99834L * FMoonParallax + FSunSemidiameter + FSunParallax);
+    return (radius + FMoonSemidiameter - FSeparation) / (2 * FMoonSemidiameter);
+  }
 };
 
 class TLunarEclipseGeometry {

@@ -26,6 +26,9 @@ constexpr Extended kContactReachHours = 4.0L;
 // motion); the pre-check allows 3 h of that between the predicted full moon and the
 // greatest eclipse.
 constexpr Extended kLatitudeDriftMargin = 0.15L * kPi / 180.0L;
+// The shadow radii and the Moon's semidiameter scale with the Moon's distance, which
+// changes by less than 0.05 % an hour.
+constexpr Extended kLimitMargin = 0.005L * kPi / 180.0L;
 
 Extended SinDeg(Extended deg) { return std::sin(DegToRad(deg)); }
 
@@ -71,6 +74,69 @@ std::string TypeCode(const TLunarShadowState& s, Extended magPenumbra, Extended 
   return magPenumbra >= 1 ? "Nx" : "N";
 }
 
+enum TPreCheck { pcNone, pcUnclear, pcSure };
+
+// What one position of the Moon and the Sun near the full moon tells.
+TPreCheck PreCheck(TEphemerisContext& ctx, Extended jd, const TRectangular& moon,
+                   const TRectangular& sun) {
+  const TLunarShadowState s = LunarShadowState(moon, sun);
+  const Extended limit = s.FPenumbraRadius + s.FMoonSemidiameter;
+  // The separation is never below the difference of ecliptic latitudes.
+  const Extended eps = MeanObliquity(ctx, jd);
+  const Extended dLat = std::fabs(EclipticLatitude(moon, eps) + EclipticLatitude(sun, eps));
+  if (dLat - kLatitudeDriftMargin > limit) return pcNone;
+  // The least separation is not above this one; the limit changes with the distances by
+  // less than kLimitMargin within 3 h.
+  if (s.FSeparation < limit - kLimitMargin) return pcSure;
+  return pcUnclear;
+}
+
+// Meeus's argument of latitude at the mean full moon (Astronomical Algorithms, ch. 49):
+// beyond 26.7 deg from a node (|sin F| > 0.45; lunar eclipses need less than 21 deg,
+// ch. 54) the Moon is far from the shadow, with room for the secular terms at -2000.
+bool NearNode(long lunation) {
+  const Extended k = static_cast<Extended>(lunation) + 0.5L;
+  const Extended T = k / 1236.85L;
+  const Extended F = 160.7108L + 390.67050284L * k - 0.0016118L * T * T;
+  return std::fabs(SinDeg(F)) <= 0.45L;
+}
+
+// The sampled window around the least distance of the Moon's centre from the shadow
+// axis near the full moon of a lunation, and that instant; nothing when the Moon is
+// certainly far from the shadow.
+struct TLeastDistance {
+  std::optional<TLunarEclipseGeometry> FGeometry;
+  Extended FJD = 0;
+};
+
+std::optional<TLeastDistance> FindLeastDistance(TEphemerisContext& ctx, long lunation) {
+  if (!NearNode(lunation)) return std::nullopt;
+  Extended centre = MeeusFullMoon(lunation);
+  TRectangular moon = ApparentMoonVector(ctx, centre);
+  TRectangular sun = ApparentSunVector(ctx, centre);
+  if (PreCheck(ctx, centre, moon, sun) == pcNone) return std::nullopt;
+
+  TLeastDistance least;
+  std::optional<TLunarEclipseGeometry>& geometry = least.FGeometry;
+  Extended& greatest = least.FJD;
+  greatest = centre;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    geometry.emplace(ctx, centre, moon, sun);
+    const TLunarEclipseGeometry& g = *geometry;
+    const TimeFunction distance = [&g](Extended jd) { return g.At(jd).FSeparation; };
+    const auto t = FindExtremum(distance, centre - kRecentreHours * 2 * kHour,
+                                centre + kRecentreHours * 2 * kHour, kTimeTolerance,
+                                kDerivativeStep);
+    if (!t) return std::nullopt;  // no approach near this full moon
+    greatest = *t;
+    if (std::fabs(greatest - centre) <= kRecentreHours * kHour) break;
+    centre = greatest;
+    moon = ApparentMoonVector(ctx, centre);
+    sun = ApparentSunVector(ctx, centre);
+  }
+  return least;
+}
+
 }  // namespace
 
 Extended MeeusFullMoon(long lunation) {
@@ -101,36 +167,30 @@ Extended MeeusFullMoon(long lunation) {
   return jde;
 }
 
-std::optional<TLunarEclipseEvent> FindLunarEclipse(TEphemerisContext& ctx, long lunation) {
-  Extended centre = MeeusFullMoon(lunation);
-  TRectangular moon = ApparentMoonVector(ctx, centre);
-  TRectangular sun = ApparentSunVector(ctx, centre);
-  {
-    // The separation is never below the difference of ecliptic latitudes.
-    const Extended eps = MeanObliquity(ctx, centre);
-    const Extended dLat = std::fabs(EclipticLatitude(moon, eps) + EclipticLatitude(sun, eps));
-    const TLunarShadowState s = LunarShadowState(moon, sun);
-    if (dLat - kLatitudeDriftMargin > s.FPenumbraRadius + s.FMoonSemidiameter) return std::nullopt;
+bool LunarEclipseOccurs(TEphemerisContext& ctx, long lunation) {
+  if (!NearNode(lunation)) return false;
+  const Extended centre = MeeusFullMoon(lunation);
+  const TRectangular moon = ApparentMoonVector(ctx, centre);
+  const TRectangular sun = ApparentSunVector(ctx, centre);
+  switch (PreCheck(ctx, centre, moon, sun)) {
+    case pcNone: return false;
+    case pcSure: return true;
+    case pcUnclear: break;
   }
+  return FindLunarEclipse(ctx, lunation).has_value();
+}
 
+bool ChauvenetPenumbraReached(TEphemerisContext& ctx, long lunation) {
+  const auto least = FindLeastDistance(ctx, lunation);
+  return least && least->FGeometry->At(least->FJD).ChauvenetPenumbralMagnitude() > 0;
+}
+
+std::optional<TLunarEclipseEvent> FindLunarEclipse(TEphemerisContext& ctx, long lunation) {
   // Greatest eclipse: the least distance of the Moon's centre from the shadow axis.
-  std::optional<TLunarEclipseGeometry> geometry;
-  Extended greatest = centre;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    geometry.emplace(ctx, centre, moon, sun);
-    const TLunarEclipseGeometry& g = *geometry;
-    const TimeFunction distance = [&g](Extended jd) { return g.At(jd).FSeparation; };
-    const auto t = FindExtremum(distance, centre - kRecentreHours * 2 * kHour,
-                                centre + kRecentreHours * 2 * kHour, kTimeTolerance,
-                                kDerivativeStep);
-    if (!t) return std::nullopt;  // no approach near this full moon
-    greatest = *t;
-    if (std::fabs(greatest - centre) <= kRecentreHours * kHour) break;
-    centre = greatest;
-    moon = ApparentMoonVector(ctx, centre);
-    sun = ApparentSunVector(ctx, centre);
-  }
-  const TLunarEclipseGeometry& g = *geometry;
+  const auto least = FindLeastDistance(ctx, lunation);
+  if (!least) return std::nullopt;
+  const TLunarEclipseGeometry& g = *least->FGeometry;
+  const Extended greatest = least->FJD;
   const TLunarShadowState s = g.At(greatest);
   const Extended magPenumbra = s.PenumbralMagnitude();
   if (magPenumbra <= 0) return std::nullopt;

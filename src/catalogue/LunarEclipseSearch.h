@@ -43,6 +43,14 @@ Extended MeeusFullMoon(long lunation);
 // Costs 2 positions of the Moon and the Sun when there is no eclipse, about 8 otherwise.
 std::optional<TLunarEclipseEvent> FindLunarEclipse(TEphemerisContext& ctx, long lunation);
 
+// Whether the Moon at the full moon of the lunation reaches the penumbra of Chauvenet's
+// traditional shadow, which a Danjon eclipse always does and a near miss may.
+bool ChauvenetPenumbraReached(TEphemerisContext& ctx, long lunation);
+
+// Whether the full moon of the lunation brings a lunar eclipse: the verdict of
+// FindLunarEclipse, taken from one position of the Moon and the Sun where it is clear.
+bool LunarEclipseOccurs(TEphemerisContext& ctx, long lunation);
+
 // Every eclipse of the lunations lunationFrom .. lunationTo - 1, in order.
 std::vector<TLunarEclipseEvent> SearchLunarEclipses(TEphemerisContext& ctx, long lunationFrom,
                                                     long lunationTo);

@@ -114,10 +114,12 @@ class TProxyPlaces {
 };
 
 // Refines a bracketed event on its true function: the root (or extremum) within
-// +-halfWidth of the estimate, then within four times that; throws when neither holds it.
+// +-halfWidth of the estimate, then within 8 and 64 times that; throws when none holds
+// it. The stand-in places put most events within minutes of the true ones, and a
+// narrow first bracket saves most of the (costly) evaluations of the true function.
 Extended Refine(const TimeFunction& f, Extended estimate, Extended halfWidth, bool extremum,
                 const char* what) {
-  for (Extended w : {halfWidth, 4 * halfWidth}) {
+  for (Extended w : {halfWidth, 8 * halfWidth, 64 * halfWidth}) {
     auto t = extremum ? FindExtremum(f, estimate - w, estimate + w, kTolerance, kDerivativeStep)
                       : FindRoot(f, estimate - w, estimate + w, kTolerance);
     if (t) return *t;
@@ -181,14 +183,14 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
             [&](Extended t, bool) {
               const bool inferior = inner && proxy.At(t).FDistance < proxy.At(t).FSunDistance;
               events.push_back({inferior ? pkInferiorConjunction : pkConjunction,
-                                Refine(trueConjunction, t, 0.5L, false, "Conjunction")});
+                                Refine(trueConjunction, t, 0.05L, false, "Conjunction")});
             });
   if (!inner) {
     TimeFunction opposition = [&](Extended t) { return NormalizeSigned(conjunction(t) - kPi); };
     TimeFunction trueOpposition = [&](Extended t) { return NormalizeSigned(trueConjunction(t) - kPi); };
     ScanRoots(opposition, jdFrom, jdTo, scan.FStep, kProxyTolerance, kPi / 2,
               [&](Extended t, bool) {
-                events.push_back({pkOpposition, Refine(trueOpposition, t, 0.5L, false, "Opposition")});
+                events.push_back({pkOpposition, Refine(trueOpposition, t, 0.05L, false, "Opposition")});
               });
   }
 
@@ -197,7 +199,7 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   TimeFunction trueDistance = [&](Extended t) { return PlanetGeocentricDistance(ctx, body, t); };
   ScanExtrema(distance, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05L,
               [&](Extended t, bool isMax) {
-                const Extended jd = Refine(trueDistance, t, 1.0L, true, "Distance extreme");
+                const Extended jd = Refine(trueDistance, t, 0.1L, true, "Distance extreme");
                 events.push_back({isMax ? pkFurthest : pkNearest, jd, trueDistance(jd)});
               });
 
@@ -208,7 +210,7 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
     ScanExtrema(elongation, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05L,
                 [&](Extended t, bool isMax) {
                   if (!isMax) return;
-                  const Extended jd = Refine(trueElongation, t, 0.5L, true, "Greatest elongation");
+                  const Extended jd = Refine(trueElongation, t, 0.1L, true, "Greatest elongation");
                   const bool east = PlanetSunLongitudeDifference(ctx, body, jd) > 0;
                   events.push_back({east ? pkEasternElongation : pkWesternElongation, jd,
                                     trueElongation(jd)});
@@ -223,7 +225,7 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   TimeFunction trueRate = [&](Extended t) { return PlanetLongitudeRate(ctx, body, t); };
   ScanRoots(rate, jdFrom + h, jdTo + h, scan.FStep, kProxyTolerance, kPi / 2,
             [&](Extended t, bool) {
-              events.push_back({pkStation, Refine(trueRate, t, 2.0L, false, "Station")});
+              events.push_back({pkStation, Refine(trueRate, t, 0.25L, false, "Station")});
             });
 
   std::stable_sort(events.begin(), events.end(),

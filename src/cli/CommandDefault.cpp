@@ -1,25 +1,99 @@
-// quorvane-cli default (also the program without arguments): the time conversions of
-// the current instant in UT, the same lines as "convert --now".
+// quorvane-cli default (also the program without arguments): the program's default
+// table, the equinoxes and solstices of 1900 to 2000 in TD, as the engine calculates
+// it at start. A missing catalogue is built first.
+#include <chrono>
+#include <cstdio>
 #include <exception>
+#include <iostream>
 #include <ostream>
+#include <unistd.h>
 
+#include "catalogue/CatalogueBuilder.h"
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/DataPaths.h"
+#include "cli/TableSession.h"
+#include "time/Calendars.h"
 
 namespace qv::cli {
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: quorvane-cli [default]\n"
+    "\n"
+    "Prints the default table of the program: the equinoxes and solstices of the\n"
+    "years 1900 to 2000 in Dynamical Time (TD), with the display settings the program\n"
+    "starts with (dates with Julian days, sexagesimal angles, time spans as days,\n"
+    "hours, minutes and seconds), as plain text. When the catalogue (qvt.db in the\n"
+    "program data folder) is missing, it is built first, which takes a while; its\n"
+    "progress is shown on standard error. 'quorvane-cli table --help' makes any table.\n";
+
+constexpr int kDefaultFromYear = 1900;
+constexpr int kDefaultToYear = 2000;
+
+void BuildMissingCatalogue(const TDefaultTableOptions& options, std::ostream& err) {
+  err << "The catalogue " << options.Catalogue.string()
+      << " is missing; building it once (years " << options.BuildFrom << " to "
+      << options.BuildTo << ").\n";
+  TCatalogueBuildOptions build;
+  build.FYearFrom = options.BuildFrom;
+  build.FYearTo = options.BuildTo;
+  build.FTables = options.BuildTables;
+  build.FOutput = options.Catalogue;
+  build.FProgramFolder = ProgramDataFolder();
+  int lastPercent = -1;
+  if (options.ShowProgress) {
+    build.FProgress = [&err, &lastPercent](double done, double total) {
+      const int percent = total > 0 ? static_cast<int>(100 * done / total) : 100;
+      if (percent == lastPercent) return;
+      lastPercent = percent;
+      const int filled = percent * 40 / 100;
+      char tail[16];
+      std::snprintf(tail, sizeof tail, "] %3d%%", percent);
+      err << "\r[" << std::string(static_cast<size_t>(filled), '#')
+          << std::string(static_cast<size_t>(40 - filled), '.') << tail << std::flush;
+    };
+  }
+  try {
+    BuildCatalogue(build);
+  } catch (const std::exception& e) {
+    if (lastPercent >= 0) err << "\n";
+    throw CliError(std::string("the catalogue could not be built: ") + e.what() +
+                   " (try 'quorvane-cli catalogue build')");
+  }
+  if (lastPercent >= 0) err << "\n";
+}
+
+}  // namespace
+
+int PrintDefaultTable(const TDefaultTableOptions& options, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::exists(options.Catalogue, ec)) BuildMissingCatalogue(options, err);
+  TTableSession session(err, true, options.ShowProgress, options.Catalogue);
+  TTableEngine& engine = session.Engine();
+  // The start-up settings, with the range of the default table.
+  engine.SetTableType(ttEquinoxesAndSolstices);
+  engine.SetBody(bcSun);
+  engine.SetJDStart(static_cast<double>(EpochToJD(kDefaultFromYear)));
+  engine.SetJDStop(static_cast<double>(EpochToJD(kDefaultToYear)));
+  engine.CalculateTable();
+  WriteTable(engine, tofText, out);
+  return 0;
+}
 
 int RunDefault(const Args& args, std::ostream& out, std::ostream& err) {
   try {
     const ArgParser p(args, {}, {"help"});
     if (p.Has("help")) {
-      out << "Usage: quorvane-cli [default]\n\n"
-             "Shows the current instant from the system clock in UT: Julian day, decimal\n"
-             "year, date, Delta T and the TD Julian day, one \"name: value\" per line as\n"
-             "described by \"quorvane-cli convert --help\".\n";
+      out << kHelp;
       return 0;
     }
     if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
-    return RunConvert({"--now", "--timescale", "ut"}, out, err);
+    TDefaultTableOptions options;
+    options.Catalogue = DefaultCatalogueFile();
+    options.ShowProgress = &err == &std::cerr && isatty(STDERR_FILENO);
+    return PrintDefaultTable(options, out, err);
   } catch (const std::exception& e) {
     // Reached directly when the program is started without arguments.
     err << "quorvane-cli: " << e.what() << "\n";

@@ -1,12 +1,336 @@
+// quorvane-cli table: calculates one of the program's event tables from the catalogue
+// with the table engine and writes it as text, CSV, HTML or JSON.
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <ostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include <iostream>
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/TableSession.h"
+#include "observer/DaylightSavingTime.h"
+#include "tables/EclipseFilter.h"
+#include "time/Calendars.h"
+#include "time/DateErrors.h"
+#include "time/MonthRange.h"
+#include "time/Numeric.h"
 
 namespace qv::cli {
+namespace {
 
-int RunTable(const Args& /*args*/, std::ostream& /*out*/, std::ostream& /*err*/) {
-  throw CliError("not available yet");
+constexpr const char* kHelp =
+    "Usage: quorvane-cli table --type N|NAME [--body NAME] [--from YEAR --to YEAR]\n"
+    "                          [--timescale td|ut] [--shift none|mlt|stz|stzdst]\n"
+    "                          [--observer LAT,LON[,HEIGHT]] [--place NAME]\n"
+    "                          [--zone HOURS] [--dst-rules LINE]...\n"
+    "                          [--frame equatorial|ecliptical] [--equinox date|j2000]\n"
+    "                          [--time-format date|jd|both]\n"
+    "                          [--angles sexagesimal|decimal] [--ra hours|degrees]\n"
+    "                          [--time-spans dhms|days] [--moon-distance km|au|radii]\n"
+    "                          [--months YYYY-MM:N] [--catalogue FILE]\n"
+    "                          [--eclipse-types LIST] [--saros LIST]\n"
+    "                          [--min-magnitude M]\n"
+    "                          [--output FILE] [--yes]\n"
+    "                          [--no-progress] --format text|csv|html|json\n"
+    "\n"
+    "Calculates an event table from the catalogue, as the program's table engine\n"
+    "makes it, and writes the grid (both header rows, then the rows) as plain text,\n"
+    "comma-separated values or HTML, or the typed data table (columns with their\n"
+    "descriptions, quantities, units and values) as JSON.\n"
+    "\n"
+    "Options:\n"
+    "  --type N|NAME       table type, by number or name:\n"
+    "                        0 seasons       equinoxes and solstices\n"
+    "                        1 apsides       perihelion, aphelion and nodes\n"
+    "                        2 elongations   conjunctions, elongations, stations of\n"
+    "                                        Mercury and Venus\n"
+    "                        3 oppositions   conjunctions, oppositions, stations of\n"
+    "                                        Mars .. Neptune\n"
+    "                        4 phases        phases of the Moon\n"
+    "                        5 solar-canon, 6 lunar-canon, 7 solar-local,\n"
+    "                        8 lunar-local, 9 transits, 10 local-transits,\n"
+    "                        11 riseset (or rcs) rise, culmination and set\n"
+    "                        (where the engine has a generator)\n"
+    "  --body NAME         Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune,\n"
+    "                      Pluto, Moon, Sun, Earth or a body code; a body the type does\n"
+    "                      not allow is replaced by the type's default body\n"
+    "  --from YEAR         start of the range, astronomical year, fractions allowed\n"
+    "                      (1900.5 is 1900 July 2); -2999..3000 (default 1900)\n"
+    "  --to YEAR           end of the range (default 2000)\n"
+    "  --months YYYY-MM:N  range of the rise/set table: N whole months (1..120) from\n"
+    "                      month MM of astronomical year YYYY (default 2011-01:12)\n"
+    "  --timescale T       td: Dynamical Time (default), ut: Universal Time\n"
+    "  --shift MODE        with ut: none (default), mlt (mean local time), stz\n"
+    "                      (standard time zone), stzdst (zone and daylight saving)\n"
+    "  --observer LAT,LON[,HEIGHT]\n"
+    "                      latitude (north positive) and longitude (EAST positive) in\n"
+    "                      degrees, height in metres (default Berlin)\n"
+    "  --place NAME        place name of the observer\n"
+    "  --zone HOURS        standard time zone, hours east of UT (-14..14)\n"
+    "  --dst-rules LINE    one daylight-saving rule line of 32 characters, as\n"
+    "                      \"202-003###203-010###199600000600\"; repeat for several\n"
+    "                      lines; replaces the observer's rules\n"
+    "  --frame F           equatorial (default) or ecliptical positions\n"
+    "  --equinox E         date (default) or j2000 (apsides table only)\n"
+    "  --time-format F     both (default; date and Julian day), date or jd\n"
+    "  --angles F          sexagesimal (default) or decimal degrees\n"
+    "  --ra F              hours (default) or degrees, with sexagesimal angles\n"
+    "  --time-spans F      dhms (default) or days\n"
+    "  --moon-distance F   km (default), au or radii (Earth radii)\n"
+    "  --eclipse-types LIST, --saros LIST, --min-magnitude M\n"
+    "                      eclipse filter of types 5..8 (any of them switches it on):\n"
+    "                      the types shown (comma-separated: partial, total, annular,\n"
+    "                      hybrid for 5; penumbral, partial, total for 6 and 8;\n"
+    "                      partial, total, annular for 7; default all), Saros series\n"
+    "                      (\"130,131\") and the lowest magnitude (umbral for 6, 8)\n"
+    "  --refraction on|off refraction in local-circumstance and rise/set tables\n"
+    "                      (default on)\n"
+    "  --azimuth A         south (default, astronomy) or north (navigation)\n"
+    "  --rcs-mode M        rise/set altitude: horizon (default), dip (sea horizon) or\n"
+    "                      critical\n"
+    "  --catalogue FILE    catalogue database (default qvt.db in the program data\n"
+    "                      folder; 'quorvane-cli catalogue build' makes it)\n"
+    "  --output FILE       write to FILE (through a temporary file) instead of\n"
+    "                      standard output\n"
+    "  --yes               answer Yes to the question asked before a table of more\n"
+    "                      than about 5000 rows (without it the answer is No)\n"
+    "  --no-progress       no busy bar on standard error\n"
+    "  --format F          text, csv, html or json (required)\n"
+    "\n"
+    "Instants in the catalogue are TD; with --timescale ut they are converted with\n"
+    "the program's Delta T and shown in the chosen local time. Messages go to\n"
+    "standard error; exit code 1 on an input or calculation error.\n";
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A choice among named values; CliError naming the option and the choices otherwise.
+template <typename T>
+T Choice(const ArgParser& p, const std::string& name, T fallback,
+         const std::vector<std::pair<std::string, T>>& choices) {
+  const auto value = p.Value(name);
+  if (!value) return fallback;
+  for (const auto& [text, v] : choices)
+    if (Lower(*value) == text) return v;
+  std::string list;
+  for (const auto& choice : choices) list += (list.empty() ? "" : ", ") + choice.first;
+  throw CliError("--" + name + ": " + list + " ('" + *value + "')");
+}
+
+TTableType ParseTableType(const std::string& text) {
+  static const char* const kNames[kTableTypeCount] = {
+      "seasons",     "apsides",   "elongations", "oppositions",    "phases",  "solar-canon",
+      "lunar-canon", "solar-local", "lunar-local", "transits", "local-transits", "riseset"};
+  const std::string name = Lower(text);
+  if (name == "rcs") return ttRCS;
+  for (int type = 0; type < kTableTypeCount; ++type)
+    if (name == kNames[type]) return static_cast<TTableType>(type);
+  long number = -1;
+  try {
+    number = ArgParser::ParseInteger(text, "--type");
+  } catch (const CliError&) {
+    throw CliError("--type: unknown table type '" + text + "' (see --help)");
+  }
+  if (!IsValidTableType(static_cast<int>(number)) || number != static_cast<int>(number))
+    throw CliError("--type: table types are 0..11 ('" + text + "')");
+  return static_cast<TTableType>(number);
+}
+
+std::uint8_t ParseBody(const std::string& text) {
+  for (int code : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 13})
+    if (Lower(text) == Lower(BodyName(static_cast<std::uint8_t>(code))))
+      return static_cast<std::uint8_t>(code);
+  long code = -1;
+  try {
+    code = ArgParser::ParseInteger(text, "--body");
+  } catch (const CliError&) {
+    throw CliError("--body: unknown body '" + text + "'");
+  }
+  if (code < 0 || code > 255) throw CliError("--body: unknown body '" + text + "'");
+  return static_cast<std::uint8_t>(code);
+}
+
+// A year of the range as a Julian day inside the range the engine accepts.
+double RangeBound(const ArgParser& p, const std::string& name, double fallbackYear) {
+  const auto value = p.Value(name);
+  const double year = value ? ArgParser::ParseNumber(*value, "--" + name) : fallbackYear;
+  if (!(year >= -2999 && year <= 3000))
+    throw CliError("--" + name + ": the year must lie in -2999..3000 ('" + value.value_or("") + "')");
+  return static_cast<double>(EpochToJD(year));
+}
+
+// "YYYY-MM:N" (astronomical year, month, number of months) as the month range of the
+// rise/set table, checked as the "Time range" input of the program checks it.
+TRCSRange ParseMonths(const std::string& text) {
+  const size_t colon = text.rfind(':');
+  const size_t dash = colon == std::string::npos ? std::string::npos : text.rfind('-', colon);
+  if (colon == std::string::npos || dash == std::string::npos || dash == 0)
+    throw CliError("--months: YYYY-MM:N ('" + text + "')");
+  try {
+    return ReadMonthRange(text.substr(0, dash), text.substr(colon + 1),
+                          text.substr(dash + 1, colon - dash - 1));
+  } catch (const EConvertError& e) {
+    throw CliError("--months: " + std::string(e.what()) + " ('" + text + "')");
+  }
+}
+
+// "LAT,LON[,HEIGHT]" into the observer (longitude east positive on input, west
+// positive in the record).
+void ParseObserver(const std::string& text, TObserverData& observer) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+    parts.push_back(text.substr(start, comma - start));
+  parts.push_back(text.substr(start));
+  if (parts.size() < 2 || parts.size() > 3)
+    throw CliError("--observer: LAT,LON or LAT,LON,HEIGHT ('" + text + "')");
+  const double lat = ArgParser::ParseNumber(parts[0], "--observer latitude");
+  const double lon = ArgParser::ParseNumber(parts[1], "--observer longitude");
+  const double height = parts.size() == 3 ? ArgParser::ParseNumber(parts[2], "--observer height") : 0;
+  if (!(lat >= -90 && lat <= 90)) throw CliError("--observer: latitude outside -90..90");
+  if (!(lon >= -180 && lon <= 180)) throw CliError("--observer: longitude outside -180..180");
+  if (!(height >= -1000 && height <= 10000)) throw CliError("--observer: height outside -1000..10000 m");
+  observer.SetGeoLatitude(DegToRad(static_cast<Extended>(lat)));
+  observer.SetGeoLongitude(-DegToRad(static_cast<Extended>(lon)));
+  observer.SetGeoElevation(height);
+}
+
+// The rule lines, each checked as the daylight-saving rules read them.
+std::string ParseDSTRules(const std::vector<std::string>& lines) {
+  std::string rules;
+  for (const std::string& line : lines) {
+    TDaylightSavingTime rule;
+    if (!ParseDSTLine(line, rule) || !IsValidDSTRule(rule.StartRule) || !IsValidDSTRule(rule.StopRule))
+      throw CliError("--dst-rules: not a daylight-saving rule line ('" + line + "')");
+    rules += (rules.empty() ? "" : "\r\n") + line;
+  }
+  return rules;
+}
+
+void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
+  if (!p.Has("observer") && !p.Has("place") && !p.Has("zone") && !p.Has("dst-rules")) return;
+  TObserverData observer;
+  observer.Assign(engine.GetSettings().Location);
+  if (auto text = p.Value("observer")) ParseObserver(*text, observer);
+  if (auto place = p.Value("place")) observer.SetPlace(*place);
+  if (auto zone = p.Value("zone")) {
+    const double hours = ArgParser::ParseNumber(*zone, "--zone");
+    if (!(hours >= -14 && hours <= 14)) throw CliError("--zone: hours outside -14..14");
+    observer.SetStdTimeZone(static_cast<int32_t>(std::lround(hours * 3600)));
+  }
+  if (p.Has("dst-rules")) observer.SetDSTs(ParseDSTRules(p.Values("dst-rules")));
+  engine.SetLocation(observer);
+}
+
+// The eclipse filter: any of its options switches it on.
+void ApplyEclipseFilter(const ArgParser& p, TTableEngine& engine, TTableType type) {
+  if (!p.Has("eclipse-types") && !p.Has("saros") && !p.Has("min-magnitude")) return;
+  const int mode = EclipseFilterMode(type);
+  if (mode < 0) throw CliError("--eclipse-types, --saros and --min-magnitude apply to table types 5..8");
+  TEclipseFilterInfo filter;
+  filter.IsFiltered = true;
+  if (auto saros = p.Value("saros"); saros && !NormalizeSarosList(*saros, filter.Saros))
+    throw CliError(std::string("--saros: ") + kInvalidSarosInput + *saros);
+  if (auto magnitude = p.Value("min-magnitude"); magnitude && !ReadFilterMagnitude(*magnitude, filter.Magnitude))
+    throw CliError(std::string("--min-magnitude: ") + kInvalidMagnitudeInput + *magnitude);
+  if (auto types = p.Value("eclipse-types"); types && !SelectEclipseFilterTypes(filter, mode, *types)) {
+    std::string names;
+    for (const std::string& name : EclipseFilterTypeNames(mode)) names += (names.empty() ? "" : ", ") + name;
+    throw CliError("--eclipse-types: " + names + " ('" + *types + "')");
+  }
+  engine.SetEclipseFilter(filter);
+}
+
+void ApplySettings(const ArgParser& p, TTableEngine& engine) {
+  const TTableType type = ParseTableType(*p.Value("type"));
+  engine.SetTableType(type);
+  const std::uint8_t body = p.Value("body") ? ParseBody(*p.Value("body")) : engine.GetBody();
+  // A body the type allows stays (Venus for the transit tables).
+  engine.SetBody(TableTypeAllowedBodies(type).Contains(body) ? body
+                                                             : TableTypeBodyOnSelection(type, body));
+  const double start = RangeBound(p, "from", 1900);
+  const double stop = RangeBound(p, "to", 2000);
+  if (start > stop) throw CliError("--from must not be after --to");
+  engine.SetJDStart(start);
+  engine.SetJDStop(stop);
+  if (auto months = p.Value("months")) engine.SetRCSRange(ParseMonths(*months));
+  ApplyObserver(p, engine);
+  engine.SetTimeScale(Choice<int32_t>(p, "timescale", kTimeScaleTD,
+                                      {{"td", kTimeScaleTD}, {"ut", kTimeScaleUT}}));
+  engine.SetTimeShiftMode(Choice<TTimeShiftMode>(
+      p, "shift", tsmNone, {{"none", tsmNone}, {"mlt", tsmMLT}, {"stz", tsmSTZ}, {"stzdst", tsmSTZDST}}));
+  engine.SetReferenceFrame(Choice<TReferenceFrame>(
+      p, "frame", rfEquatorial, {{"equatorial", rfEquatorial}, {"ecliptical", rfEcliptical}}));
+  engine.SetEquinox(Choice<TEquinox>(p, "equinox", eqOfDate, {{"date", eqOfDate}, {"j2000", eqJ2000}}));
+  engine.SetTimeFmt(
+      Choice<TTimeFmt>(p, "time-format", tfBoth, {{"date", tfDate}, {"jd", tfJD}, {"both", tfBoth}}));
+  engine.SetAngleFmt(Choice<TAngleFmt>(p, "angles", afSexagesimal,
+                                       {{"sexagesimal", afSexagesimal}, {"decimal", afDecimal}}));
+  engine.SetRAFmt(Choice<TRAFmt>(p, "ra", rafHours, {{"hours", rafHours}, {"degrees", rafSexagesimal}}));
+  engine.SetTimeSpanFmt(
+      Choice<TTimeSpanFmt>(p, "time-spans", tsfDHMS, {{"dhms", tsfDHMS}, {"days", tsfDays}}));
+  engine.SetMoonDistFmt(Choice<TSatelliteDistFmt>(
+      p, "moon-distance", mdfKM, {{"km", mdfKM}, {"au", mdfAU}, {"radii", mdfRadii}}));
+  engine.SetRefraction(Choice<bool>(p, "refraction", true, {{"on", true}, {"off", false}}));
+  engine.SetAzimuthMode(
+      Choice<TAzimuthMode>(p, "azimuth", amSouth, {{"south", amSouth}, {"north", amNorth}}));
+  engine.SetRCSMode(Choice<TAltitudeMode>(
+      p, "rcs-mode", amHorizon, {{"horizon", amHorizon}, {"dip", amHorizonDip}, {"critical", amCriticalAlt}}));
+  ApplyEclipseFilter(p, engine, type);
+}
+
+// The busy bar only on a terminal.
+bool ProgressWanted(const ArgParser& p, const std::ostream& err) {
+  return !p.Has("no-progress") && &err == &std::cerr && isatty(STDERR_FILENO);
+}
+
+}  // namespace
+
+int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
+  const ArgParser p(args,
+                    {"type", "body", "from", "to", "timescale", "shift", "observer", "place", "zone",
+                     "dst-rules", "frame", "equinox", "time-format", "angles", "ra", "time-spans",
+                     "moon-distance", "months", "catalogue", "output", "format", "eclipse-types",
+                     "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode"},
+                    {"help", "yes", "no-progress"});
+  if (p.Has("help")) {
+    out << kHelp;
+    return 0;
+  }
+  if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
+  if (!p.Has("type")) throw CliError("--type is required (see --help)");
+  if (!p.Has("format")) throw CliError("--format is required: text, csv, html or json");
+  const TTableOutputFormat format = ParseTableOutputFormat(Lower(*p.Value("format")));
+  const TTableType type = ParseTableType(*p.Value("type"));
+
+  const std::filesystem::path catalogue =
+      p.Value("catalogue") ? std::filesystem::path(*p.Value("catalogue")) : DefaultCatalogueFile();
+  TTableSession session(err, p.Has("yes"), ProgressWanted(p, err), catalogue);
+  TTableEngine& engine = session.Engine();
+  if (!engine.HasGenerator(type))
+    throw CliError("the table type \"" + TableTypeCaption(type) + "\" (" + std::to_string(type) +
+                   ") is not available yet");
+  ApplySettings(p, engine);
+
+  const TTableSettings& settings = engine.GetSettings();
+  if (!engine.ConfirmTableSize(settings.TableType, settings.Body,
+                               settings.JDStop - settings.JDStart))
+    throw CliError("table not calculated");
+  engine.CalculateTable();
+
+  if (auto file = p.Value("output")) {
+    WriteFileAtomically(*file, [&](std::ostream& stream) { WriteTable(engine, format, stream); });
+    err << "wrote " << *file << " (" << engine.Grid().GetRowCount() - 2 << " rows)\n";
+  } else {
+    WriteTable(engine, format, out);
+  }
+  return 0;
 }
 
 }  // namespace qv::cli

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ephemeris/SinCos.h"
+
 namespace qv {
 
 namespace {
@@ -44,8 +46,10 @@ TSpherical RectToSpherical(const TRectangular& v) {
 }
 
 TRectangular SphericalToRect(const TSpherical& s) {
-  const Extended cb = std::cos(s.Lat);
-  return {s.Dist * cb * std::cos(s.Lon), s.Dist * cb * std::sin(s.Lon), s.Dist * std::sin(s.Lat)};
+  Extended sb, cb, sl, cl;
+  SinCos(s.Lat, sb, cb);
+  SinCos(s.Lon, sl, cl);
+  return {s.Dist * cb * cl, s.Dist * cb * sl, s.Dist * sb};
 }
 
 }  // namespace qv

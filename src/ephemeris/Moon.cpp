@@ -8,6 +8,7 @@
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/Precession.h"
+#include "ephemeris/SinCos.h"
 #include "ephemeris/Sun.h"
 #include "ephemeris/TopocentricPlace.h"
 
@@ -67,8 +68,11 @@ void MoonPhase(TEphemerisContext& ctx, Extended jdTD, Extended& phaseAngle,
   TSpherical sun, moon;
   SunApparentEquatorial(ctx, jdTD, rect, sun);
   MoonApparentEquatorial(ctx, jdTD, rect, moon);
-  Extended cosPsi = std::sin(sun.Lat) * std::sin(moon.Lat) +
-                    std::cos(sun.Lat) * std::cos(moon.Lat) * std::cos(sun.Lon - moon.Lon);
+  Extended sinDec0, cosDec0, sinDec, cosDec, sinDRA, cosDRA;
+  SinCos(sun.Lat, sinDec0, cosDec0);
+  SinCos(moon.Lat, sinDec, cosDec);
+  SinCos(sun.Lon - moon.Lon, sinDRA, cosDRA);
+  Extended cosPsi = sinDec0 * sinDec + cosDec0 * cosDec * cosDRA;
   cosPsi = std::fmin(1.0L, std::fmax(-1.0L, cosPsi));  // rounding must not leave acos' domain
   const Extended psi = std::acos(cosPsi);  // elongation
   phaseAngle = std::atan2(std::sin(psi), moon.Dist - std::cos(psi));

@@ -8,6 +8,7 @@
 #include "ephemeris/LunarTables.h"
 #include "ephemeris/MultipleAngles.h"
 #include "ephemeris/Obliquity.h"
+#include "ephemeris/SinCos.h"
 #include "ephemeris/TimeArguments.h"
 
 namespace qv {
@@ -137,8 +138,7 @@ void AddExplicitTerms(TLunarWork& w, const TLunarExplicitTerm (&terms)[N], TLuna
       Extended arcsec = t.FPhase;
       for (int i = 0; i < 10; ++i) arcsec += t.FMult[i] * elements[i];
       const Extended g = arcsec * STR;
-      sg = std::sin(g);
-      cg = std::cos(g);
+      SinCos(g, sg, cg);
       term = t.FTerm;
     }
     const Extended cc = t.FCosZ == 0 ? t.FCos : (t.FCosZ > 0 ? z[t.FCosZ - 1] : -z[-t.FCosZ - 1]);

@@ -2,16 +2,17 @@
 // Sines and cosines of the multiples of an angle by the angle-addition recurrence.
 #include <cmath>
 
+#include "ephemeris/SinCos.h"
 #include "time/Numeric.h"
 
 namespace qv {
 
 // Fills s[k - 1] = sin(k a) and c[k - 1] = cos(k a) for k = 1..n (n >= 1), calling the
-// trigonometric functions once: sin 2a = 2 sin a cos a, cos 2a = cos^2 a - sin^2 a, then
+// trigonometric functions once (SinCos): sin 2a = 2 sin a cos a, cos 2a = cos^2 a - sin^2 a, then
 // sin(k+1)a = sin ka cos a + cos ka sin a, cos(k+1)a = cos ka cos a - sin ka sin a.
 inline void TabulateMultipleAngles(Extended a, int n, Extended* s, Extended* c) {
-  const Extended sa = std::sin(a);
-  const Extended ca = std::cos(a);
+  Extended sa, ca;
+  SinCos(a, sa, ca);
   s[0] = sa;
   c[0] = ca;
   if (n < 2) return;

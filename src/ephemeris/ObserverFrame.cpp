@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/SiderealTime.h"
+#include "ephemeris/SinCos.h"
 #include "time/DeltaT.h"
 
 namespace qv {
@@ -18,8 +19,7 @@ TObserverFrame SetupObserverFrame(Extended latitude, Extended longitude, Extende
   f.JD = jdUT;
   f.DeltaT = ComputeDeltaT(jdUT);
   f.JDTD = jdUT + f.DeltaT;
-  f.SinLat = std::sin(latitude);
-  f.CosLat = std::cos(latitude);
+  SinCos(latitude, f.SinLat, f.CosLat);
   f.LST = GMST(jdUT) * kPi / 12 - longitude;  // longitude positive west
   return f;
 }

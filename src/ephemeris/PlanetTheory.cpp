@@ -11,6 +11,7 @@
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/PlanetTable.h"
 #include "ephemeris/Precession.h"
+#include "ephemeris/SinCos.h"
 #include "ephemeris/TimeArguments.h"
 
 namespace qv {
@@ -111,8 +112,10 @@ void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Extended j
   R = STR * table.FDistance * sR + table.FDistance;
   ApplyLongTermCorrection(ctx, theoryIndex, jdTD, L, B, R);
 
-  const TRectangular ecliptic{R * std::cos(L) * std::cos(B), R * std::sin(L) * std::cos(B),
-                              R * std::sin(B)};
+  Extended sinL, cosL, sinB, cosB;
+  SinCos(L, sinL, cosL);
+  SinCos(B, sinB, cosB);
+  const TRectangular ecliptic{R * cosL * cosB, R * sinL * cosB, R * sinB};
   MeanObliquity(ctx, kTheoryObliquityEpoch);
   equatorial = EclipticToEquatorial(ctx, ecliptic);
 }

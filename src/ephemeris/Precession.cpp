@@ -5,6 +5,7 @@
 #include "ephemeris/ArcsecondUnits.h"
 #include "ephemeris/CoordinateRotation.h"
 #include "ephemeris/Obliquity.h"
+#include "ephemeris/SinCos.h"
 #include "ephemeris/TimeArguments.h"
 
 namespace qv {
@@ -28,13 +29,15 @@ constexpr Extended kEclipticInclination[] = {
 
 // Rotation of the coordinate frame about the z axis by angle a.
 TRectangular RotateZ(const TRectangular& v, Extended a) {
-  const Extended c = std::cos(a), s = std::sin(a);
+  Extended s, c;
+  SinCos(a, s, c);
   return {c * v.x + s * v.y, -s * v.x + c * v.y, v.z};
 }
 
 // Rotation of the coordinate frame about the x axis by angle a.
 TRectangular RotateX(const TRectangular& v, Extended a) {
-  const Extended c = std::cos(a), s = std::sin(a);
+  Extended s, c;
+  SinCos(a, s, c);
   return {v.x, c * v.y + s * v.z, -s * v.y + c * v.z};
 }
 

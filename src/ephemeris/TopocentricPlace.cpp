@@ -4,6 +4,7 @@
 
 #include "ephemeris/ArcsecondUnits.h"
 #include "ephemeris/HorizontalCoordinates.h"
+#include "ephemeris/SinCos.h"
 
 namespace qv {
 
@@ -19,16 +20,21 @@ void TopocentricPlace(const TObserverFrame& frame, Extended ra, Extended dec, Ex
                       Extended& raTopo, Extended& decTopo) {
   // Geocentric position of the observer (Meeus, ch. 11).
   const Extended phi = frame.Latitude;
+  Extended sinPhi, cosPhi, sinU, cosU;
+  SinCos(phi, sinPhi, cosPhi);
   const Extended u = std::atan(kPolarToEquatorialRadius * std::tan(phi));
+  SinCos(u, sinU, cosU);
   const Extended h = frame.Elevation / kEarthEquatorialRadiusMetres;
-  const Extended rhoSin = kPolarToEquatorialRadius * std::sin(u) + h * std::sin(phi);
-  const Extended rhoCos = std::cos(u) + h * std::cos(phi);
+  const Extended rhoSin = kPolarToEquatorialRadius * sinU + h * sinPhi;
+  const Extended rhoCos = cosU + h * cosPhi;
 
   const Extended sinPi = std::sin(kSolarParallaxArcsec * STR) / distAU;
-  const Extended H = frame.LST - ra;
-  const Extended denom = std::cos(dec) - rhoCos * sinPi * std::cos(H);
-  const Extended dAlpha = std::atan2(-rhoCos * sinPi * std::sin(H), denom);
-  decTopo = std::atan2((std::sin(dec) - rhoSin * sinPi) * std::cos(dAlpha), denom);
+  Extended sinH, cosH, sinDec, cosDec;
+  SinCos(frame.LST - ra, sinH, cosH);  // hour angle, not reduced
+  SinCos(dec, sinDec, cosDec);
+  const Extended denom = cosDec - rhoCos * sinPi * cosH;
+  const Extended dAlpha = std::atan2(-rhoCos * sinPi * sinH, denom);
+  decTopo = std::atan2((sinDec - rhoSin * sinPi) * std::cos(dAlpha), denom);
   raTopo = ra + dAlpha;
 }
 

@@ -23,6 +23,33 @@ constexpr double kLowCulminationDeg = -0.25;
 // Height of a row that shows two events of a kind (pixels).
 constexpr int kTwoEventRowHeight = 33;
 
+// True when the calculator's observer has the position and weather of `place`: its
+// refraction table (911 integrals) is then current and need not be computed again.
+bool SameObserver(const TObserverData& a, const TObserverData& place) {
+  return a.GetGeoLatitude() == place.GetGeoLatitude() &&
+         a.GetGeoLongitude() == place.GetGeoLongitude() &&
+         a.GetGeoElevation() == place.GetGeoElevation() &&
+         a.GetTemperature() == place.GetTemperature() &&
+         a.GetHumidity() == place.GetHumidity() && a.GetPressure() == place.GetPressure() &&
+         a.GetSnellenRatio() == place.GetSnellenRatio() &&
+         a.GetPlace() == place.GetPlace() && a.GetStdTimeZone() == place.GetStdTimeZone() &&
+         a.GetDSTs() == place.GetDSTs();
+}
+
+// The instant as its time cell shows it (precision 4: to the minute, 5: to the second).
+// The row of an event is the date of this instant, so that a set at 23:59:40, shown as
+// 00:00, appears on the next date and not as midnight of the day before.
+Extended AsShown(Extended jd, int precision) {
+  switch (precision) {
+    case 1: return RoundToHour(jd);
+    case 2:
+    case 4: return RoundToMinute(jd);
+    case 3:
+    case 5: return RoundToSecond(jd);
+    default: return jd;
+  }
+}
+
 // The columns of one event group that the grid shows, in grid order.
 std::vector<const TRCSColumn*> GridColumnsOfGroup(TRCSBodyFamily family, int group) {
   std::vector<const TRCSColumn*> result;
@@ -74,7 +101,8 @@ TRCSCalculator& TRCSTableGenerator::PrepareCalculator(TTableEngine& engine) {
   // critical altitude counts only in amCriticalAlt.
   calculator.SetAltitudeMode(settings.RCSMode);
   calculator.SetCriticalAlt(DegToRad(settings.RCSCA[settings.Body]));
-  calculator.SetObserverData(settings.Location);
+  if (!SameObserver(calculator.GetObserverData(), settings.Location))
+    calculator.SetObserverData(settings.Location);
   calculator.SetBody(settings.Body);
   return calculator;
 }
@@ -210,7 +238,7 @@ void TRCSTableGenerator::WriteRows(TTableEngine& engine) {
     const TDataSeries* positions =
         engine.DataTable().DataSeriesByID(static_cast<std::uint32_t>(positionColumn));
     for (int i = times->GetFirstIdx(); i <= times->GetLastIdx(); ++i) {
-      date.SetJD(times->Item(i).GetValue());
+      date.SetJD(AsShown(times->Item(i).GetValue(), times->GetPrecision()));
       const auto found = rowOfDate.find(date.GetAsDateString());
       if (found == rowOfDate.end()) continue;  // the local date lies outside the range
       const int gridRow = found->second + 2;

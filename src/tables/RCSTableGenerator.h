@@ -18,8 +18,6 @@
 
 namespace qv {
 
-class TEphemerisContext;
-
 class TRCSTableGenerator : public TTableGenerator {
  public:
   TRCSTableGenerator();

@@ -4,7 +4,8 @@ namespace qv {
 
 class TTableEngine;
 
-// Seasons, apsides and nodes, lunar phases, and the planetary phenomena tables.
+// Seasons, apsides and nodes, lunar phases, the planetary phenomena tables, the eclipse
+// canons, the local eclipse tables, the transit tables and the rise/set table.
 void RegisterStandardGenerators(TTableEngine& engine);
 
 }  // namespace qv

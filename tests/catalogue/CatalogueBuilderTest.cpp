@@ -153,17 +153,10 @@ TEST_F(CatalogueBuilderTest, ReplacesAnExistingCatalogueOnlyWhenComplete) {
 }
 
 TEST_F(CatalogueBuilderTest, UnwritableOutputFailsAndLeavesNothing) {
-  const fs::path folder = FFolder / "locked";
-  fs::create_directories(folder);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  TCatalogueBuildOptions o = SmallBuild(folder / "qvt.db");
-  if (::access(folder.c_str(), W_OK) == 0) {
-    fs::permissions(folder, fs::perms::owner_all);
-    GTEST_SKIP() << "running with rights that ignore folder permissions";
-  }
-  EXPECT_THROW(BuildCatalogue(o), ECatalogueBuildError);
-  fs::permissions(folder, fs::perms::owner_all);
-  EXPECT_TRUE(fs::is_empty(folder));
+  // The output's folder cannot exist: its parent is a plain file.
+  std::ofstream(FFolder / "plain") << "x";
+  EXPECT_THROW(BuildCatalogue(SmallBuild(FFolder / "plain" / "qvt.db")), ECatalogueBuildError);
+  EXPECT_EQ(FilesInFolder(), 1u);
 }
 
 TEST_F(CatalogueBuilderTest, RejectsBadOptionsBeforeWriting) {
@@ -173,7 +166,8 @@ TEST_F(CatalogueBuilderTest, RejectsBadOptionsBeforeWriting) {
       {"year before -2999", [](auto& o) { o.FYearFrom = -3000; }},
       {"year after 3000", [](auto& o) { o.FYearTo = 3001; }},
       {"reversed years", [](auto& o) { o.FYearFrom = 2001; o.FYearTo = 2000; }},
-      {"unknown table", [](auto& o) { o.FTables = {"Table_08"}; }},
+      {"unknown table", [](auto& o) { o.FTables = {"Table_99"}; }},
+      {"scratch table", [](auto& o) { o.FTables = {"Table_15"}; }},
       {"no jobs", [](auto& o) { o.FJobs = 0; }},
       {"no output", [](auto& o) { o.FOutput.clear(); }},
   };

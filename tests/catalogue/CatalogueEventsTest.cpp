@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/ApsideSearch.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/ExtremeFilter.h"
 #include "catalogue/LunarApsideSearch.h"
 #include "catalogue/LunarPhaseSearch.h"
 #include "catalogue/SeasonSearch.h"
+#include "ephemeris/BodyCodes.h"
 #include "ephemeris/EphemerisContext.h"
 
 namespace qv {
@@ -51,6 +53,27 @@ TEST(CatalogueEvents, SideExtremesGiveWayToTheTrueOne) {
     EXPECT_NE(kept[i].FIsMaximum, kept[i - 1].FIsMaximum) << "alternating";
 }
 
+TEST(CatalogueEvents, GiantPlanetsHaveOneApsideOfEachKindPerRevolution) {
+  // Perturbations give Neptune's distance side extremes a few years from its apsides.
+  TEphemerisContext ctx;
+  const std::map<std::uint8_t, double> periods = {
+      {bcJupiter, 4332.6}, {bcSaturn, 10759.2}, {bcUranus, 30688.5}, {bcNeptune, 60182.0}};
+  for (const auto& [body, period] : periods) {
+    const auto rows = ApsideRecords(ctx, body, 625673.5L, 625673.5L + 1200 * 365.25L);
+    std::vector<std::pair<char, double>> apsides;
+    for (const auto& r : rows) {
+      const char type = std::get<std::string>(*r.Get("Type"))[0];
+      if (type == 'P' || type == 'A') apsides.emplace_back(type, std::get<double>(*r.Get("JD")));
+    }
+    ASSERT_GE(apsides.size(), 2u) << int{body};
+    for (std::size_t i = 1; i < apsides.size(); ++i) {
+      EXPECT_NE(apsides[i].first, apsides[i - 1].first) << int{body} << " JD " << apsides[i].second;
+      const double gap = apsides[i].second - apsides[i - 1].second;
+      EXPECT_TRUE(gap > 0.35 * period && gap < 0.65 * period) << int{body} << " JD " << apsides[i].second;
+    }
+  }
+}
+
 // One catalogue built for two short ranges (the first years of the range and modern
 // times), shared by the spacing checks.
 class CatalogueSeries : public ::testing::Test {
@@ -62,6 +85,7 @@ class CatalogueSeries : public ::testing::Test {
       TCatalogueBuildOptions o;
       o.FYearFrom = from;
       o.FYearTo = to;
+      o.FTables = {"Table_04", "Table_05", "Table_06", "Table_10", "Table_11"};
       o.FOutput = Folder() / ("c" + std::to_string(from) + ".db");
       BuildCatalogue(o);
       Files().push_back(o.FOutput);

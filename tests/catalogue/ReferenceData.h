@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the accuracy tests: reference files of outside authorities (read from
+// Shared by the accuracy tests: reference files of outside authorities (read from
 // QV_SHARED_DIR), UT instants in ISO form, and difference statistics.
 #include <gtest/gtest.h>
 

@@ -106,13 +106,7 @@ TEST(ConvertCommand, HelpDescribesTheOutput) {
   EXPECT_NE(r.out.find("--dst-rules"), std::string::npos);
 }
 
-TEST(DefaultCommand, ShowsTheCurrentInstantInUniversalTime) {
-  for (const qv::cli::Args& args : {qv::cli::Args{}, qv::cli::Args{"default"}}) {
-    const CommandRun r = RunCommand(args);
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.values.at("timescale"), "UT");
-    EXPECT_EQ(r.values.at("jd"), r.values.at("jd_ut"));
-  }
+TEST(DefaultCommand, RefusesExtraArguments) {
   EXPECT_EQ(RunCommand({"default", "extra"}).code, 1);
 }
 

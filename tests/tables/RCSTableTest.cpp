@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ephemeris/RCSCalculator.h"
+#include "tables/RCSTableEventPlace.h"
 #include "tables/RCSTableLayout.h"
 #include "tables/RCSTableRange.h"
 #include "tables/RCSTableTestSupport.h"
@@ -65,6 +67,43 @@ TEST(RCSTableRangeTest, MonthsInsideTheRange) {
                         {2011, 2, true},   {2011, 3, false}, {2009, 12, false}, {2012, 1, false}};
   for (const Case& c : cases)
     EXPECT_EQ(InRCSRange(range, c.year, c.month), c.inside) << c.year << "-" << c.month;
+}
+
+// Angle difference a - b wrapped into (-180, 180] degrees.
+double WrappedDeg(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+// The Sun at Greenwich at noon of the June solstice stands close to the meridian at
+// 90 - 51.48 + 23.44 deg; azimuths count from the south or the north; refraction lifts
+// the altitude by well under a minute of arc that high.
+TEST(RCSEventPlaceTest, AzimuthModesAndRefraction) {
+  TEphemerisContext context;
+  TObserverData greenwich;
+  greenwich.SetGeoLatitude(DegToRad(51.48L));
+  greenwich.SetGeoLongitude(0);
+  TRefractionTable refraction;
+  refraction.Calculate(greenwich.GetGeoLatitude(), 0, greenwich.GetTemperature(),
+                       greenwich.GetHumidity(), greenwich.GetPressure());
+  const Extended noon = 2455734.0L;  // 2011 June 21, 12:00 UT
+  const TRCSEventPlace south = RCSEventPlace(context, greenwich, nullptr, amSouth, bcSun, noon);
+  const TRCSEventPlace north = RCSEventPlace(context, greenwich, nullptr, amNorth, bcSun, noon);
+  const TRCSEventPlace refracted =
+      RCSEventPlace(context, greenwich, &refraction, amSouth, bcSun, noon);
+  constexpr double kArcminute = 1.0 / 60.0;
+  EXPECT_NEAR(WrappedDeg(south.Azimuth, 0), 0, 1.0);
+  EXPECT_NEAR(WrappedDeg(north.Azimuth, south.Azimuth), 180, 1e-9);
+  EXPECT_NEAR(south.Altitude, 61.96, 0.1);
+  EXPECT_GT(refracted.Altitude - south.Altitude, 0.1 * kArcminute);
+  EXPECT_LT(refracted.Altitude - south.Altitude, 1.0 * kArcminute);
+  // Pluto has a place of its own; the barycentre has none.
+  const TRCSEventPlace pluto = RCSEventPlace(context, greenwich, nullptr, amSouth, bcPluto, noon);
+  EXPECT_GT(std::abs(WrappedDeg(pluto.Azimuth, south.Azimuth)), 1.0);
+  const TRCSEventPlace emb = RCSEventPlace(context, greenwich, nullptr, amSouth, bcEMB, noon);
+  EXPECT_EQ(emb.Altitude, 0);
 }
 
 // Header, columns and chart columns of every kind of body.
@@ -305,6 +344,20 @@ TEST_F(RCSTableTest, EventsAtTheMonthLimits) {
   int shown = 0;
   for (int r = 0; r < 28; ++r) shown += static_cast<int>(Lines(Cell(1, r)).size());
   EXPECT_EQ(shown, 27);
+}
+
+// 29 N 81 W, August 2019: the sunsets fall around midnight UT. A set at 23:59:3x UT on
+// August 19 reads "00:00" and therefore stands in the row of August 20, together with
+// the set of 23:59 that evening; it does not read as midnight of August 19.
+TEST_F(RCSTableTest, EventRoundedAcrossMidnightTakesTheDateItShows) {
+  SetObserver(29, -81);
+  SetMonths(2019, 8, 1);
+  FEngine->SetTimeFmt(tfDate);
+  Calculate(bcSun);
+
+  EXPECT_EQ(Lines(Cell(5, RowOf("2019-08-19"))), std::vector<std::string>({"00:01"}));
+  EXPECT_EQ(Lines(Cell(5, RowOf("2019-08-20"))), std::vector<std::string>({"00:00", "23:59"}));
+  EXPECT_EQ(Lines(Cell(6, RowOf("2019-08-20"))).size(), 2u);
 }
 
 // A range that the calculator cannot cover fails before anything is calculated.

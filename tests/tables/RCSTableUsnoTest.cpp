@@ -85,6 +85,7 @@ class RCSTableUsnoTest : public test::RCSTableFixture {
   // difference).
   std::vector<int> Differences(int firstMonth, int months) {
     std::vector<int> all;
+    std::map<std::string, std::vector<int>> byBody;
     for (const TUsnoSite& site : ReadUsnoSites()) {
       SCOPED_TRACE(site.Body + " " + std::to_string(site.Year));
       SetObserver(site.Lat, site.EastLon);
@@ -96,17 +97,29 @@ class RCSTableUsnoTest : public test::RCSTableFixture {
       const int setColumn = site.Body == "Sun" ? 5 : 9;
       for (const TUsnoEvent& event : site.Events) {
         if (event.Month < firstMonth || event.Month >= firstMonth + months) continue;
+        // The event's row and its neighbours: an event a few seconds from midnight may
+        // lie on the other side of it in one of the two tables.
         int best = 24 * 60;
         const auto row = rows.find(event.Date);
         if (row != rows.end())
-          for (int m : CellMinutes(Cell(event.Rise ? 1 : setColumn, row->second)))
-            best = std::min(best, std::abs(m - event.Minutes));
+          for (int dayOffset : {-1, 0, 1}) {
+            const int r = row->second + dayOffset;
+            if (r < 0 || r >= DataRows()) continue;
+            for (int m : CellMinutes(Cell(event.Rise ? 1 : setColumn, r)))
+              best = std::min(best, std::abs(m + dayOffset * 24 * 60 - event.Minutes));
+          }
         if (best > kToleranceMinutes)
           std::printf("  %s %s %s %02d:%02d: %d min\n", site.Body.c_str(), event.Date.c_str(),
                       event.Rise ? "rise" : "set", event.Minutes / 60, event.Minutes % 60, best);
         all.push_back(best);
+        byBody[site.Body].push_back(best);
       }
     }
+    for (const auto& [body, diffs] : byBody) {
+      std::printf("%s: ", body.c_str());
+      Report(diffs);
+    }
+    std::printf("all: ");
     return all;
   }
 

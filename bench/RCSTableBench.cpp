@@ -1,0 +1,60 @@
+// The rise/culmination/set table of the Moon for Berlin (the observer's defaults): one
+// month and one year of months, each with its 190-day lead-in, on an empty scratch
+// catalogue. A 120-month table costs about 3850 calculator runs; the CLI run of that
+// size is timed as a whole process (see the report of the table's accuracy and speed).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tables/CatalogueQuery.h"
+#include "tables/CatalogueSchema.h"
+#include "tables/EngineHost.h"
+#include "tables/RCSTableGenerator.h"
+#include "tables/TableEngine.h"
+#include "time/DeltaTModel.h"
+#include "time/MonthRange.h"
+
+namespace {
+
+// An empty catalogue with the program's schema in the temporary folder.
+std::filesystem::path ScratchCatalogue() {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "qv_bench_rcs_catalogue.db";
+  std::filesystem::remove(file);
+  qv::TCatalogueQuery writer;
+  writer.Connect(file, qv::TCatalogueQuery::omCreate);
+  for (const std::string& statement : qv::CatalogueSchemaStatements()) {
+    writer.ClearSQL();
+    writer.AddLine(statement);
+    writer.ExecSQL();
+  }
+  return file;
+}
+
+void BM_RCSTableMoonBerlin(benchmark::State& state) {
+  const std::filesystem::path catalogue = ScratchCatalogue();
+  qv::TBatchEngineHost host(true);
+  qv::TDeltaTModel deltaT;
+  qv::TTableEngine engine(host, deltaT);
+  engine.ConnectCatalogue(catalogue);
+  engine.RegisterGenerator(qv::ttRCS, std::make_unique<qv::TRCSTableGenerator>());
+  engine.SetTableType(qv::ttRCS);
+  engine.SetBody(qv::bcMoon);
+  qv::TRCSRange range;
+  range.YearStart = 2011;
+  range.MonthStart = 1;
+  range.NumMonths = static_cast<std::int32_t>(state.range(0));
+  qv::CompleteMonthRange(range);
+  engine.SetRCSRange(range);
+  for (auto _ : state) {
+    engine.CalculateTable();
+    benchmark::DoNotOptimize(engine.Grid().GetRowCount());
+  }
+  state.counters["calculator_runs"] = range.NumDays + 191;
+  std::filesystem::remove(catalogue);
+}
+BENCHMARK(BM_RCSTableMoonBerlin)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+}  // namespace

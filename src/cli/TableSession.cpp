@@ -1,0 +1,92 @@
+#include "cli/TableSession.h"
+
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <system_error>
+#include <unistd.h>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+#include "cli/DataPaths.h"
+#include "output/DataTableJson.h"
+#include "output/GridCsv.h"
+#include "output/GridHtml.h"
+#include "output/GridText.h"
+#include "tables/StandardGenerators.h"
+#include "time/DeltaT.h"
+
+namespace qv::cli {
+
+namespace {
+
+// The program's Delta T model, set up before the engine takes it.
+const TDeltaTModel& SetUpDeltaT() {
+  SetUpProgramDeltaT();
+  return ProgramDeltaTModel();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultCatalogueFile() { return ProgramDataFolder() / "qvt.db"; }
+
+TTableSession::TTableSession(std::ostream& err, bool answerYes, bool showProgress,
+                             const std::filesystem::path& catalogue)
+    : FHost(err, answerYes, showProgress), FEngine(FHost, SetUpDeltaT()) {
+  RegisterStandardGenerators(FEngine);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(catalogue, ec))
+    throw CliError("catalogue not found: " + catalogue.string() +
+                   " (build it with 'quorvane-cli catalogue build')");
+  try {
+    FEngine.ConnectCatalogue(catalogue);
+  } catch (const std::exception& e) {
+    throw CliError(std::string(e.what()) + " (" + catalogue.string() + ")");
+  }
+}
+
+TTableOutputFormat ParseTableOutputFormat(const std::string& text) {
+  if (text == "text") return tofText;
+  if (text == "csv") return tofCsv;
+  if (text == "html") return tofHtml;
+  if (text == "json") return tofJson;
+  throw CliError("--format: text, csv, html or json ('" + text + "')");
+}
+
+void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& out) {
+  switch (format) {
+    case tofText: WriteGridText(engine.Grid(), out); break;
+    case tofCsv: WriteGridCsv(engine.Grid(), out); break;
+    case tofHtml: WriteGridHtml(engine.Grid(), engine.TableTitle(), out); break;
+    case tofJson:
+      WriteDataTableJson(engine.DataTable(),
+                         {engine.TableTitle(),
+                          engine.GetSettings().TimeScale == kTimeScaleUT ? "UT" : "TD"},
+                         out);
+      break;
+  }
+}
+
+void WriteFileAtomically(const std::filesystem::path& file,
+                         const std::function<void(std::ostream&)>& write) {
+  std::filesystem::path temporary = file;
+  temporary += "." + std::to_string(::getpid()) + ".tmp";
+  try {
+    {
+      std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
+      if (!stream) throw CliError("cannot write " + temporary.string());
+      write(stream);
+      stream.flush();
+      if (!stream) throw CliError("cannot write " + temporary.string());
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) throw CliError("cannot write " + file.string() + ": " + ec.message());
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw;
+  }
+}
+
+}  // namespace qv::cli

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliEngineHost.h"
+#include "cli/Commands.h"
+#include "cli/TableSession.h"
+#include "tables/CatalogueFixture.h"
+#include "time/Calendars.h"
+
+namespace qv {
+namespace {
+
+struct TRun {
+  int code = 0;
+  std::string out, err;
+};
+
+// A catalogue with the seasons of 1900 to 2001 and the new and full moons of 1900 to
+// 2001 (one pair a month, 12 a year), and a run of quorvane-cli on it.
+class TableCommandTest : public test::CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    Exec("BEGIN");
+    for (int year = 1900; year <= 2001; ++year) {
+      const double jan1 = static_cast<double>(EpochToJD(year));
+      Exec("INSERT INTO Table_05 (YEAR, LYear, JDSpring, JDSummer, JDAutumn, JDWinter, LSpring, "
+           "LSummer, LAutumn, LWinter) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           {std::int64_t{year}, 365.2422, jan1 + 79.25, jan1 + 172.0, jan1 + 265.5, jan1 + 355.0,
+            92.75, 93.5, 89.5, 89.0});
+      for (int month = 0; month < 12; ++month)
+        for (int phase : {0, 2})
+          Exec("INSERT INTO Table_06 (Type, Lunation, JD, l, b, r, dJD) VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {std::int64_t{phase}, std::int64_t{(year - 1900) * 12 + month},
+                jan1 + 30.4 * month + 15 * phase / 2 + 1, 0.0, 0.0, 384400.0, 29.53});
+    }
+    Exec("COMMIT");
+    FWriter.Disconnect();
+  }
+
+  TRun Run(std::vector<std::string> args) {
+    args.push_back("--catalogue");
+    args.push_back(FFile.string());
+    return RunRaw(args);
+  }
+
+  static TRun RunRaw(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    TRun r;
+    r.code = cli::RunCli(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+
+  static int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  }
+};
+
+TEST_F(TableCommandTest, SeasonsInEveryFormat) {
+  const std::vector<std::string> base = {"table", "--type", "0", "--from", "1999.6", "--to", "2001.4"};
+  auto with = [&](const std::string& format) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--format", format});
+    return Run(args);
+  };
+  const TRun text = with("text");
+  ASSERT_EQ(text.code, 0) << text.err;
+  // Three caption lines in row 0, one in row 1, two lines for each of two years.
+  EXPECT_EQ(Lines(text.out), 3 + 1 + 2 * 2);
+  EXPECT_EQ(text.out.substr(0, 4), "Year");
+  EXPECT_NE(text.out.find("\n2000 "), std::string::npos);
+  EXPECT_NE(text.out.find("2000-03-20  06:00:00"), std::string::npos);
+
+  const TRun csv = with("csv");
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  EXPECT_EQ(csv.out.substr(0, 37), "Year,\"Precession\rto J2000\",\"Length of");
+  EXPECT_NE(csv.out.find("\r\n2001,"), std::string::npos);
+  EXPECT_NE(csv.out.find(",\"2001-03-21  06:00:00\r\n2451989.75000\","), std::string::npos);
+
+  const TRun html = with("html");
+  ASSERT_EQ(html.code, 0) << html.err;
+  EXPECT_NE(html.out.find("<title>Equinoxes and Solstices</title>"), std::string::npos);
+  EXPECT_NE(html.out.find("<th colspan=\"2\">Spring equinox</th>"), std::string::npos);
+
+  const TRun json = with("JSON");
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_NE(json.out.find("\"time_scale\": \"TD\""), std::string::npos);
+  EXPECT_NE(json.out.find("\"description\": \"Instant of spring equinox\", \"body\": 10, "
+                          "\"quantity\": \"JD\", \"unit\": \"\", \"format\": \"float\", "
+                          "\"precision\": 3,\n     \"values\": [2451623.75, 2451989.75]}"),
+            std::string::npos);
+}
+
+TEST_F(TableCommandTest, SettingsReachTheEngine) {
+  const TRun r = Run({"table", "--type", "phases", "--from", "2000", "--to", "2000.1", "--timescale",
+                      "ut", "--shift", "stz", "--zone", "-5", "--time-format", "date",
+                      "--time-spans", "days", "--moon-distance", "radii", "--frame", "ecliptical",
+                      "--angles", "decimal", "--format", "csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  // First new moon TD 2000-01-02 0:00; UT 63.8 s earlier; 5 h west.
+  EXPECT_NE(r.out.find("\n1200,2000-01-01  18:58:56,0.0000,0.0000,60.2682,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Longitude [deg]"), std::string::npos);
+  EXPECT_NE(r.out.find("\"Synodic\r\nperiod [d]\""), std::string::npos);
+  EXPECT_NE(r.out.find(",29.53000\r\n"), std::string::npos);
+}
+
+TEST_F(TableCommandTest, SizeQuestionIsAnsweredByYes) {
+  const std::vector<std::string> args = {"table", "--type", "4", "--from", "1500", "--to", "2001",
+                                         "--format", "csv"};
+  const TRun no = Run(args);
+  EXPECT_EQ(no.code, 1);
+  EXPECT_NE(no.err.find("The resulting table will probably contain more than 5000 rows.\n"
+                        " Do you wish to continue ?\nAnswered No; give --yes"),
+            std::string::npos)
+      << no.err;
+  EXPECT_NE(no.err.find("table not calculated"), std::string::npos);
+  EXPECT_EQ(no.out, "");
+
+  std::vector<std::string> yes = args;
+  yes.push_back("--yes");
+  const TRun r = Run(yes);
+  ASSERT_EQ(r.code, 0) << r.err;
+  // 1212 lunations of 1900 to 2000: a line break inside each of the two instants and
+  // one ending the record; three in the header.
+  EXPECT_EQ(Lines(r.out), 3 + 1212 * 3);
+}
+
+TEST_F(TableCommandTest, ClearErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"table", "--format", "text"}, "--type is required"},
+      {{"table", "--type", "0"}, "--format is required"},
+      {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html or json"},
+      {{"table", "--type", "moons", "--format", "text"}, "unknown table type 'moons'"},
+      {{"table", "--type", "12", "--format", "text"}, "table types are 0..11"},
+      {{"table", "--type", "1", "--body", "Vulcan", "--format", "text"}, "unknown body 'Vulcan'"},
+      {{"table", "--type", "0", "--from", "-4000", "--format", "text"}, "-2999..3000"},
+      {{"table", "--type", "0", "--from", "2000", "--to", "1990", "--format", "text"},
+       "--from must not be after --to"},
+      {{"table", "--type", "0", "--observer", "52.5", "--format", "text"}, "LAT,LON"},
+      {{"table", "--type", "0", "--observer", "95,10", "--format", "text"}, "latitude outside"},
+      {{"table", "--type", "0", "--dst-rules", "202-003###203-010###1996000006", "--format", "text"},
+       "not a daylight-saving rule line"},
+      {{"table", "--type", "0", "--frame", "horizontal", "--format", "text"},
+       "--frame: equatorial, ecliptical"},
+  };
+  for (const Case& c : cases) {
+    const TRun r = Run(c.args);
+    EXPECT_EQ(r.code, 1) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  const TRun missing = RunRaw({"table", "--type", "0", "--format", "text", "--catalogue",
+                               (FFolder / "none.db").string()});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.err.find("catalogue not found"), std::string::npos);
+}
+
+TEST_F(TableCommandTest, OutputFileIsWrittenWhole) {
+  const std::filesystem::path file = FFolder / "seasons.csv";
+  const TRun r = Run({"table", "--type", "0", "--from", "1990", "--to", "2000", "--format", "csv",
+                      "--output", file.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("(11 rows)"), std::string::npos);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str().substr(0, 5), "Year,");
+  // Only the file itself is left in the folder (besides the catalogue).
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(FFolder)) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2);
+
+  // A folder that does not exist: an error, and nothing left behind.
+  const TRun bad = Run({"table", "--type", "0", "--format", "csv", "--output",
+                        (FFolder / "no" / "such.csv").string()});
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_NE(bad.err.find("cannot write"), std::string::npos);
+}
+
+TEST_F(TableCommandTest, EmptyRangeWritesTheHeaderOnly) {
+  const TRun r = Run({"table", "--type", "0", "--from", "2500", "--to", "2600", "--format", "csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Lines(r.out), 2);
+}
+
+TEST_F(TableCommandTest, DefaultTableIsTheSeasonsOfTheCentury) {
+  std::ostringstream out, err;
+  ASSERT_EQ(cli::PrintDefaultTable({FFile, -2999, 3000, false, {}}, out, err), 0) << err.str();
+  const std::string text = out.str();
+  EXPECT_EQ(Lines(text), 3 + 1 + 101 * 2);
+  EXPECT_NE(text.find("\n1900 "), std::string::npos);
+  EXPECT_NE(text.find("\n2000 "), std::string::npos);
+  EXPECT_EQ(text.find("\n2001 "), std::string::npos);
+  EXPECT_NE(text.find("92d 18:00:00"), std::string::npos);  // time spans as d h m s
+}
+
+TEST_F(TableCommandTest, DefaultTableBuildsAMissingCatalogue) {
+  const std::filesystem::path file = FFolder / "built" / "qvt.db";
+  std::ostringstream out, err;
+  ASSERT_EQ(cli::PrintDefaultTable({file, 1999, 2000, false, {"Table_05"}}, out, err), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_NE(err.str().find("is missing; building it once"), std::string::npos);
+  EXPECT_EQ(Lines(out.str()), 3 + 1 + 2 * 2);  // 1999 and 2000
+}
+
+TEST(CliEngineHost, AnswersFromTheFlagAndDrawsABusyBar) {
+  std::ostringstream err;
+  cli::TCliEngineHost no(err, false, true);
+  EXPECT_FALSE(no.Ask("Continue ?\r\n Really ? "));
+  EXPECT_EQ(err.str(), "Continue ?\n Really ?\nAnswered No; give --yes to answer Yes.\n");
+  std::ostringstream quiet;
+  cli::TCliEngineHost yes(quiet, true, true);
+  EXPECT_TRUE(yes.Ask("Continue ?"));
+  EXPECT_EQ(quiet.str(), "");
+  yes.Progress(true);
+  yes.ProcessEvents();
+  yes.ProcessEvents();
+  yes.Progress(false);
+  EXPECT_NE(quiet.str().find("\rCalculating. Please wait. [ #"), std::string::npos);
+  EXPECT_EQ(quiet.str().back(), '\n');
+}
+
+}  // namespace
+}  // namespace qv
