@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "catalogue/LunarPhaseSearch.h"
 #include "catalogue/PlanetPhenomena.h"
 #include "catalogue/SeasonSearch.h"
+#include "catalogue/SolarEclipseKinds.h"
 #include "catalogue/SolarEclipseRecords.h"
 #include "catalogue/TransitSearch.h"
 #include "ephemeris/BodyCodes.h"
@@ -29,6 +31,8 @@ constexpr int kLastYear = 3000;
 // The outer planets' theories serve the tables from 1700 on (the table engine clamps
 // the range of Uranus and Neptune there).
 constexpr int kFirstYearOfUranusAndNeptune = 1700;
+// Years of the solar eclipse canon per job.
+constexpr int kSolarYearsPerJob = 1250;
 // Planetary magnitude model of the program (set when the main window is created).
 constexpr int kProgramMagnitudeModel = 2;
 
@@ -87,6 +91,18 @@ std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int ye
   // The equinoxes and solstices of the last year lie after that end.
   const int lastSeasonYear = std::min(yearTo, kLastYear - 1);
   std::vector<TPlannedJob> jobs;
+  auto requested = [&tables](const char* t) {
+    return std::find(tables.begin(), tables.end(), t) != tables.end();
+  };
+  // When both canons are built, the lunar one takes its QSE codes from the solar canon's
+  // eclipses instead of computing them again. The solar jobs are planned first (Table_08
+  // sorts before Table_09 and Table_14), as the lunar numbering job waits for them.
+  std::shared_ptr<TSolarEclipseKinds> solarKinds;
+  if (requested("Table_08") && (requested("Table_09") || requested("Table_14"))) {
+    const int from = std::max(yearFrom, kSolarCanonFirstYear);
+    const int to = std::min(yearTo, kSolarCanonLastYear);
+    if (from <= to) solarKinds = std::make_shared<TSolarEclipseKinds>((to - from) / kSolarYearsPerJob + 1);
+  }
   for (const std::string& table : tables) {
     if (table == "Table_05") {
       for (int y = yearFrom; y <= lastSeasonYear; y += 250) {
@@ -123,10 +139,19 @@ std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int ye
       if (table == "Table_12" && canon) continue;
       const int from = std::max(yearFrom, kSolarCanonFirstYear);
       const int to = std::min(yearTo, kSolarCanonLastYear);
-      for (int y = from; y <= to; y += 1250) {
-        const int last = std::min(to, y + 1249);
+      for (int y = from; y <= to; y += kSolarYearsPerJob) {
+        const int last = std::min(to, y + kSolarYearsPerJob - 1);
         jobs.push_back({table, 2.0 * (last - y + 1), [=](TEphemerisContext& ctx) {
-                          return SolarEclipseRecords(ctx, y, last, canon, elements);
+                          std::vector<TSolarCanonEntry> entries;
+                          try {
+                            entries = SolarEclipseCanon(ctx, y, last);
+                          } catch (...) {
+                            if (solarKinds) solarKinds->Fail();
+                            throw;
+                          }
+                          if (solarKinds)
+                            solarKinds->Publish(EpochToJD(y), EpochToJD(last + 1), entries);
+                          return SolarEclipseRecords(entries, canon, elements);
                         }});
       }
     } else if (table == "Table_09" || table == "Table_14") {
@@ -134,7 +159,8 @@ std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int ye
       const bool canon = std::find(tables.begin(), tables.end(), "Table_09") != tables.end();
       const bool polynomials = std::find(tables.begin(), tables.end(), "Table_14") != tables.end();
       if (table == "Table_14" && canon) continue;
-      for (auto& job : LunarEclipseCanonJobs(yearFrom, yearTo, canon, polynomials))
+      for (auto& job : LunarEclipseCanonJobs(yearFrom, yearTo, canon, polynomials,
+                                             ComputedSolarEclipseKind, solarKinds))
         jobs.push_back({job.FTable, job.FCost, std::move(job.FRun)});
     } else if (table == "Table_13") {
       // Transits of Mercury (1600..2300) and Venus (-2000..3000); series are numbered

@@ -43,6 +43,12 @@ char ComputedSolarEclipseKind(TEphemerisContext& ctx, long lunation) {
   return eclipse ? eclipse->FGreatest.FKind : 0;
 }
 
+std::string LunarEclipseQSE(TEphemerisContext& ctx, long lunation,
+                            const TSolarEclipseKind& solarKind) {
+  // The new moon of the lunation precedes its full moon; the next one follows it.
+  return {QSELetter(solarKind(ctx, lunation)), QSELetter(solarKind(ctx, lunation + 1))};
+}
+
 TLunarEclipseCanonPlan PlanLunarEclipseCanon(int yearFrom, int yearTo) {
   if (yearFrom < kLunarCanonFirstYear || yearTo > kLunarCanonLastYear || yearFrom > yearTo)
     throw std::invalid_argument("Lunar eclipse canon years must satisfy " +
@@ -71,8 +77,7 @@ std::vector<TLunarEclipseCanonEntry> SearchLunarEclipseEntries(TEphemerisContext
     TLunarEclipseCanonEntry entry;
     entry.FEvent = std::move(*event);
     entry.FType = entry.FEvent.FType;
-    // The new moon of the lunation precedes its full moon; the next one follows it.
-    entry.FQSE = {QSELetter(solarKind(ctx, k)), QSELetter(solarKind(ctx, k + 1))};
+    if (solarKind) entry.FQSE = LunarEclipseQSE(ctx, k, solarKind);
     entries.push_back(std::move(entry));
   }
   return entries;

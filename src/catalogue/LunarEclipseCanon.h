@@ -53,8 +53,14 @@ struct TLunarEclipseCanonPlan {
 // Throws std::invalid_argument for years outside -1999..3000 or reversed.
 TLunarEclipseCanonPlan PlanLunarEclipseCanon(int yearFrom, int yearTo);
 
+// The QSE code of the lunar eclipse at the full moon of `lunation`: the kinds of the
+// solar eclipses at the new moons before and after it, from solarKind.
+std::string LunarEclipseQSE(TEphemerisContext& ctx, long lunation,
+                            const TSolarEclipseKind& solarKind);
+
 // The eclipses of lunations lunationFrom .. lunationTo - 1 with their QSE codes from
-// solarKind (not numbered yet).
+// solarKind (not numbered yet). An empty solarKind leaves the QSE codes empty, for the
+// caller to fill in later (LunarEclipseQSE) for the eclipses it keeps.
 std::vector<TLunarEclipseCanonEntry> SearchLunarEclipseEntries(TEphemerisContext& ctx,
                                                                long lunationFrom, long lunationTo,
                                                                const TSolarEclipseKind& solarKind);

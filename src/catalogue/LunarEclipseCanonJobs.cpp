@@ -55,7 +55,11 @@ struct TSharedCanon {
 
 std::vector<TLunarEclipseCanonJob> LunarEclipseCanonJobs(int yearFrom, int yearTo,
                                                          bool withCanon, bool withPolynomials,
-                                                         TSolarEclipseKind solarKind) {
+                                                         TSolarEclipseKind solarKind,
+                                                         std::shared_ptr<TSolarEclipseKinds> solarKinds) {
+  // With the solar canon's kinds at hand the searches leave QSE empty; the numbering
+  // job fills it for the canon's own eclipses only.
+  if (solarKinds) solarKind = nullptr;
   yearFrom = std::max(yearFrom, kLunarCanonFirstYear);
   yearTo = std::min(yearTo, kLunarCanonLastYear);
   std::vector<TLunarEclipseCanonJob> jobs;
@@ -95,7 +99,7 @@ std::vector<TLunarEclipseCanonJob> LunarEclipseCanonJobs(int yearFrom, int yearT
                     }});
   }
   // Numbering: when every search is done.
-  jobs.push_back({firstTable, 1, [shared, withCanon](TEphemerisContext& ctx) {
+  jobs.push_back({firstTable, 1, [shared, withCanon, solarKinds](TEphemerisContext& ctx) {
                     std::vector<TLunarEclipseCanonEntry> searched;
                     long before = 0;
                     {
@@ -112,6 +116,14 @@ std::vector<TLunarEclipseCanonJob> LunarEclipseCanonJobs(int yearFrom, int yearT
                         ++inMargin;
                     auto canon = NumberLunarEclipseCanon(ctx, searched, shared->FPlan,
                                                          1 + before + inMargin);
+                    if (solarKinds) {
+                      solarKinds->WaitUntilComplete();
+                      const TSolarEclipseKind kind = [&solarKinds](TEphemerisContext& c,
+                                                                   long k) {
+                        return solarKinds->Kind(c, k);
+                      };
+                      for (auto& e : canon) e.FQSE = LunarEclipseQSE(ctx, e.FEvent.FLunation, kind);
+                    }
                     std::vector<TCatalogueRecord> rows;
                     if (withCanon) rows = LunarEclipseCanonRecords(canon);
                     std::lock_guard<std::mutex> lock(shared->FMutex);

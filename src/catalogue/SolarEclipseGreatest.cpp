@@ -113,30 +113,19 @@ Extended LimbCrossing(const TBesselianFit& f, Extended inside, Extended outside)
   return inside;
 }
 
-// Width of the central path at a point of the central line, km: the two path limits
-// run parallel to the shadow's motion relative to the ground, |L2'| away from the axis
-// in the fundamental plane; lifted onto the surface (tangent plane of the geodetic
-// vertical) and measured square to the path.
-Extended PathWidthKm(const TBesselianFit& f, Extended t, const TSurfacePoint& p) {
-  const Extended d = DegToRad(f.DDeg(t));
-  const Extended sd = std::sin(d), cd = std::cos(d);
-  const Extended sp = std::sin(p.phi), cp = std::cos(p.phi);
-  const Extended sH = std::sin(p.H), cH = std::cos(p.H);
-  const Extended N[3] = {cp * sH, sp * cd - cp * cH * sd, sp * sd + cp * cH * cd};
-  auto lift = [&](Extended vx, Extended vy, Extended (&out)[3]) {
-    out[0] = vx;
-    out[1] = vy;
-    out[2] = -(N[0] * vx + N[1] * vy) / N[2];
-  };
-  Extended along[3], across[3];
-  lift(p.a / p.n, p.b / p.n, along);
-  lift(-p.b / p.n, p.a / p.n, across);
-  const Extended alongLen2 = Sq(along[0]) + Sq(along[1]) + Sq(along[2]);
-  const Extended proj = (across[0] * along[0] + across[1] * along[1] + across[2] * along[2]) /
-                        alongLen2;
-  Extended perp2 = 0;
-  for (int i = 0; i < 3; ++i) perp2 += Sq(across[i] - proj * along[i]);
-  return 2 * std::fabs(p.L2) * std::sqrt(perp2) * kEarthRadiusKm;
+// Width of the central path at a point p of the central line, km, measured on the
+// surface square to the path. In the fundamental plane the two limits run |L2'| either
+// side of the axis, square to the shadow's motion (a, b) relative to the ground; seen on
+// the surface, whose normal there is (xi, eta, zeta), that offset is stretched by
+// 1 / sqrt(zeta^2 + ((xi a + eta b) / n)^2) (Explanatory Supplement 1961, 9.4: the
+// width at greatest eclipse as the canons of Espenak & Meeus give it; against them
+// 1801..2200 to 0.3 km median, 0.7 km at 95 %, 7 km at most: on grazing paths, gamma
+// near 0.98, the width changes by about 1 % per 0.0003 of gamma). The exact distance between the limit
+// curves across the path is not what the canons list: for wide paths under a low Sun it
+// exceeds their width by up to a tenth (1932 March 7: 1200 km against 1083 km).
+Extended PathWidthKm(const TSurfacePoint& p) {
+  const Extended slope = (p.xi * p.a + p.eta * p.b) / p.n;
+  return 2 * std::fabs(p.L2) * kEarthRadiusKm / std::sqrt(Sq(p.zeta) + Sq(slope));
 }
 
 // Sun's geometric altitude and azimuth (from the north through the east) at geodetic
@@ -176,7 +165,7 @@ std::optional<TSolarEclipseGreatest> SolarEclipseAtGreatest(const TBesselianFit&
       g.FPathSuffix = north ? 'n' : 's';
     } else {
       g.FPathSuffix = ' ';
-      g.FPathWidthKm = PathWidthKm(f, t, p);
+      g.FPathWidthKm = PathWidthKm(p);
     }
     // Type along the central line, from where the axis enters the Earth to where it
     // leaves it.

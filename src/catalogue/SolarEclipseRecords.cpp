@@ -89,7 +89,11 @@ TCatalogueRecord SolarElementsRecord(const TSolarCanonEntry& entry) {
 
 std::vector<TCatalogueRecord> SolarEclipseRecords(TEphemerisContext& ctx, int yearFrom,
                                                   int yearTo, bool canon, bool elements) {
-  const std::vector<TSolarCanonEntry> entries = SolarEclipseCanon(ctx, yearFrom, yearTo);
+  return SolarEclipseRecords(SolarEclipseCanon(ctx, yearFrom, yearTo), canon, elements);
+}
+
+std::vector<TCatalogueRecord> SolarEclipseRecords(const std::vector<TSolarCanonEntry>& entries,
+                                                  bool canon, bool elements) {
   std::vector<TCatalogueRecord> records;
   if (canon)
     for (const TSolarCanonEntry& entry : entries) records.push_back(SolarCanonRecord(entry));

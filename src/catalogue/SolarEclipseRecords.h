@@ -32,4 +32,8 @@ std::string CentralDurationText(const TSolarCanonEntry& entry);
 std::vector<TCatalogueRecord> SolarEclipseRecords(TEphemerisContext& ctx, int yearFrom,
                                                   int yearTo, bool canon, bool elements);
 
+// The same rows from canon entries already computed.
+std::vector<TCatalogueRecord> SolarEclipseRecords(const std::vector<TSolarCanonEntry>& entries,
+                                                  bool canon, bool elements);
+
 }  // namespace qv

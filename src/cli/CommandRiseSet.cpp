@@ -1,12 +1,12 @@
 // quorvane-cli riseset: rise, culmination and set of a body, one line per day, as the
 // engine's rise/culmination/set calculator finds them.
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "cli/ArgParser.h"
+#include "cli/BodyOption.h"
 #include "cli/Commands.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/EphemerisContext.h"
@@ -49,26 +49,6 @@ constexpr const char* kHelp =
     "standard error; exit code 1 on an input error.\n";
 
 constexpr long kMaxDays = 36600;
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::uint8_t ParseRiseSetBody(const std::string& text) {
-  for (int code = 0; code <= bcSun; ++code) {
-    if (Lower(text) == Lower(BodyName(static_cast<std::uint8_t>(code))))
-      return static_cast<std::uint8_t>(code);
-  }
-  long code = -1;
-  try {
-    code = ArgParser::ParseInteger(text, "--body");
-  } catch (const CliError&) {
-    throw CliError("--body: unknown body '" + text + "'");
-  }
-  if (code < 0 || code > 255) throw CliError("--body: unknown body '" + text + "'");
-  return static_cast<std::uint8_t>(code);
-}
 
 double RequiredNumber(const ArgParser& p, const std::string& name, double lo, double hi) {
   const auto v = p.Value(name);
@@ -168,7 +148,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const long days = p.Has("days") ? ArgParser::ParseInteger(*p.Value("days"), "--days") : 0;
   if (!p.Has("days")) throw CliError("--days is required");
   if (days < 1 || days > kMaxDays) throw CliError("--days: 1..36600");
-  const std::string mode = Lower(p.ValueOr("mode", "horizon"));
+  const std::string mode = LowerCase(p.ValueOr("mode", "horizon"));
   TAltitudeMode altitudeMode = amHorizon;
   if (mode == "dip") altitudeMode = amHorizonDip;
   else if (mode == "critical") altitudeMode = amCriticalAlt;
@@ -176,12 +156,13 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   if (p.Has("critical") && altitudeMode != amCriticalAlt)
     throw CliError("--critical needs --mode critical");
   const double critical = p.Has("critical") ? RequiredNumber(p, "critical", -20, 20) : 0.0;
-  const std::string format = Lower(p.ValueOr("format", "text"));
+  const std::string format = LowerCase(p.ValueOr("format", "text"));
   if (format != "text" && format != "csv") throw CliError("--format: text or csv");
 
   TEphemerisContext ctx;
   TRCSCalculator calculator(ctx);
-  calculator.SetBody(ParseRiseSetBody(*p.Value("body")));
+  calculator.SetBody(ParseBodyOption(*p.Value("body"), {bcMercury, bcVenus, bcEMB, bcMars, bcJupiter, bcSaturn,
+                                                        bcUranus, bcNeptune, bcPluto, bcMoon, bcSun}));
   TObserverData observer;
   observer.SetGeoLatitude(DegToRad(static_cast<Extended>(latitude)));
   observer.SetGeoLongitude(-DegToRad(static_cast<Extended>(longitudeEast)));  // west positive

@@ -1,6 +1,5 @@
 // quorvane-cli table: calculates one of the program's event tables from the catalogue
 // with the table engine and writes it as text, CSV, HTML or JSON.
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -10,6 +9,7 @@
 #include <iostream>
 
 #include "cli/ArgParser.h"
+#include "cli/BodyOption.h"
 #include "cli/Commands.h"
 #include "cli/TableSession.h"
 #include "observer/DaylightSavingTime.h"
@@ -105,11 +105,6 @@ constexpr const char* kHelp =
     "the program's Delta T and shown in the chosen local time. Messages go to\n"
     "standard error; exit code 1 on an input or calculation error.\n";
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // A choice among named values; CliError naming the option and the choices otherwise.
 template <typename T>
 T Choice(const ArgParser& p, const std::string& name, T fallback,
@@ -117,7 +112,7 @@ T Choice(const ArgParser& p, const std::string& name, T fallback,
   const auto value = p.Value(name);
   if (!value) return fallback;
   for (const auto& [text, v] : choices)
-    if (Lower(*value) == text) return v;
+    if (LowerCase(*value) == text) return v;
   std::string list;
   for (const auto& choice : choices) list += (list.empty() ? "" : ", ") + choice.first;
   throw CliError("--" + name + ": " + list + " ('" + *value + "')");
@@ -127,7 +122,7 @@ TTableType ParseTableType(const std::string& text) {
   static const char* const kNames[kTableTypeCount] = {
       "seasons",     "apsides",   "elongations", "oppositions",    "phases",  "solar-canon",
       "lunar-canon", "solar-local", "lunar-local", "transits", "local-transits", "riseset"};
-  const std::string name = Lower(text);
+  const std::string name = LowerCase(text);
   if (name == "rcs") return ttRCS;
   for (int type = 0; type < kTableTypeCount; ++type)
     if (name == kNames[type]) return static_cast<TTableType>(type);
@@ -140,20 +135,6 @@ TTableType ParseTableType(const std::string& text) {
   if (!IsValidTableType(static_cast<int>(number)) || number != static_cast<int>(number))
     throw CliError("--type: table types are 0..11 ('" + text + "')");
   return static_cast<TTableType>(number);
-}
-
-std::uint8_t ParseBody(const std::string& text) {
-  for (int code : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 13})
-    if (Lower(text) == Lower(BodyName(static_cast<std::uint8_t>(code))))
-      return static_cast<std::uint8_t>(code);
-  long code = -1;
-  try {
-    code = ArgParser::ParseInteger(text, "--body");
-  } catch (const CliError&) {
-    throw CliError("--body: unknown body '" + text + "'");
-  }
-  if (code < 0 || code > 255) throw CliError("--body: unknown body '" + text + "'");
-  return static_cast<std::uint8_t>(code);
 }
 
 // A year of the range as a Julian day inside the range the engine accepts.
@@ -250,7 +231,10 @@ void ApplyEclipseFilter(const ArgParser& p, TTableEngine& engine, TTableType typ
 void ApplySettings(const ArgParser& p, TTableEngine& engine) {
   const TTableType type = ParseTableType(*p.Value("type"));
   engine.SetTableType(type);
-  const std::uint8_t body = p.Value("body") ? ParseBody(*p.Value("body")) : engine.GetBody();
+  const std::uint8_t body =
+      p.Value("body") ? ParseBodyOption(*p.Value("body"), {bcMercury, bcVenus, bcMars, bcJupiter, bcSaturn,
+                                                           bcUranus, bcNeptune, bcPluto, bcMoon, bcSun, bcEarth})
+                      : engine.GetBody();
   // A body the type allows stays (Venus for the transit tables).
   engine.SetBody(TableTypeAllowedBodies(type).Contains(body) ? body
                                                              : TableTypeBodyOnSelection(type, body));
@@ -306,7 +290,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
   if (!p.Has("type")) throw CliError("--type is required (see --help)");
   if (!p.Has("format")) throw CliError("--format is required: text, csv, html or json");
-  const TTableOutputFormat format = ParseTableOutputFormat(Lower(*p.Value("format")));
+  const TTableOutputFormat format = ParseTableOutputFormat(LowerCase(*p.Value("format")));
   const TTableType type = ParseTableType(*p.Value("type"));
 
   const std::filesystem::path catalogue =

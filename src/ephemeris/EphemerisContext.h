@@ -9,6 +9,7 @@
 // of their own (add a member; keep the header free of heavy includes).
 #include "ephemeris/CorrectionSwitches.h"
 #include "ephemeris/Rectangular.h"
+#include "ephemeris/Spherical.h"
 #include "time/Numeric.h"
 
 namespace qv {
@@ -61,6 +62,24 @@ struct TLunarWork {
   TRectangular FVector;
 };
 
+// The last results of the lunar theory (LunarTheoryOfDate), keyed by the exact Julian day,
+// the secular coefficients and the Moon's long-term correction switch. The Sun needs the
+// Moon for the Earth's offset from the barycentre, so a table of the Sun and the Moon at
+// the same instants (the Moon's phase, positions at event times) evaluates the theory
+// twice per instant; two entries serve both without recomputing.
+struct TLunarTheoryCache {
+  struct TEntry {
+    bool FValid = false;
+    Extended FJD = 0;                // TD
+    const Extended* FZ = nullptr;    // the secular coefficients used
+    bool FCorrected = true;          // the Moon's long-term correction switch used
+    TSpherical FPlace;               // result of the theory
+    TLunarWork FWork;                // working values left by the theory
+  };
+  TEntry FEntries[2];
+  int FNext = 0;  // entry to replace next
+};
+
 class TEphemerisContext {
  public:
   // Sets the fixed switches and computes the obliquity of JD 2451544.5 once, so the
@@ -70,6 +89,7 @@ class TEphemerisContext {
   TObliquityCache FObliquity;
   TNutationCache FNutation;
   TLunarWork FMoon;
+  TLunarTheoryCache FMoonCache;
 
   // Fixed switches: set when the engine starts, never changed by this program.
   bool FEarthApparent = true;       // Earth from the barycentre, with apparent corrections

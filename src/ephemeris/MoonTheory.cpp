@@ -64,52 +64,63 @@ void MeanElements(TLunarWork& w, const Extended (&z)[25]) {
               (0.756161437443L - 6.874806e-5L * T + 4.475946e-8L * T2) * T2;
 }
 
+// Adds k times one Delaunay argument (its tabulated multiples s, c) to the running angle
+// sv, cv of a row; a zero multiplier adds nothing.
+inline void AddRowArgument(int k, const Extended* s, const Extended* c, bool& first, Extended& sv,
+                           Extended& cv) {
+  if (k == 0) return;
+  const int m = (k < 0 ? -k : k) - 1;
+  AddMultipleAngle(k, s[m], c[m], first, sv, cv);
+  first = false;
+}
+
 // Sine and cosine of the argument j D + k M + l MP + m NF of one series row.
-void RowArgument(const TLunarWork& w, const int* mult, Extended& sv, Extended& cv) {
-  const Extended* sines[4] = {w.FSinD, w.FSinM, w.FSinMP, w.FSinNF};
-  const Extended* cosines[4] = {w.FCosD, w.FCosM, w.FCosMP, w.FCosNF};
-  sv = 0;
-  cv = 1;
+inline void RowArgument(const TLunarWork& w, const int* mult, Extended& sv, Extended& cv) {
+  Extended s = 0, c = 1;  // kept local so they stay in registers
   bool first = true;
-  for (int i = 0; i < 4; ++i) {
-    const int k = mult[i];
-    if (k == 0) continue;
-    const int m = k < 0 ? -k : k;
-    AddMultipleAngle(k, sines[i][m - 1], cosines[i][m - 1], first, sv, cv);
-    first = false;
-  }
+  AddRowArgument(mult[0], w.FSinD, w.FCosD, first, s, c);
+  AddRowArgument(mult[1], w.FSinM, w.FCosM, first, s, c);
+  AddRowArgument(mult[2], w.FSinMP, w.FCosMP, first, s, c);
+  AddRowArgument(mult[3], w.FSinNF, w.FCosNF, first, s, c);
+  sv = s;
+  cv = c;
 }
 
 // Accumulation rules of the series (kinds of LunarTables.h rows):
 //   1: lon += (10000 hi + lo) sin, and when the distance low part is not 0,
 //      dist += (10000 hi + lo) cos;   2: lon += j sin, dist += k cos;
 //   3: lat += (10000 hi + lo) sin;    4: lat += j sin.
+// The sums run in local copies of the accumulators (the same additions in the same order).
 template <int N, int W>
 void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
+  Extended lon = w.FLon, lat = w.FLat, dist = w.FDist;
   for (const int* p : rows) {
     Extended sv, cv;
     RowArgument(w, p, sv, cv);
     switch (kind) {
       case 1:
         if constexpr (W == 8) {
-          w.FLon += (10000.0L * p[4] + p[5]) * sv;
-          if (p[7] != 0) w.FDist += (10000.0L * p[6] + p[7]) * cv;
+          lon += (10000.0L * p[4] + p[5]) * sv;
+          if (p[7] != 0) dist += (10000.0L * p[6] + p[7]) * cv;
         }
         break;
       case 2:
         if constexpr (W == 6) {
-          w.FLon += p[4] * sv;
-          w.FDist += p[5] * cv;
+          lon += p[4] * sv;
+          dist += p[5] * cv;
         }
         break;
       case 3:
-        if constexpr (W == 6) w.FLat += (10000.0L * p[4] + p[5]) * sv;
+        if constexpr (W == 6) lat += (10000.0L * p[4] + p[5]) * sv;
         break;
       default:
-        w.FLat += p[4] * sv;
+        lat += p[4] * sv;
         break;
     }
   }
+  w.FLon = lon;
+  w.FLat = lat;
+  w.FDist = dist;
 }
 
 Extended& TargetOf(TLunarWork& w, TLunarTarget target) {
@@ -136,7 +147,9 @@ void AddExplicitTerms(TLunarWork& w, const TLunarExplicitTerm (&terms)[N], TLuna
     if (t.FStage != stage) continue;
     if (t.FTerm != term) {
       Extended arcsec = t.FPhase;
-      for (int i = 0; i < 10; ++i) arcsec += t.FMult[i] * elements[i];
+      for (int i = 0; i < 10; ++i) {
+        if (t.FMult[i] != 0) arcsec += t.FMult[i] * elements[i];  // most multipliers are 0
+      }
       const Extended g = arcsec * STR;
       SinCos(g, sg, cg);
       term = t.FTerm;
@@ -149,9 +162,8 @@ void AddExplicitTerms(TLunarWork& w, const TLunarExplicitTerm (&terms)[N], TLuna
   }
 }
 
-}  // namespace
-
-TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD, const Extended (&z)[25]) {
+// The theory proper; LunarTheoryOfDate adds the cache.
+TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Extended jdTD, const Extended (&z)[25]) {
   TLunarWork& w = ctx.FMoon;
   w.FT = JulianCenturies(jdTD);
   w.FT2 = w.FT * w.FT;
@@ -208,6 +220,25 @@ TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD, const Extend
 
   MeanObliquity(ctx, jdTD);
   w.FVector = EclipticToEquatorial(ctx, SphericalToRect(place));
+  return place;
+}
+
+}  // namespace
+
+TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD, const Extended (&z)[25]) {
+  TLunarTheoryCache& cache = ctx.FMoonCache;
+  const bool corrected = ctx.FCorrections.FSwitches.FMoon;
+  for (const TLunarTheoryCache::TEntry& e : cache.FEntries) {
+    if (e.FValid && e.FJD == jdTD && e.FZ == z && e.FCorrected == corrected) {
+      ctx.FMoon = e.FWork;
+      MeanObliquity(ctx, jdTD);  // as a computation would leave it
+      return e.FPlace;
+    }
+  }
+  const TSpherical place = EvaluateLunarTheory(ctx, jdTD, z);
+  TLunarTheoryCache::TEntry& e = cache.FEntries[cache.FNext];
+  cache.FNext = (cache.FNext + 1) % 2;
+  e = {true, jdTD, z, corrected, place, ctx.FMoon};
   return place;
 }
 

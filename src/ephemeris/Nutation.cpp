@@ -26,6 +26,16 @@ void FundamentalArguments(Extended T, Extended (&arg)[5]) {
   arg[4] = ReduceArcsec(450160.28L - 6962890.539L * T) + (7.455L + 0.008L * T) * T2;         // Omega
 }
 
+// Adds k times fundamental argument i (its tabulated multiples) to the running angle s, co
+// of a row; a zero multiplier adds nothing.
+inline void AddArgument(const TNutationCache& c, int i, int k, bool& first, Extended& s,
+                        Extended& co) {
+  if (k == 0) return;
+  const int m = (k < 0 ? -k : k) - 1;
+  AddMultipleAngle(k, c.FSin[i][m], c.FCos[i][m], first, s, co);
+  first = false;
+}
+
 }  // namespace
 
 void Nutation(TEphemerisContext& ctx, Extended jdTD, Extended& dPsi, Extended& dEps) {
@@ -43,13 +53,11 @@ void Nutation(TEphemerisContext& ctx, Extended jdTD, Extended& dPsi, Extended& d
     for (const auto& row : kNutationIAU1980) {
       Extended s = 0, co = 1;
       bool first = true;
-      for (int i = 0; i < 5; ++i) {
-        const int k = row[i];
-        if (k == 0) continue;
-        const int m = k < 0 ? -k : k;
-        AddMultipleAngle(k, c.FSin[i][m - 1], c.FCos[i][m - 1], first, s, co);
-        first = false;
-      }
+      AddArgument(c, 0, row[0], first, s, co);
+      AddArgument(c, 1, row[1], first, s, co);
+      AddArgument(c, 2, row[2], first, s, co);
+      AddArgument(c, 3, row[3], first, s, co);
+      AddArgument(c, 4, row[4], first, s, co);
       Extended f = row[5];
       if (row[6] != 0) f += row[6] * T10;
       Extended g = row[7];

@@ -129,26 +129,26 @@ Extended TRCSCalculator::StarAltitude(Extended jdUT) {
   return altitude;
 }
 
-TRiseSetEvents TRCSCalculator::RiseSet(Extended jdStart, Extended h0) {
+TRiseSetEvents TRCSCalculator::RiseSet(Extended jdStart, Extended h0, const TSearchLimit& limit) {
   if (FBody == bcFixedStar) {
     return RiseSetSearch([this](Extended t) { return StarAltitude(t); }, h0, jdStart, 12,
-                         2.0L * kHour, true);
+                         2.0L * kHour, true, limit);
   }
   const int index = BodyToTheoryIndex(FBody);
   if (index < tiMercury || index > tiMoon) return {};
   return RiseSetSearch([this, index](Extended t) { return BodyAltitude(index, t); }, h0,
-                       jdStart, 24, kHour, false);
+                       jdStart, 24, kHour, false, limit);
 }
 
-TCulmination TRCSCalculator::Culmination(Extended jdStart) {
+TCulmination TRCSCalculator::Culmination(Extended jdStart, const TSearchLimit& limit) {
   if (FBody == bcFixedStar) {
     return CulminationSearch([this](Extended t) { return StarAltitude(t); }, jdStart, kMinute,
-                             0.00025L);
+                             0.00025L, limit);
   }
   const int index = BodyToTheoryIndex(FBody);
   if (index < tiMercury || index > tiMoon) return {};
   return CulminationSearch([this, index](Extended t) { return BodyAltitude(index, t); },
-                           jdStart, kSecond, kSecond);
+                           jdStart, kSecond, kSecond, limit);
 }
 
 void TRCSCalculator::Calculate() {
@@ -182,25 +182,35 @@ void TRCSCalculator::Calculate() {
   // crossings of one kind within less. (Testing for an hour after the window's start
   // instead would drop an event at the end of a window whose first one came early, e.g.
   // a sunset at 23:59:53 UT after one at 0:00:52 UT, and no other window reports it.)
+  // Only an occurrence inside the window counts, so these searches stop once they can
+  // find nothing more there (TSearchLimit); the counts and deltas are those of searches
+  // run to their full length.
   const auto qualifies = [this](int count, Extended jd) {
     return count == 1 && FJDStart + 1.0L - jd > kHour;
   };
+  const auto windowLimit = [this](bool wantRise) {
+    TSearchLimit limit;
+    limit.FActive = true;
+    limit.FWantRise = wantRise;
+    limit.FWindowEnd = FJDStart + 1.0L;
+    return limit;
+  };
   if (qualifies(FRCount, events.JDRise)) {
-    const TRiseSetEvents again = RiseSet(events.JDRise + kPastEvent, h0);
+    const TRiseSetEvents again = RiseSet(events.JDRise + kPastEvent, h0, windowLimit(true));
     if (again.RiseFound && again.JDRise - FJDStart < 1.0L) {
       FRCount = 2;
       FDeltaR = again.JDRise - events.JDRise;
     }
   }
   if (qualifies(FSCount, events.JDSet)) {
-    const TRiseSetEvents again = RiseSet(events.JDSet + kPastEvent, h0);
+    const TRiseSetEvents again = RiseSet(events.JDSet + kPastEvent, h0, windowLimit(false));
     if (again.SetFound && again.JDSet - FJDStart < 1.0L) {
       FSCount = 2;
       FDeltaS = again.JDSet - events.JDSet;
     }
   }
   if (qualifies(FCCount, culmination.JD)) {
-    const TCulmination again = Culmination(culmination.JD + kPastEvent);
+    const TCulmination again = Culmination(culmination.JD + kPastEvent, windowLimit(false));
     if (again.Found && again.JD - FJDStart < 1.0L) {
       FCCount = 2;
       FDeltaC = again.JD - culmination.JD;

@@ -116,8 +116,8 @@ class TRCSCalculator {
   void Mark();
   Extended BodyAltitude(int theoryIndex, Extended jdUT);
   Extended StarAltitude(Extended jdUT);
-  TRiseSetEvents RiseSet(Extended jdStart, Extended h0);
-  TCulmination Culmination(Extended jdStart);
+  TRiseSetEvents RiseSet(Extended jdStart, Extended h0, const TSearchLimit& limit = {});
+  TCulmination Culmination(Extended jdStart, const TSearchLimit& limit = {});
 
   TEphemerisContext& FContext;
   std::uint8_t FBody = 10;

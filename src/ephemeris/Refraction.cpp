@@ -16,11 +16,23 @@ TRefractionTable::TRefractionTable()
       FPressure(1010.0L),
       FLambda(0.574L),
       FTemperature(10.0L),
-      FHeight(0.0L) {
-  Calculate();
+      FHeight(0.0L) {}
+
+bool TRefractionTable::TParameters::operator==(const TParameters& other) const {
+  return FLatitude == other.FLatitude && FHumidity == other.FHumidity &&
+         FPressure == other.FPressure && FLambda == other.FLambda &&
+         FTemperature == other.FTemperature && FHeight == other.FHeight &&
+         FModel.HT == other.FModel.HT && FModel.HS == other.FModel.HS &&
+         FModel.TL == other.FModel.TL;
 }
 
-void TRefractionTable::Calculate() {
+TRefractionTable::TParameters TRefractionTable::CurrentParameters() const {
+  return {FLatitude, FHumidity, FPressure, FLambda, FTemperature, FHeight, FAtmosphereModel};
+}
+
+const TRefractionTable::TValues& TRefractionTable::Values() const {
+  const TParameters now = CurrentParameters();
+  if (FHasValues && FValuesFor == now) return FValues;
   const TRefractionIntegral integral(FLatitude, FHeight, FTemperature, FHumidity, FPressure,
                                      FLambda, FAtmosphereModel);
   for (int i = kFirstIndex; i <= kLastIndex; ++i) {
@@ -28,7 +40,13 @@ void TRefractionTable::Calculate() {
     const Extended refractionDeg = std::fabs(zdDeg) < 0.01L ? 0.0L : integral.Refraction(zdDeg);
     FValues[i - kFirstIndex] = static_cast<double>(DegToRad(refractionDeg));
   }
+  FValuesFor = now;
+  FHasValues = true;
+  return FValues;
 }
+
+// The values follow the parameters (Values); nothing is left to do until the next read.
+void TRefractionTable::Calculate() {}
 
 void TRefractionTable::Calculate(Extended latitude, Extended height, Extended temperature,
                                  Extended humidity, Extended pressure) {
@@ -45,10 +63,11 @@ Extended TRefractionTable::RefA(Extended apparentAltitude) const {
   const Extended i = std::floor(x);
   if (std::isnan(i)) return i;
   if (i > kLastIndex - 1) return 0.0L;
-  if (i < kFirstIndex) return GetValue(kFirstIndex);
-  const int k = static_cast<int>(i);
-  const Extended v0 = GetValue(k);
-  const Extended v1 = GetValue(k + 1);
+  const TValues& values = Values();
+  if (i < kFirstIndex) return values[0];
+  const int k = static_cast<int>(i) - kFirstIndex;
+  const Extended v0 = values[k];
+  const Extended v1 = values[k + 1];
   return v0 + (v1 - v0) * (x - i);
 }
 

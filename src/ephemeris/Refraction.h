@@ -16,6 +16,12 @@ namespace qv {
 // Lookups interpolate linearly. Every parameter change recomputes the whole table
 // (911 integrals); between changes the table is read-only. Nothing here throws.
 //
+// The integrals are evaluated when the table is first read after a change (RefA, TfA,
+// AfT, GetValue), and only when the parameters differ from those of the values held:
+// setting the same observer and weather again costs nothing, and a table whose
+// parameters are replaced before it is read (the defaults of construction) is never
+// integrated. So a table shared between threads must have been read once beforehand.
+//
 // Measured for 10 deg C, 1010 mbar, 50 %: 0.77' below Bennett's formula at the horizon,
 // 0.34' at 1 deg, within 0.13' from 2 deg up; within 1" of the Astronomical Almanac's
 // 0.00452 deg P tan z / (273 + T) from 30 deg up (see RefractionTest).
@@ -28,7 +34,7 @@ class TRefractionTable {
   // atmosphere model; the table is computed at once.
   TRefractionTable();
 
-  // Recomputes the whole table from the current parameters.
+  // Recomputes the whole table from the current parameters (when it is next read).
   void Calculate();
   // Sets the five observer parameters and recomputes: latitude (radians), height (m),
   // temperature (deg C), relative humidity (%), pressure (mbar).
@@ -64,10 +70,23 @@ class TRefractionTable {
   void SetTemperature(Extended value);
 
   // Tabulated refraction (radians) at apparent altitude index/10 deg, index -10..900.
-  double GetValue(int index) const { return FValues[index - kFirstIndex]; }
+  double GetValue(int index) const { return Values()[index - kFirstIndex]; }
 
  private:
-  std::array<double, kLastIndex - kFirstIndex + 1> FValues{};
+  using TValues = std::array<double, kLastIndex - kFirstIndex + 1>;
+  // The parameters a table of values was integrated for.
+  struct TParameters {
+    Extended FLatitude, FHumidity, FPressure, FLambda, FTemperature, FHeight;
+    TAtmosphereModel FModel;
+    bool operator==(const TParameters& other) const;
+  };
+  TParameters CurrentParameters() const;
+  // The values for the current parameters, integrated first when they are not held.
+  const TValues& Values() const;
+
+  mutable TValues FValues{};
+  mutable bool FHasValues = false;      // FValues hold the table for FValuesFor
+  mutable TParameters FValuesFor{};
   TAtmosphereModel FAtmosphereModel;
   Extended FLatitude;
   Extended FHumidity;

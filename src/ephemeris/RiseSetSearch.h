@@ -16,6 +16,17 @@ struct TRiseSetEvents {
   Extended JDSet = 0;   // UT
 };
 
+// What a search for a second occurrence needs: only the event of one kind and only
+// when it comes before the end of the calculator's window. A search given such a limit
+// stops as soon as no later interval can change that answer; its result for the wanted
+// kind then differs from the unlimited search's only where both lie at or after
+// `WindowEnd` (neither is wanted). Searches without a limit run as described below.
+struct TSearchLimit {
+  bool FActive = false;
+  bool FWantRise = true;  // rise/set search: the kind of event wanted
+  Extended FWindowEnd = 0;  // UT
+};
+
 // Crossings of the altitude h0 (radians) after jdStart (UT), sampling sin(altitude) - sin(h0)
 // at steps of `step` days with a midpoint sample and fitting a parabola to each three
 // samples (QuadraticRoots; Montenbruck & Pfleger, Astronomy on the Personal Computer,
@@ -25,8 +36,13 @@ struct TRiseSetEvents {
 // snapStart: a start value within 0.002 of the threshold counts as exactly on it (the
 // fixed star's search). Accuracy: about a second for smooth altitude curves with hourly
 // steps; crossings closer together than the step can be missed.
+// limit: with FActive, the search ends before an interval that starts after
+// FWindowEnd while the wanted kind has not been found (any later one would lie after the
+// window); a wanted event already found is still followed as above, since a later one of
+// its kind replaces it.
 TRiseSetEvents RiseSetSearch(const TAltitudeFunction& altitude, Extended h0, Extended jdStart,
-                             int steps, Extended step, bool snapStart);
+                             int steps, Extended step, bool snapStart,
+                             const TSearchLimit& limit = {});
 
 struct TCulmination {
   bool Found = false;
@@ -38,7 +54,11 @@ struct TCulmination {
 // 1 day; the first third with g >= 0 at its start and g <= 0 at its end is halved until
 // it is no longer than `tolerance` days, and its midpoint is the culmination. Found also
 // when the body stays below the horizon. Not found when no third brackets a maximum.
+// The rate is evaluated only where the choice of the third needs it.
+// limit: with FActive, a culmination that can only lie after FWindowEnd is reported as
+// not found without being refined.
 TCulmination CulminationSearch(const TAltitudeFunction& altitude, Extended jdStart,
-                               Extended rateStep, Extended tolerance);
+                               Extended rateStep, Extended tolerance,
+                               const TSearchLimit& limit = {});
 
 }  // namespace qv

@@ -26,8 +26,6 @@ inline void SinCos(Extended x, Extended& s, Extended& c) {
   constexpr Extended kP2 = 0x85a308d3p-65L;
   constexpr Extended kP3 = 0x98cc51701b839a25p-132L;
   constexpr Extended kLimit = 2147483647.0L;  // 2^31 - 1 quarter turns
-  // Adding and removing 1.5 * 2^63 rounds a long double to the nearest integer.
-  constexpr Extended kRoundingShift = 0x1.8p63L;
 
   const Extended turns = x * kQuarterTurnsPerRadian;
   if (!(std::fabs(turns) < kLimit)) {
@@ -35,7 +33,7 @@ inline void SinCos(Extended x, Extended& s, Extended& c) {
     c = std::cos(x);
     return;
   }
-  const Extended q = (turns + kRoundingShift) - kRoundingShift;
+  const Extended q = std::rint(turns);
   const Extended r = ((x - q * kP1) - q * kP2) - q * kP3;
   const Extended sr = std::sin(r);
   const Extended cr = std::cos(r);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "output/GridTextLines.h"
+#include "tables/CellGrid.h"
 
 namespace qv {
 
@@ -27,7 +27,7 @@ std::string Escaped(const std::string& text) {
 
 std::string HtmlCellText(const std::string& text) {
   std::string out;
-  const auto lines = CellLines(text);
+  const auto lines = TCellGrid::SplitLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += "<br>";
     out += Escaped(lines[i]);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "output/GridTextLines.h"
+#include "tables/CellGrid.h"
 
 namespace qv {
 
@@ -16,7 +16,8 @@ constexpr int kSeparatorWidth = 2;
 // The widest line of a cell.
 int CellWidth(const std::string& text) {
   int width = 0;
-  for (const std::string& line : CellLines(text)) width = std::max(width, DisplayWidth(line));
+  for (const std::string& line : TCellGrid::SplitLines(text))
+    width = std::max(width, TCellGrid::CharCount(line));
   return width;
 }
 
@@ -53,7 +54,7 @@ std::vector<int> ColumnWidths(const TCellGrid& grid) {
 }
 
 std::string Padded(const std::string& text, int width, bool right) {
-  const int pad = std::max(0, width - DisplayWidth(text));
+  const int pad = std::max(0, width - TCellGrid::CharCount(text));
   return right ? std::string(static_cast<size_t>(pad), ' ') + text
                : text + std::string(static_cast<size_t>(pad), ' ');
 }
@@ -71,7 +72,7 @@ void WriteRow(const TCellGrid& grid, int row, const std::vector<int>& widths, st
     int width = (span - 1) * kSeparatorWidth;
     for (int c = col; c < col + span; ++c) width += widths[static_cast<size_t>(c)];
     TPiece piece{{}, width, grid.GetAlignment(col, row) == taRightJustify};
-    if (!IsCovered(grid, col, row)) piece.Lines = CellLines(grid.GetCell(col, row));
+    if (!IsCovered(grid, col, row)) piece.Lines = TCellGrid::SplitLines(grid.GetCell(col, row));
     height = std::max(height, piece.Lines.size());
     pieces.push_back(std::move(piece));
     col += span;

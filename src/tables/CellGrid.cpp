@@ -9,8 +9,9 @@ namespace {
 
 const std::string kEmpty;
 
-// Lines of a cell text: "\r\n", "\n" and a lone "\r" each break a line.
-std::vector<std::string> SplitLines(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> TCellGrid::SplitLines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -24,14 +25,11 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// Character count of a UTF-8 text (continuation bytes do not count).
-int CharCount(const std::string& line) {
+int TCellGrid::CharCount(const std::string& line) {
   return static_cast<int>(std::count_if(line.begin(), line.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
 }
-
-}  // namespace
 
 TCellGrid::TCellGrid() {
   SetColCount(FColCount);

@@ -92,6 +92,12 @@ class TCellGrid {
   const TGridColors& GetColors() const { return FColors; }
   void SetColors(const TGridColors& colors) { FColors = colors; }
 
+  // The lines of a cell text: "\r\n", "\n" and a lone "\r" each break a line; an
+  // empty text is one empty line.
+  static std::vector<std::string> SplitLines(const std::string& text);
+  // Characters of a UTF-8 line (continuation bytes do not count): its display width.
+  static int CharCount(const std::string& line);
+
   // Every row as high as its tallest cell (lines x kLineHeight + 3), never lower
   // than the default height.
   void AutoSizeCells();

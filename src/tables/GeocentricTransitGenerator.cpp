@@ -8,6 +8,7 @@
 #include "tables/GeneratorCells.h"
 #include "tables/LocalEclipseGeneratorSupport.h"
 #include "tables/TableEngine.h"
+#include "tables/TransitTableCells.h"
 #include "time/DeltaTModel.h"
 
 namespace qv {
@@ -19,11 +20,7 @@ enum {
   kBodySemidiameter, kSeries
 };
 constexpr int kColumnCount = 14;
-
-// Instants below this are contacts that do not occur (0, or 0 - Delta T in UT).
-constexpr double kNoInstant = 10;
-
-const std::string kArcsec = "\"";
+static_assert(kBodySemidiameter == kSunSemidiameter + 1, "semidiameter columns side by side");
 
 }  // namespace
 
@@ -31,18 +28,8 @@ void TGeocentricTransitGenerator::WriteHeader(TTableEngine& engine) {
   const std::uint8_t body = TransitBody(engine.GetBody());
   engine.BeginHeader(kColumnCount);
   engine.HeaderCaption(kDate, "Date");
-  engine.GroupCaption(kJD0, kP0, "Ingress, exterior");
-  engine.GroupCaption(kJD1, kP1, "Ingress, interior");
-  engine.GroupCaption(kJDM, kLAD, "Least ang. distance");
-  engine.GroupCaption(kJD2, kP2, "Egress, interior");
-  engine.GroupCaption(kJD3, kP3, "Egress, exterior");
-  engine.GroupCaption(kSunSemidiameter, kBodySemidiameter, "Semidiameters [" + kArcsec + "]");
-  engine.HeaderCaption(kSeries, "Series");
-  for (int col : {kJD0, kJD1, kJDM, kJD2, kJD3}) engine.ColumnCaption(col, "Time");
+  WriteTransitCaptions(engine, {kJD0, kJD1, kJDM, kJD2, kJD3}, kLAD, kSunSemidiameter, kSeries, body);
   for (int col : {kP0, kP1, kP2, kP3}) engine.ColumnCaption(col, "PA [deg]");
-  engine.ColumnCaption(kLAD, "Dist. [" + kArcsec + "]");
-  engine.ColumnCaption(kSunSemidiameter, "Sun");
-  engine.ColumnCaption(kBodySemidiameter, BodyName(body));
 }
 
 void TGeocentricTransitGenerator::Generate(TTableEngine& engine) {
@@ -107,21 +94,10 @@ void TGeocentricTransitGenerator::Generate(TTableEngine& engine) {
   }
 
   engine.SetDataRowCount(rows);
-  TCellGrid& grid = engine.Grid();
   for (int row = 0; row < rows; ++row) {
-    const int gridRow = row + 2;
     engine.SetDataRowColor(row);
     RightAlignCells(engine, row, {kP0, kP1, kLAD, kP2, kP3, kSunSemidiameter, kBodySemidiameter});
-    const bool exterior = ColumnValue(engine, kJD0, row) > kNoInstant;
-    const bool interior = ColumnValue(engine, kJD1, row) > kNoInstant;
-    for (int col = kDate; col < kSeries; ++col) {
-      const bool shown = (col == kJD0 || col == kP0 || col == kJD3 || col == kP3)   ? exterior
-                         : (col == kJD1 || col == kP1 || col == kJD2 || col == kP2) ? interior
-                                                                                    : true;
-      grid.SetCell(col, gridRow, shown ? engine.CellText(col, row, true) : " - ");
-    }
-    const int series = static_cast<int>(ColumnValue(engine, kSeries, row));
-    grid.SetCell(kSeries, gridRow, std::string(1, static_cast<char>('A' + series)));
+    WriteTransitRowCells(engine, row, {kJD0, kJD1, kJD2, kJD3}, kSeries);
     engine.StepProgress(true, false, 200);
   }
 }

@@ -5,6 +5,7 @@
 #include "eclipses/LunarEclipses.h"
 #include "tables/CatalogueQueries.h"
 #include "tables/GeneratorCells.h"
+#include "tables/LocalEclipseContactCells.h"
 #include "tables/LocalEclipseGeneratorSupport.h"
 #include "tables/TableEngine.h"
 
@@ -172,15 +173,7 @@ void TLocalLunarEclipseGenerator::Generate(TTableEngine& engine) {
     for (int col = kDate; col <= kMagUmbra; ++col)
       grid.SetCell(col, gridRow, engine.CellText(col, row, true));
     grid.SetCell(kType, gridRow, TypeText(type));
-    for (int i = 0; i < kPhases; ++i) {
-      const int col = kFirstPhase + 2 * i;
-      const TColor pairFont = ColumnValue(engine, col + 1, row) >= 0 ? font : colors[4];
-      grid.SetFontColor(col, gridRow, pairFont);
-      grid.SetFontColor(col + 1, gridRow, pairFont);
-      const bool occurs = ColumnValue(engine, col, row) > 1;
-      grid.SetCell(col, gridRow, occurs ? engine.FormatInstant(ColumnValue(engine, col, row), 4) : "--- ");
-      grid.SetCell(col + 1, gridRow, occurs ? engine.CellText(col + 1, row, false) : "--- ");
-    }
+    for (int i = 0; i < kPhases; ++i) WriteLocalContactCells(engine, row, kFirstPhase + 2 * i, 4, font);
     grid.SetCell(kDuration, gridRow, engine.CellText(kDuration, row, true));
     grid.SetCell(kPartialDuration, gridRow,
                  type == 'P' || type == 'T'

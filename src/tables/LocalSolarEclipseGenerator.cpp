@@ -5,6 +5,7 @@
 #include "eclipses/BesselSE.h"
 #include "tables/CatalogueQueries.h"
 #include "tables/GeneratorCells.h"
+#include "tables/LocalEclipseContactCells.h"
 #include "tables/LocalEclipseGeneratorSupport.h"
 #include "tables/TableEngine.h"
 
@@ -162,14 +163,7 @@ void TLocalSolarEclipseGenerator::Generate(TTableEngine& engine) {
     for (int col = kDate; col <= kMagnitude; ++col)
       grid.SetCell(col, gridRow, engine.CellText(col, row, true));
     grid.SetCell(kType, gridRow, TypeText(type));
-    for (int col = kContact1; col <= kContact4; col += 2) {
-      const TColor pairFont = ColumnValue(engine, col + 1, row) >= 0 ? font : colors[4];
-      grid.SetFontColor(col, gridRow, pairFont);
-      grid.SetFontColor(col + 1, gridRow, pairFont);
-      const bool occurs = ColumnValue(engine, col, row) > 1;
-      grid.SetCell(col, gridRow, occurs ? engine.FormatInstant(ColumnValue(engine, col, row), 5) : "--- ");
-      grid.SetCell(col + 1, gridRow, occurs ? engine.CellText(col + 1, row, false) : "--- ");
-    }
+    for (int col = kContact1; col <= kContact4; col += 2) WriteLocalContactCells(engine, row, col, 5, font);
     grid.SetCell(kDuration, gridRow, engine.CellText(kDuration, row, true));
     grid.SetCell(kCentralDuration, gridRow,
                  central ? FormatTimeSpan(ColumnValue(engine, kCentralDuration, row), 3,

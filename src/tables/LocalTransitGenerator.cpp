@@ -8,6 +8,7 @@
 #include "tables/GeneratorCells.h"
 #include "tables/LocalEclipseGeneratorSupport.h"
 #include "tables/TableEngine.h"
+#include "tables/TransitTableCells.h"
 
 namespace qv {
 
@@ -19,11 +20,7 @@ enum {
 };
 constexpr int kColumnCount = 16;
 constexpr int kTwoLineRowHeight = 33;
-
-// Instants below this are contacts that do not occur (0 - Delta T in UT).
-constexpr double kNoInstant = 10;
-
-const std::string kArcsec = "\"";
+static_assert(kBodySemidiameter == kSunSemidiameter + 1, "semidiameter columns side by side");
 
 // The altitude column whose sign colours a grid column (2..12), or -1.
 int GroupAltitude(int col) {
@@ -45,20 +42,8 @@ void TLocalTransitGenerator::WriteHeader(TTableEngine& engine) {
   if (decimal) engine.Grid().SetRowHeight(1, kTwoLineRowHeight);
   engine.HeaderCaption(kDate, "Date");
   engine.HeaderCaption(kDeltaT, "delta T" + engine.TimeSpanSuffix());
-  engine.GroupCaption(kJD0, kAlt0, "Ingress, exterior");
-  engine.GroupCaption(kJD1, kAlt1, "Ingress, interior");
-  engine.GroupCaption(kJDM, kLAD, "Least ang. distance");
-  engine.GroupCaption(kJD2, kAlt2, "Egress, interior");
-  engine.GroupCaption(kJD3, kAlt3, "Egress, exterior");
-  engine.GroupCaption(kSunSemidiameter, kBodySemidiameter, "Semidiameters [" + kArcsec + "]");
-  engine.HeaderCaption(kSeries, "Series");
-  for (int col : {kJD0, kJD1, kJDM, kJD2, kJD3}) {
-    engine.ColumnCaption(col, "Time");
-    engine.ColumnCaption(col + 1, altitude);
-  }
-  engine.ColumnCaption(kLAD, "Dist. [" + kArcsec + "]");
-  engine.ColumnCaption(kSunSemidiameter, "Sun");
-  engine.ColumnCaption(kBodySemidiameter, BodyName(body));
+  WriteTransitCaptions(engine, {kJD0, kJD1, kJDM, kJD2, kJD3}, kLAD, kSunSemidiameter, kSeries, body);
+  for (int col : {kAlt0, kAlt1, kAltM, kAlt2, kAlt3}) engine.ColumnCaption(col, altitude);
 }
 
 void TLocalTransitGenerator::Generate(TTableEngine& engine) {
@@ -124,19 +109,12 @@ void TLocalTransitGenerator::Generate(TTableEngine& engine) {
     const int gridRow = row + 2;
     engine.SetDataRowColor(row);
     RightAlignCells(engine, row, {1, 3, 5, 7, 8, 10, 11, 12, 13, 14});
-    const bool exterior = ColumnValue(engine, kJD0, row) > kNoInstant;
-    const bool interior = ColumnValue(engine, kJD1, row) > kNoInstant;
     for (int col = kDate; col < kSeries; ++col) {
       const int altitude = GroupAltitude(col);
       if (altitude >= 0)
         grid.SetFontColor(col, gridRow, ColumnValue(engine, altitude, row) >= 0 ? colors[3] : colors[4]);
-      const bool shown = (col == kJD0 || col == kAlt0 || col == kJD3 || col == kAlt3)   ? exterior
-                         : (col == kJD1 || col == kAlt1 || col == kJD2 || col == kAlt2) ? interior
-                                                                                        : true;
-      grid.SetCell(col, gridRow, shown ? engine.CellText(col, row, true) : " - ");
     }
-    const int series = static_cast<int>(ColumnValue(engine, kSeries, row));
-    grid.SetCell(kSeries, gridRow, std::string(1, static_cast<char>('A' + series)));
+    WriteTransitRowCells(engine, row, {kJD0, kJD1, kJD2, kJD3}, kSeries);
     engine.StepProgress(true, false, 200);
   }
 }

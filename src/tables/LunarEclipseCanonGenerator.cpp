@@ -4,12 +4,12 @@
 
 #include "tables/CatalogueQueries.h"
 #include "tables/EclipseCanonCodes.h"
+#include "tables/EclipseCanonColumns.h"
 #include "tables/EclipseCanonPlace.h"
 #include "tables/GeneratorCells.h"
 #include "tables/LocalEclipseGeneratorSupport.h"
 #include "tables/TableEngine.h"
 #include "time/DateErrors.h"
-#include "time/DeltaTModel.h"
 #include "time/NumberText.h"
 
 namespace qv {
@@ -21,6 +21,7 @@ enum {
   kCatNo, kInstant, kDeltaT, kLunation, kSaros, kType, kGamma, kMagPenumbra, kMagUmbra,
   kDurationPenumbral, kDurationPartial, kDurationTotal, kLatitude, kLongitude, kQSE
 };
+static_assert(kCatNo == kCanonCatNo && kSaros == kCanonSaros, "leading canon columns");
 
 constexpr int kGridColumns = 14;
 constexpr int kZenithCol = 12;
@@ -65,11 +66,7 @@ void TLunarEclipseCanonGenerator::Generate(TTableEngine& engine) {
   engine.SetEquinox(eqOfDate);
   engine.SetPlotableCols({kGamma, kMagPenumbra, kMagUmbra});
 
-  engine.DefineColumn(kCatNo, qtyNone, kPrefix + "No.", 0);
-  engine.DefineColumn(kInstant, qtyJulianDay, "Instant of lunar eclipse (geocentric phase)", 2);
-  engine.DefineColumn(kDeltaT, qtyTimeSpan, kPrefix + "delta T", 3);
-  engine.DefineColumn(kLunation, qtyNone, kPrefix + "Lunation", 0);
-  engine.DefineColumn(kSaros, qtyNone, kPrefix + "Saros", 0);
+  DefineCanonLeadColumns(engine, kPrefix, "Instant of lunar eclipse (geocentric phase)", 2);
   engine.DefineColumn(kType, qtyNone, kPrefix + "Eclipse type", 0);
   engine.DefineColumn(kGamma, qtyNone, kPrefix + "Gamma", 4);
   engine.DefineColumn(kMagPenumbra, qtyNone, kPrefix + "Penumbral magnitude", 4);
@@ -89,13 +86,7 @@ void TLunarEclipseCanonGenerator::Generate(TTableEngine& engine) {
   query.Open();
   int rows = 0;
   for (; !query.Eof(); query.Next()) {
-    const double jdTD = query.FieldAsFloat("JD");
-    const Extended deltaT = engine.DeltaTModel().ComputeDeltaT(jdTD);
-    engine.AddValue(kCatNo, query.FieldAsInteger("CatNo"));
-    engine.AddValue(kInstant, engine.FieldAsTime("JD"));
-    engine.AddValue(kDeltaT, deltaT);
-    engine.AddValue(kLunation, query.FieldAsInteger("LunaNum"));
-    engine.AddValue(kSaros, query.FieldAsInteger("SarosNum"));
+    const Extended deltaT = AddCanonLeadValues(engine);
     engine.AddValue(kType, LunarEclipseTypeIndex(query.FieldAsString("EclType")));
     engine.AddValue(kGamma, query.FieldAsFloat("Gamma") / 10000.0);
     engine.AddValue(kMagPenumbra, query.FieldAsFloat("MagPen") / 10000.0);

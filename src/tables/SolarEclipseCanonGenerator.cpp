@@ -5,11 +5,11 @@
 
 #include "tables/CatalogueQueries.h"
 #include "tables/EclipseCanonCodes.h"
+#include "tables/EclipseCanonColumns.h"
 #include "tables/EclipseCanonPlace.h"
 #include "tables/GeneratorCells.h"
 #include "tables/LocalEclipseGeneratorSupport.h"
 #include "tables/TableEngine.h"
-#include "time/DeltaTModel.h"
 #include "time/DurationText.h"
 #include "time/NumberText.h"
 
@@ -22,6 +22,7 @@ enum {
   kCatNo, kInstant, kDeltaT, kLunation, kSaros, kType, kMagnitude, kGamma,
   kLatitude, kLongitude, kSunAlt, kSunAz, kPathWidth, kCentralDuration
 };
+static_assert(kCatNo == kCanonCatNo && kSaros == kCanonSaros, "leading canon columns");
 
 // Grid columns that are not data IDs.
 constexpr int kGridColumns = 13;
@@ -100,11 +101,7 @@ void TSolarEclipseCanonGenerator::Generate(TTableEngine& engine) {
   engine.SetEquinox(eqOfDate);
   engine.SetPlotableCols({kMagnitude, kGamma});
 
-  engine.DefineColumn(kCatNo, qtyNone, kPrefix + "No.", 0);
-  engine.DefineColumn(kInstant, qtyJulianDay, "Instant of solar eclipse (geocentric phase)", 3);
-  engine.DefineColumn(kDeltaT, qtyTimeSpan, kPrefix + "delta T", 3);
-  engine.DefineColumn(kLunation, qtyNone, kPrefix + "Lunation", 0);
-  engine.DefineColumn(kSaros, qtyNone, kPrefix + "Saros", 0);
+  DefineCanonLeadColumns(engine, kPrefix, "Instant of solar eclipse (geocentric phase)", 3);
   engine.DefineColumn(kType, qtyNone, kPrefix + "Eclipse type", 0);
   engine.DefineColumn(kMagnitude, qtyNone, kPrefix + "Magnitude", 4);
   engine.DefineColumn(kGamma, qtyNone, kPrefix + "Gamma", 4);
@@ -123,13 +120,7 @@ void TSolarEclipseCanonGenerator::Generate(TTableEngine& engine) {
   query.Open();
   int rows = 0;
   for (; !query.Eof(); query.Next()) {
-    const double jdTD = query.FieldAsFloat("JD");
-    const Extended deltaT = engine.DeltaTModel().ComputeDeltaT(jdTD);
-    engine.AddValue(kCatNo, query.FieldAsInteger("CatNo"));
-    engine.AddValue(kInstant, engine.FieldAsTime("JD"));
-    engine.AddValue(kDeltaT, deltaT);
-    engine.AddValue(kLunation, query.FieldAsInteger("LunaNum"));
-    engine.AddValue(kSaros, query.FieldAsInteger("SarosNum"));
+    const Extended deltaT = AddCanonLeadValues(engine);
     engine.AddValue(kType, SolarEclipseTypeIndex(query.FieldAsString("EclType")));
     engine.AddValue(kMagnitude, query.FieldAsFloat("Mag") / 10000.0);
     engine.AddValue(kGamma, query.FieldAsFloat("Gamma") / 10000.0);

@@ -7,12 +7,14 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/CatalogueInfo.h"
 #include "catalogue/CatalogueWriter.h"
+#include "catalogue/SolarEclipseKinds.h"
 #include "tables/CatalogueQuery.h"
 
 namespace qv {
@@ -124,6 +126,34 @@ TEST_F(CatalogueBuilderTest, SameRowsWhateverTheNumberOfJobs) {
   for (const char* table : {"Table_04", "Table_06"})
     EXPECT_EQ(Dump(one.FOutput, table), Dump(three.FOutput, table)) << table;
   EXPECT_FALSE(Dump(one.FOutput, "Table_04").empty());
+}
+
+// Built with the solar canon, the lunar canon takes its QSE codes from the solar jobs;
+// the rows must equal those of the lunar canon built alone (which computes every solar
+// eclipse itself), with any number of jobs. The years' edges need the solar eclipses
+// just outside the solar canon's span (2000 January 21: the new moon before it).
+TEST_F(CatalogueBuilderTest, LunarCanonWithSolarCanonKeepsItsRows) {
+  TCatalogueBuildOptions alone = SmallBuild(FFolder / "alone.db");
+  alone.FTables = {"Table_09", "Table_14"};
+  BuildCatalogue(alone);
+  for (int jobs : {1, 3}) {
+    TCatalogueBuildOptions both = alone;
+    both.FJobs = jobs;
+    both.FOutput = FFolder / ("both" + std::to_string(jobs) + ".db");
+    both.FTables = {"Table_08", "Table_09", "Table_12", "Table_14"};
+    BuildCatalogue(both);
+    for (const char* table : {"Table_09", "Table_14"})
+      EXPECT_EQ(Dump(alone.FOutput, table), Dump(both.FOutput, table)) << table << " " << jobs;
+  }
+  EXPECT_NE(Dump(alone.FOutput, "Table_09").find("|-p|\n"), std::string::npos);
+}
+
+// A solar job that fails must not leave the lunar canon waiting.
+TEST(SolarEclipseKinds, FailureEndsTheWait) {
+  TSolarEclipseKinds kinds(2);
+  kinds.Publish(0, 1, {});
+  kinds.Fail();
+  EXPECT_THROW(kinds.WaitUntilComplete(), std::runtime_error);
 }
 
 TEST_F(CatalogueBuilderTest, ReplacesAnExistingCatalogueOnlyWhenComplete) {

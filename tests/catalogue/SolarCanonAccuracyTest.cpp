@@ -146,6 +146,8 @@ TEST(SolarCanonAccuracy, AgainstNasaCanon1900To2100) {
   EXPECT_LT(latitude.Quantile(0.95), 0.3);
   EXPECT_LT(longitude.Quantile(0.95), 0.3);
   EXPECT_LT(width.Quantile(0.5), 1.0);
+  EXPECT_LE(width.Quantile(0.95), 1.0);  // whole kilometres on both sides
+  EXPECT_LE(width.Quantile(1.0), 8.0);   // 1985 Nov 12, gamma -0.98, Sun at 11 deg
   EXPECT_LT(duration.Quantile(0.95), 1.0);
 }
 

@@ -6,23 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
+#include "cli/CliRunSupport.h"
 
 namespace {
 
-struct TRun {
-  int code = 0;
-  std::string out, err;
-};
-
-TRun RunCommand(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  TRun r;
-  r.code = qv::cli::RunCli(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
+using qv::cli::test::RunCommand;
+using qv::cli::test::TRun;
 
 // "name: value" lines of the first record.
 std::map<std::string, std::string> Fields(const std::string& text) {

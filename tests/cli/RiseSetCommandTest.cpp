@@ -5,23 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
+#include "cli/CliRunSupport.h"
 
 namespace {
 
-struct TRun {
-  int code = 0;
-  std::string out, err;
-};
-
-TRun RunCommand(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  TRun r;
-  r.code = qv::cli::RunCli(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
+using qv::cli::test::RunCommand;
+using qv::cli::test::TRun;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> items;

@@ -1,0 +1,17 @@
+#pragma once
+// The --body option of the subcommands: a body by name in any letter case or by code.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace qv::cli {
+
+// ASCII lower-case copy of an option value, for names and choices in any letter case.
+std::string LowerCase(std::string text);
+
+// The body code of a --body value: a body of `named` by its name (BodyName) in any
+// letter case, or else any whole number 0..255 as a body code. CliError "--body:
+// unknown body '<text>'" otherwise.
+std::uint8_t ParseBodyOption(const std::string& text, std::initializer_list<int> named);
+
+}  // namespace qv::cli
