@@ -23,8 +23,8 @@ struct TRCSEventPlace {
 //   refraction: the apparent altitude is taken from this table (AfT); null gives the
 //     true altitude;
 //   azimuthMode: amNorth counts the azimuth from the north (navigation).
-// Valid over the engine's range -2999..3000; accuracy that of the theories (Part 3 of
-// the engine: arcseconds for the Sun and the Moon).
+// Valid over the engine's range -2999..3000; accuracy that of the theories (arcseconds
+// for the Sun and the Moon against JPL Horizons).
 TRCSEventPlace RCSEventPlace(TEphemerisContext& ctx, const TObserverData& location,
                              const TRefractionTable* refraction, TAzimuthMode azimuthMode,
                              std::uint8_t body, Extended jdUT);
