@@ -1,19 +1,15 @@
 // quorvane-cli convert: one instant given as a Julian day, a date text or a decimal year,
 // shown as Julian day, decimal year and date text in TD or UT, under a time shift and
 // daylight-saving rules, with Delta T.
-#include <filesystem>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
-#include "cli/DataPaths.h"
 #include "observer/DaylightSavingTime.h"
 #include "observer/ObserverData.h"
 #include "time/DatesAndTimes.h"
-#include "time/DeltaTModel.h"
 #include "time/NumberText.h"
 
 namespace qv::cli {
@@ -81,23 +77,6 @@ void CheckRules(const std::string& rules) {
   }
 }
 
-// Delta T as the program sets it up at start: the built-in table (or its "deltaT.dat"
-// replacement) and the default table file "JPL HORIZONS" when it is installed.
-void SetUpDeltaT(TDeltaTModel& model) {
-  const std::filesystem::path folder = ProgramDataFolder();
-  model.Initialize(folder);
-  const std::filesystem::path file = folder / "DeltaT" / "JPL HORIZONS";
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
-  try {
-    model.LoadDeltaTTable(file.string());
-  } catch (const std::exception& e) {
-    std::string message = e.what();
-    for (size_t at; (at = message.find("\r\n")) != std::string::npos;) message.replace(at, 2, " ");
-    throw CliError(message);
-  }
-}
-
 void PrintInstant(const TDate& date, bool universalTime, std::ostream& out) {
   const Extended deltaT = date.GetDeltaT();
   const Extended jdTD = universalTime ? date.GetUTToTD() : date.GetJD();
@@ -139,10 +118,8 @@ int RunConvert(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   if (!universalTime && (p.Has("shift") || p.Has("dst") || p.Has("dst-rules")))
     throw CliError("a time shift and daylight saving apply to UT only");
 
-  TDeltaTModel deltaT;
-  SetUpDeltaT(deltaT);
+  // Delta T comes from the program's model, which RunCli has set up as at start.
   TDate date;
-  date.SetDeltaTModel(&deltaT);
   date.SetDateTimeFmt(FormatNamed(p.ValueOr("format", "iso")));
   date.SetShowSeconds(!p.Has("no-seconds"));
   if (p.Has("shift")) {

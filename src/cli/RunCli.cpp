@@ -42,8 +42,9 @@ void PrintUsage(std::ostream& os) {
 
 }  // namespace
 
-int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) return RunDefault(args, out, err);
+int RunCli(const Args& given, std::ostream& out, std::ostream& err) {
+  // No command runs the default one, set up like every other.
+  const Args args = given.empty() ? Args{"default"} : given;
   const std::string& name = args.front();
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(out);

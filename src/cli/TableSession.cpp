@@ -18,21 +18,11 @@
 
 namespace qv::cli {
 
-namespace {
-
-// The program's Delta T model, set up before the engine takes it.
-const TDeltaTModel& SetUpDeltaT() {
-  SetUpProgramDeltaT();
-  return ProgramDeltaTModel();
-}
-
-}  // namespace
-
 std::filesystem::path DefaultCatalogueFile() { return ProgramDataFolder() / "qvt.db"; }
 
 TTableSession::TTableSession(std::ostream& err, bool answerYes, bool showProgress,
                              const std::filesystem::path& catalogue)
-    : FHost(err, answerYes, showProgress), FEngine(FHost, SetUpDeltaT()) {
+    : FHost(err, answerYes, showProgress), FEngine(FHost, ProgramDeltaTModel()) {
   RegisterStandardGenerators(FEngine);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(catalogue, ec))
