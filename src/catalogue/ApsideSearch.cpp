@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalogue/ApsideRecord.h"
 #include "catalogue/EventSearch.h"
 #include "catalogue/ExtremeFilter.h"
 #include "catalogue/StoredUnits.h"
@@ -51,11 +52,6 @@ TSpherical Heliocentric(TEphemerisContext& ctx, std::uint8_t body, Extended jd, 
   return sph;
 }
 
-struct TApsideEvent {
-  char FType;
-  Extended FJD;
-};
-
 }  // namespace
 
 Extended HeliocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
@@ -100,23 +96,8 @@ std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t
     if (e.FJD < jdFrom || e.FJD >= jdTo) continue;
     const TSpherical ofDate = Heliocentric(ctx, body, e.FJD, false);
     const TSpherical j2000 = Heliocentric(ctx, body, e.FJD, true);
-    TCatalogueRecord r("Table_04");
-    r.Set("BODY", std::int64_t{body});
-    r.Set("Type", std::string(1, e.FType));
-    r.Set("JD", static_cast<double>(e.FJD));
-    r.Set("l", StoredLongitude(ofDate.Lon));
-    r.Set("b", StoredAngle(ofDate.Lat));
-    r.Set("l_J2000", StoredLongitude(j2000.Lon));
-    r.Set("b_J2000", StoredAngle(j2000.Lat));
-    r.Set("r", StoredAU(HeliocentricDistance(ctx, body, e.FJD)));
-    if (e.FType == 'P' || e.FType == 'N') {
-      for (std::size_t j = i + 1; j < events.size(); ++j)
-        if (events[j].FType == e.FType) {
-          r.Set("dJD", static_cast<double>(events[j].FJD - e.FJD));
-          break;
-        }
-    }
-    rows.push_back(std::move(r));
+    rows.push_back(ApsideRecord(body, events, i, ofDate, j2000,
+                                StoredAU(HeliocentricDistance(ctx, body, e.FJD))));
   }
   return rows;
 }

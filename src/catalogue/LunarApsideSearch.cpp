@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalogue/ApsideRecord.h"
 #include "catalogue/EventSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/BodyCodes.h"
@@ -28,11 +29,6 @@ TSpherical GeocentricMoon(TEphemerisContext& ctx, Extended jd, bool j2000) {
   MoonPosition(ctx, jd, options, rect, sph);
   return sph;
 }
-
-struct TLunarEvent {
-  char FType;
-  Extended FJD;
-};
 
 }  // namespace
 
@@ -84,7 +80,7 @@ Extended FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {
 
 std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Extended jdFrom,
                                                  Extended jdTo) {
-  std::vector<TLunarEvent> events;
+  std::vector<TApsideEvent> events;
   // Cycles covering the range with one to spare at each end (the period of the last one).
   const long a0 = static_cast<long>(std::floor((jdFrom - 2451534.6698L) / kAnomalisticMonth)) - 1;
   const long a1 = static_cast<long>(std::ceil((jdTo - 2451534.6698L) / kAnomalisticMonth)) + 1;
@@ -99,32 +95,17 @@ std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Extende
     events.push_back({'D', FindLunarNode(ctx, k, true)});
   }
   std::stable_sort(events.begin(), events.end(),
-                   [](const TLunarEvent& a, const TLunarEvent& b) { return a.FJD < b.FJD; });
+                   [](const TApsideEvent& a, const TApsideEvent& b) { return a.FJD < b.FJD; });
 
   std::vector<TCatalogueRecord> rows;
   for (std::size_t i = 0; i < events.size(); ++i) {
-    const TLunarEvent& e = events[i];
+    const TApsideEvent& e = events[i];
     if (e.FJD < jdFrom || e.FJD >= jdTo) continue;
     const TSpherical ofDate = GeocentricMoon(ctx, e.FJD, false);
     const TSpherical j2000 = GeocentricMoon(ctx, e.FJD, true);
     const bool apside = e.FType == 'P' || e.FType == 'A';
-    TCatalogueRecord r("Table_04");
-    r.Set("BODY", std::int64_t{bcMoon});
-    r.Set("Type", std::string(1, e.FType));
-    r.Set("JD", static_cast<double>(e.FJD));
-    r.Set("l", StoredLongitude(ofDate.Lon));
-    r.Set("b", StoredAngle(ofDate.Lat));
-    r.Set("l_J2000", StoredLongitude(j2000.Lon));
-    r.Set("b_J2000", StoredAngle(j2000.Lat));
-    r.Set("r", apside ? StoredKm(ofDate.Dist) : StoredAU(ofDate.Dist));
-    if (e.FType == 'P' || e.FType == 'N') {
-      for (std::size_t j = i + 1; j < events.size(); ++j)
-        if (events[j].FType == e.FType) {
-          r.Set("dJD", static_cast<double>(events[j].FJD - e.FJD));
-          break;
-        }
-    }
-    rows.push_back(std::move(r));
+    rows.push_back(ApsideRecord(bcMoon, events, i, ofDate, j2000,
+                                apside ? StoredKm(ofDate.Dist) : StoredAU(ofDate.Dist)));
   }
   return rows;
 }
