@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace qv {
 
 void TDataTable::Clear() {
   FSeries.clear();
   FFirstIdx = 0;
+}
+
+void TDataTable::Swap(TDataTable& other) noexcept {
+  FSeries.swap(other.FSeries);
+  std::swap(FFirstIdx, other.FFirstIdx);
 }
 
 TSimpleDataSeries* TDataTable::AddSeries(std::unique_ptr<TSimpleDataSeries> series) {

@@ -19,6 +19,9 @@ class TDataTable {
 
   // Frees all series; FirstIdx 0.
   void Clear();
+  // Exchanges the series and FirstIdx with `other` without copying a value; the
+  // series objects stay where they are, so pointers to them remain valid.
+  void Swap(TDataTable& other) noexcept;
   // Appends and owns `series`; a TDataSeries takes over the body-name event of the
   // table's typed columns (the last one that has an event wins). Returns the series.
   TSimpleDataSeries* AddSeries(std::unique_ptr<TSimpleDataSeries> series);

@@ -2,12 +2,20 @@
 // What the table engine needs from the program around it: questions, messages, the
 // progress window and letting pending user-interface events run. The desktop window
 // and the command-line program each implement it.
+#include <stdexcept>
 #include <string>
 
 namespace qv {
 
 // Text of the progress window (it shows no percentage).
 inline constexpr const char* kProgressText = "Calculating. Please wait.";
+
+// Raised by a host's ProcessEvents when the user pressed Cancel in the progress window;
+// the engine then puts the previous table back and passes it on.
+class ECalculationCancelled : public std::runtime_error {
+ public:
+  ECalculationCancelled() : std::runtime_error("Calculation cancelled.") {}
+};
 
 class TEngineHost {
  public:
@@ -19,7 +27,7 @@ class TEngineHost {
   virtual void ShowMessage(const std::string& text) = 0;
   // Shows (true) or frees (false) the progress window with kProgressText.
   virtual void Progress(bool visible) = 0;
-  // Lets pending user-interface events run once.
+  // Lets pending user-interface events run once; may raise ECalculationCancelled.
   virtual void ProcessEvents() = 0;
 
   // The status line and the command availability may have changed.

@@ -1,6 +1,7 @@
 #include "tables/TableEngine.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ephemeris/CoordinateRotation.h"
 #include "ephemeris/Obliquity.h"
@@ -196,19 +197,50 @@ void TTableEngine::ReleaseProgress() {
   FProgressVisible = false;
 }
 
-void TTableEngine::CalculateTable() {
+void TTableEngine::RecalculateRefraction() {
   const TObserverData& place = FSettings.Location;
   FRefraction.Calculate(place.GetGeoLatitude(), place.GetGeoElevation(), place.GetTemperature(),
                         place.GetHumidity(), place.GetPressure());
-  ClampTimeRange();
-  FDataTable.Clear();
-  FDSFind = nullptr;
-  // The previous rows are gone with the data table, so nothing may act on them.
-  FHasData = false;
+}
+
+void TTableEngine::ApplyTimeShiftToDate() {
   ApplyTimeShiftRule();
   FDate.SetTimeShift(FSettings.TimeShift);
   FDate.SetUseDST(FSettings.UseDST);
-  FDate.SetDSTs(place.GetDSTs());
+  FDate.SetDSTs(FSettings.Location.GetDSTs());
+}
+
+void TTableEngine::TakeResult(TTableResult& result) {
+  // Swapping moves the columns and cells without copying them and leaves this engine
+  // with an empty table and a fresh grid.
+  result.DataTable.Swap(FDataTable);
+  std::swap(result.Grid, FGrid);
+  result.HasData = FHasData;
+  result.PlotableCols = FPlotableCols;
+  result.AllowedBodies = FAllowedBodies;
+  result.DSFind = FDSFind;
+}
+
+void TTableEngine::RestoreResult(TTableResult& result) {
+  FDataTable.Clear();
+  FDataTable.Swap(result.DataTable);
+  std::swap(FGrid, result.Grid);
+  FHasData = result.HasData;
+  FPlotableCols = result.PlotableCols;
+  FAllowedBodies = result.AllowedBodies;
+  // The find column is one of the restored series, which never moved.
+  FDSFind = result.DSFind;
+}
+
+void TTableEngine::CalculateTable() {
+  RecalculateRefraction();
+  ClampTimeRange();
+  // The previous result leaves the engine (kept for a cancel), so nothing may act on it.
+  TTableResult previous;
+  TakeResult(previous);
+  FDSFind = nullptr;
+  FHasData = false;
+  ApplyTimeShiftToDate();
   UpdateStatus();
   FGrid.SetDefaultRowHeight(21);
   FProgressCounter = 0;
@@ -234,12 +266,26 @@ void TTableEngine::CalculateTable() {
     generator->Generate(*this);
     FGrid.AutoSizeColumns(kColumnPadding);
     FCalculating = false;
+  } catch (const ECalculationCancelled&) {
+    // The user asked to stop: the table shown before and the settings that made it
+    // come back, so the window never shows half a table under the new settings.
+    FCalculating = false;
+    ReleaseProgress();
+    FQuery.ClearSQL();
+    RestoreResult(previous);
+    if (FCalculatedSettings) FSettings = *FCalculatedSettings;
+    RecalculateRefraction();
+    ApplyTimeShiftToDate();
+    UpdateStatus();
+    FHost.ChartRebuild();
+    throw;
   } catch (...) {
     // The grid and chart must not stay locked after a failed generator.
     FCalculating = false;
     ReleaseProgress();
     throw;
   }
+  FCalculatedSettings = FSettings;
   ReleaseProgress();
   UpdateStatus();
   FHost.ChartRebuild();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -102,6 +103,8 @@ class TTableEngine {
 
   // Regenerates the table from the settings. Errors propagate after the progress
   // window is freed and Calculating is cleared; the rows written so far remain.
+  // ECalculationCancelled (the user's Cancel, raised by the host) instead puts back the
+  // previous table and the settings of the last successful calculation, then propagates.
   void CalculateTable();
 
   // Asks the size question when a table of that type, body and span (days) may hold
@@ -212,13 +215,30 @@ class TTableEngine {
   void StepProgress(bool autoSize, bool showNow, int step);
 
  private:
+  // The result of a calculation, kept while the next one runs so that a cancelled
+  // calculation can put it back.
+  struct TTableResult {
+    TDataTable DataTable;
+    TCellGrid Grid;
+    bool HasData = false;
+    TColumnSet PlotableCols;
+    TBodySet AllowedBodies;
+    TDataSeries* DSFind = nullptr;
+  };
+
   void ApplyTimeShiftRule();
+  void RecalculateRefraction();
+  void ApplyTimeShiftToDate();
   void ClampTimeRange();
   void ReleaseProgress();
+  void TakeResult(TTableResult& result);
+  void RestoreResult(TTableResult& result);
 
   TEngineHost& FHost;
   const TDeltaTModel& FDeltaT;
   TTableSettings FSettings;
+  // The settings of the last successful calculation (none before the first one).
+  std::optional<TTableSettings> FCalculatedSettings;
   TDataTable FDataTable;
   TCellGrid FGrid;
   TDate FDate;

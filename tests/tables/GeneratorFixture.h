@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tables/CatalogueFixture.h"
 #include "tables/StandardGenerators.h"
@@ -45,6 +46,22 @@ class GeneratorFixture : public CatalogueFixture {
   }
 
   static double JDOfYear(double year) { return static_cast<double>(EpochToJD(year)); }
+
+  // One Table_05 row per year, the seasons near their dates; the tropical year of year
+  // first + i is yearLengths[i] when given (a column with a shape to search).
+  void InsertSeasons(int first, int last, const std::vector<double>& yearLengths = {}) {
+    Exec("BEGIN");
+    for (int year = first; year <= last; ++year) {
+      const double jan1 = JDOfYear(year);
+      const auto i = static_cast<size_t>(year - first);
+      const double length = i < yearLengths.size() ? yearLengths[i] : 365.2422;
+      Exec("INSERT INTO Table_05 (YEAR, LYear, JDSpring, JDSummer, JDAutumn, JDWinter, LSpring, "
+           "LSummer, LAutumn, LWinter) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           {std::int64_t{year}, length, jan1 + 79.25, jan1 + 172.0, jan1 + 265.5, jan1 + 355.0,
+            92.75, 93.5, 89.5, 89.0});
+    }
+    Exec("COMMIT");
+  }
 
   const TCellGrid& Grid() const { return FEngine->Grid(); }
   // Text of data row `row`, column `col`.
