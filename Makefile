@@ -3,9 +3,12 @@
 PRESET ?= default
 BUILD_DIR := build
 CLI := $(BUILD_DIR)/bin/quorvane-cli
+APP := $(BUILD_DIR)/bin/quorvane
+CATALOGUE := $(BUILD_DIR)/share/quorvane/qvt.db
+SHOTS := $(BUILD_DIR)/screenshots
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench screenshots clean
 
 all: build
 
@@ -21,14 +24,30 @@ configure: deps
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# With a display: the desktop program (the catalogue is built first when missing, with
+# progress in the terminal). Without one: the default table as text.
 run: build
-	$(CLI) default
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  [ -f $(CATALOGUE) ] || $(CLI) catalogue build; \
+	  $(APP); \
+	else \
+	  $(CLI) default; \
+	  echo "No display here: the desktop program starts with '$(APP)' on a desktop," >&2; \
+	  echo "or without one under 'xvfb-run -a $(APP)'." >&2; \
+	fi
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD_DIR)/bin/qv_bench
+
+# PNGs of the main window with each table type and of each dialog, rendered offscreen
+# over a catalogue of the years 1940..2060 (built once, in a few seconds).
+screenshots: build
+	@mkdir -p $(SHOTS)
+	@[ -f $(SHOTS)/qvt.db ] || $(CLI) catalogue build --from 1940 --to 2060 --out $(SHOTS)/qvt.db --no-progress
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quorvane-screenshots --catalogue $(SHOTS)/qvt.db --out $(SHOTS)
 
 clean:
 	rm -rf $(BUILD_DIR)

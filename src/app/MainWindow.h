@@ -1,0 +1,120 @@
+#pragma once
+// The main window: the table panel with the grid, the chart panel, the menu bar, the
+// toolbar, the grid's context menu and the nine-panel status line. It owns the table
+// engine; every command changes settings through the engine's setters and ends in a
+// new calculation, after which the status and the availability of the commands are
+// recomputed from the engine's state.
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/AppFolders.h"
+#include "app/QtEngineHost.h"
+#include "tables/StatusPanelCommands.h"
+#include "tables/TableEngine.h"
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace qv::app {
+
+class FindDialog;
+class GridView;
+class StatusPanelsBar;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(const AppFolders& folders, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Opens the catalogue; on failure shows "Error opening database." with the reason
+  // and returns false (the window stays, with no table).
+  bool ConnectCatalogue(const QString& file);
+  // The start-up table: the seasons of 1900 to 2000 in TD with the start-up settings.
+  void CalculateDefaultTable();
+
+  // Runs a command that may end in a calculation. A cancelled calculation leaves the
+  // previous table and settings; an error is shown by the general error handler.
+  // Returns the command's result (false when cancelled or failed).
+  bool RunCalculation(const std::function<bool()>& command);
+
+  TTableEngine& Engine() { return FEngine; }
+  GridView* Grid() const { return FGrid; }
+  StatusPanelsBar* Status() const { return FStatus; }
+  QDockWidget* TableDock() const { return FTableDock; }
+  QDockWidget* ChartDock() const { return FChartDock; }
+  FindDialog* Finder() const { return FFindDialog; }
+  QtEngineHost& Host() { return FHost; }
+  // Every action by its object name ("calculate", "goTo", "find", ...).
+  QAction* Action(const QString& name) const;
+  QMenu* GridContextMenu() const { return FGridMenu; }
+
+  // Recomputes the status line, the panel caption and the availability and check
+  // marks of every command.
+  void RefreshStatus();
+
+  // Commands (also reached from the status line and the tests).
+  void CmdCalculate();
+  void CmdTimeRange();
+  void CmdBodySelection();
+  void CmdTimeShiftMode();
+  void CmdGoTo();
+  void CmdFind();
+  void CmdFindAgain();
+  void CmdCopy();
+  void RunPanelCommand(int panel);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Construction (MainWindowActions.cpp).
+  QAction* MakeAction(const char* name, const QString& caption, const QKeySequence& shortcut = {});
+  QAction* LaterAction(const char* name, const QString& caption, const QKeySequence& shortcut = {});
+  QActionGroup* MakeChoice(QMenu* menu, std::initializer_list<QAction*> actions);
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateGridMenu();
+
+  // Settings changed by a command, then a new calculation.
+  void ApplyAndCalculate(const std::function<void()>& change);
+  void SetTimeScale(int scale);
+  void ToggleTimeScale();
+  void SetEquinox(TEquinox equinox);
+  void SetReferenceFrame(TReferenceFrame frame);
+  void SetAzimuthMode(TAzimuthMode mode);
+  void SwitchToUTAndTimeShift();
+  void ShowNotYet(const QString& command);
+  void ShowError(const QString& message);
+  void ShowDocumentation(int topic);
+  void AskOpenWebPage();
+  void ShowAbout();
+  // Text of the current row's instant (Go To's field).
+  QString CurrentInstantText();
+
+  AppFolders FFolders;
+  QtEngineHost FHost;
+  TTableEngine FEngine;
+  GridView* FGrid = nullptr;
+  QDockWidget* FTableDock = nullptr;
+  QDockWidget* FChartDock = nullptr;
+  QLabel* FChartCaption = nullptr;
+  StatusPanelsBar* FStatus = nullptr;
+  QToolBar* FToolBar = nullptr;
+  QMenu* FGridMenu = nullptr;
+  QMenu* FReopenMenu = nullptr;
+  FindDialog* FFindDialog = nullptr;
+  std::map<QString, QAction*> FActions;
+  bool FRecalculating = false;
+};
+
+}  // namespace qv::app

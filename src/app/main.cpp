@@ -1,0 +1,59 @@
+// The desktop program: folders, Delta T, the splash window for one second, the main
+// window with its engine and the catalogue, the default table, then the event loop.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QThread>
+#include <clocale>
+
+#include "app/AboutDialog.h"
+#include "app/AppFolders.h"
+#include "app/CatalogueSetup.h"
+#include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
+
+namespace {
+
+constexpr int kSplashMilliseconds = 1000;
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quorvane"));
+  QApplication::setWindowIcon(qv::app::ProgramIcon());
+  // Numbers always with "." and no thousands separator, whatever the system's locale.
+  QLocale::setDefault(QLocale::c());
+  std::setlocale(LC_NUMERIC, "C");
+
+  const qv::app::AppFolders folders = qv::app::SetUpFolders();
+  if (const QString problem = qv::app::SetUpDeltaT(folders); !problem.isEmpty())
+    QMessageBox::warning(nullptr, QStringLiteral("Quorvane"), problem);
+
+  qv::app::AboutDialog splash;
+  splash.setWindowFlag(Qt::SplashScreen);
+  splash.show();
+  QElapsedTimer shown;
+  shown.start();
+  while (shown.elapsed() < kSplashMilliseconds) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(20);
+  }
+
+  qv::app::MainWindow window(folders);
+  splash.close();
+  window.show();
+  bool connected = false;
+  if (QFileInfo::exists(folders.Catalogue) ||
+      qv::app::OfferCatalogueBuild(&window, folders.Catalogue, folders.Program))
+    connected = window.ConnectCatalogue(folders.Catalogue);
+  if (connected) window.CalculateDefaultTable();
+  const QStringList args = QApplication::arguments();
+  if (args.size() > 1)
+    QMessageBox::information(&window, QStringLiteral("Quorvane"),
+                             QObject::tr("Opening documents (%1) is not available in this version yet.")
+                                 .arg(args.at(1)));
+  return QApplication::exec();
+}

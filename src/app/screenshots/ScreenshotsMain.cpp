@@ -1,0 +1,140 @@
+// Renders the main window with each of the twelve table types, and each dialog of the
+// window, to PNG files, so the screens can be looked at without a display:
+//   QT_QPA_PLATFORM=offscreen quorvane-screenshots --catalogue FILE --out FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QWidget>
+#include <clocale>
+#include <cstdio>
+#include <functional>
+
+#include "app/AboutDialog.h"
+#include "app/AppFolders.h"
+#include "app/BodySelectionDialog.h"
+#include "app/FindDialog.h"
+#include "app/GoToDialog.h"
+#include "app/GridView.h"
+#include "app/MainWindow.h"
+#include "app/ProgressWindow.h"
+#include "app/RCSRangeDialog.h"
+#include "app/TableTypeDialog.h"
+#include "app/TimeRangeDialog.h"
+#include "app/TimeShiftModeDialog.h"
+#include "time/Calendars.h"
+#include "time/MonthRange.h"
+
+namespace {
+
+using qv::app::MainWindow;
+
+struct TableShot {
+  const char* Name;
+  qv::TTableType Type;
+  std::uint8_t Body;
+  double FromYear;
+  double ToYear;
+  int TimeScale;
+};
+
+// One table of each type over a span that fills the window.
+const TableShot kTables[] = {
+    {"00-seasons", qv::ttEquinoxesAndSolstices, qv::bcSun, 1990, 2010, qv::kTimeScaleTD},
+    {"01-apsides-moon", qv::ttPeriapsisAndApoapsis, qv::bcMoon, 2024, 2026, qv::kTimeScaleTD},
+    {"02-elongations-venus", qv::ttConjunctionsAndElongations, qv::bcVenus, 2000, 2030, qv::kTimeScaleUT},
+    {"03-oppositions-mars", qv::ttConjunctionsAndOppositions, qv::bcMars, 1990, 2040, qv::kTimeScaleUT},
+    {"04-lunar-phases", qv::ttLunarPhases, qv::bcMoon, 2025, 2027, qv::kTimeScaleUT},
+    {"05-solar-canon", qv::tt5MCSE, qv::bcSun, 2000, 2030, qv::kTimeScaleTD},
+    {"06-lunar-canon", qv::tt5MCLE, qv::bcMoon, 2000, 2030, qv::kTimeScaleTD},
+    {"07-local-solar-eclipses", qv::ttSE, qv::bcSun, 1950, 2060, qv::kTimeScaleUT},
+    {"08-local-lunar-eclipses", qv::ttLE, qv::bcMoon, 2000, 2040, qv::kTimeScaleUT},
+    {"09-transits-geocentric", qv::ttGT, qv::bcMercury, 1950, 2060, qv::kTimeScaleTD},
+    {"10-transits-local", qv::ttTT, qv::bcVenus, 1940, 2060, qv::kTimeScaleUT},
+    {"11-rise-culmination-set", qv::ttRCS, qv::bcMoon, 2026, 2026, qv::kTimeScaleUT},
+};
+
+bool Save(QWidget& widget, const QString& folder, const QString& name) {
+  QApplication::processEvents();
+  const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+  const bool ok = widget.grab().save(file);
+  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(file));
+  return ok;
+}
+
+// Shows a dialog without its own event loop, saves it, closes it.
+bool SaveDialog(QWidget& dialog, const QString& folder, const QString& name) {
+  dialog.show();
+  dialog.adjustSize();
+  const bool ok = Save(dialog, folder, name);
+  dialog.close();
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quorvane"));
+  QStandardPaths::setTestModeEnabled(true);  // the user's own folders stay untouched
+  QLocale::setDefault(QLocale::c());
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+
+  QString catalogue, folder = QStringLiteral("screenshots");
+  const QStringList args = QApplication::arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == QLatin1String("--catalogue")) catalogue = args[i + 1];
+    if (args[i] == QLatin1String("--out")) folder = args[i + 1];
+  }
+  QDir().mkpath(folder);
+  qv::app::AppFolders folders = qv::app::SetUpFolders();
+  if (!catalogue.isEmpty()) folders.Catalogue = catalogue;
+  qv::app::SetUpDeltaT(folders);
+
+  MainWindow window(folders);
+  window.resize(1280, 800);
+  window.show();
+  if (!window.ConnectCatalogue(folders.Catalogue)) return 1;
+  bool ok = true;
+  qv::TTableEngine& engine = window.Engine();
+  for (const TableShot& shot : kTables) {
+    window.RunCalculation([&] {
+      engine.SetTableType(shot.Type);
+      engine.SetBody(shot.Body);
+      engine.SetJDStart(static_cast<double>(qv::EpochToJD(shot.FromYear)));
+      engine.SetJDStop(static_cast<double>(qv::EpochToJD(shot.ToYear)));
+      engine.SetRCSRange(qv::YearMonthRange(static_cast<std::int32_t>(shot.FromYear)));
+      engine.SetTimeScale(shot.TimeScale);
+      engine.SetTimeShiftMode(shot.TimeScale == qv::kTimeScaleUT ? qv::tsmSTZDST : qv::tsmNone);
+      engine.CalculateTable();
+      return true;
+    });
+    ok = Save(window, folder, QString::fromLatin1(shot.Name)) && ok;
+  }
+
+  // The dialogs, over the last table.
+  qv::app::TableTypeDialog tableType(engine.GetSettings(), engine.D(), &window);
+  ok = SaveDialog(tableType, folder, QStringLiteral("dialog-table-type-rcs")) && ok;
+  tableType.Model().SelectType(qv::tt5MCSE);
+  qv::app::TableTypeDialog canon(tableType.Model().Settings(), engine.D(), &window);
+  ok = SaveDialog(canon, folder, QStringLiteral("dialog-table-type-canon")) && ok;
+  qv::app::TimeRangeDialog range(engine.GetSettings().JDStart, engine.GetSettings().JDStop, engine.D(), &window);
+  ok = SaveDialog(range, folder, QStringLiteral("dialog-time-range")) && ok;
+  qv::app::RCSRangeDialog rcsRange(engine.GetSettings().RCSRange, &window);
+  ok = SaveDialog(rcsRange, folder, QStringLiteral("dialog-time-range-rcs")) && ok;
+  qv::app::BodySelectionDialog bodies(qv::TableTypeAllowedBodies(qv::ttRCS), engine.GetBody(), &window);
+  ok = SaveDialog(bodies, folder, QStringLiteral("dialog-body-selection")) && ok;
+  qv::app::TimeShiftModeDialog shift(engine.GetSettings().TimeShiftMode, engine.GetSettings().Location, &window);
+  ok = SaveDialog(shift, folder, QStringLiteral("dialog-time-shift-mode")) && ok;
+  qv::app::GoToDialog goTo(QStringLiteral("2026.5000"), engine.D(), &window);
+  ok = SaveDialog(goTo, folder, QStringLiteral("dialog-go-to")) && ok;
+  window.Finder()->SetColumn(QStringLiteral("Distance of the Moon at perigee"));
+  ok = SaveDialog(*window.Finder(), folder, QStringLiteral("dialog-find")) && ok;
+  qv::app::AboutDialog about(&window);
+  ok = SaveDialog(about, folder, QStringLiteral("dialog-about")) && ok;
+  qv::app::ProgressWindow progress(&window);
+  ok = SaveDialog(progress, folder, QStringLiteral("window-progress")) && ok;
+  return ok ? 0 : 1;
+}
