@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <clocale>
 #include <exception>
 
 #include "app/FindDialog.h"
@@ -33,6 +35,10 @@ constexpr int kDefaultToYear = 2000;
 
 MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
     : QMainWindow(parent), FFolders(folders), FHost(this), FEngine(FHost, ProgramDeltaTModel()) {
+  // Numbers always with "." and no thousands separator, whatever the system's locale
+  // (the toolkit takes the user's locale at start).
+  QLocale::setDefault(QLocale::c());
+  std::setlocale(LC_NUMERIC, "C");
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setWindowIcon(ProgramIcon());
@@ -81,10 +87,15 @@ MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
       FGrid->BeginRecalculation();
     }
     FChartDock->setWindowTitle(QString::fromLatin1(kChartNoData));
-    FChartCaption->setText(QString::fromLatin1(kChartNoData));
+    if (FChartCaption) FChartCaption->setText(QString::fromLatin1(kChartNoData));
+    emit chartCleared();
   };
+  // The chart is rebuilt once the grid shows the new rows (end of RunCalculation).
+  FHost.OnChartRebuild = [this] { FChartRebuildPending = true; };
   connect(FGrid, &GridView::currentCellChanged, this, [this] {
-    if (!FEngine.GetCalculating()) RefreshStatus();
+    if (FEngine.GetCalculating()) return;
+    RefreshStatus();
+    emit currentCellChanged();
   });
   resize(1180, 720);
   RefreshStatus();
@@ -140,6 +151,10 @@ bool MainWindow::RunCalculation(const std::function<bool()>& command) {
     FGrid->EndRecalculation();
   }
   RefreshStatus();
+  if (FChartRebuildPending) {
+    FChartRebuildPending = false;
+    emit chartRebuild();
+  }
   return result;
 }
 
@@ -151,17 +166,40 @@ void MainWindow::ApplyAndCalculate(const std::function<void()>& change) {
   });
 }
 
-void MainWindow::RefreshStatus() {
-  const TTableSettings& s = FEngine.GetSettings();
-  FStatus->SetPanels(FEngine.GetStatusPanels());
-  FTableDock->setWindowTitle(QString::fromStdString(FEngine.TableTitle()));
-
+TCommandAvailability MainWindow::Availability() const {
   TTableState state = FEngine.TableState();
   const int col = FGrid->CurrentColumn();
   state.CurrentColumnPlotable =
       col >= 0 && col < static_cast<int>(FEngine.GetPlotableCols().size()) &&
       FEngine.GetPlotableCols().test(static_cast<std::size_t>(col));
-  const TCommandAvailability can = CommandAvailability(s, state);
+  state.ChartAxesChosen = FChartAxesChosen;
+  return CommandAvailability(FEngine.GetSettings(), state);
+}
+
+QAction* MainWindow::TakeOverCommand(const QString& name) {
+  QAction* action = Action(name);
+  if (!action || !action->property("qvLater").toBool()) return action;
+  action->setProperty("qvLater", false);
+  QString tip = action->text();
+  tip.remove(QLatin1Char('&'));
+  action->setToolTip(tip);
+  action->setStatusTip(QString());
+  action->setEnabled(true);
+  return action;
+}
+
+void MainWindow::SetChartWidget(QWidget* widget) {
+  QWidget* old = FChartDock->widget();
+  FChartDock->setWidget(widget);
+  FChartCaption = nullptr;
+  delete old;
+}
+
+void MainWindow::RefreshStatus() {
+  const TTableSettings& s = FEngine.GetSettings();
+  FStatus->SetPanels(FEngine.GetStatusPanels());
+  FTableDock->setWindowTitle(QString::fromStdString(FEngine.TableTitle()));
+  const TCommandAvailability can = Availability();
   const bool idle = !FEngine.GetCalculating();
   auto enable = [this, idle](const char* name, bool on) {
     if (QAction* action = Action(QString::fromLatin1(name)))
@@ -198,6 +236,7 @@ void MainWindow::RefreshStatus() {
   check("timeScaleTD", !can.CheckedUT);
   check("azimuthNorth", can.CheckedNorth);
   check("azimuthSouth", !can.CheckedNorth);
+  emit statusRefreshed();
 }
 
 void MainWindow::ShowError(const QString& message) {
@@ -217,6 +256,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // the progress window's Cancel ends a calculation first
     return;
   }
+  emit closing();
   QMainWindow::closeEvent(event);
 }
 

@@ -58,8 +58,17 @@ class MainWindow : public QMainWindow {
   QMenu* GridContextMenu() const { return FGridMenu; }
 
   // Recomputes the status line, the panel caption and the availability and check
-  // marks of every command.
+  // marks of every command, then tells the attached parts (statusRefreshed).
   void RefreshStatus();
+  // The availability of the commands for the current table and grid cell.
+  TCommandAvailability Availability() const;
+
+  // Parts of the program attach to the window through these: a part takes over a
+  // command that is shown as "not available yet" (its tooltip is restored and the
+  // part enables it from then on, typically on statusRefreshed), puts its widget into
+  // the chart panel, and follows the calculations through the signals below.
+  QAction* TakeOverCommand(const QString& name);
+  void SetChartWidget(QWidget* widget);
 
   // Commands (also reached from the status line and the tests).
   void CmdCalculate();
@@ -71,6 +80,19 @@ class MainWindow : public QMainWindow {
   void CmdFindAgain();
   void CmdCopy();
   void RunPanelCommand(int panel);
+
+ signals:
+  // After every refresh of the status (and of the availability of the commands).
+  void statusRefreshed();
+  // A calculation starts to rewrite the table: the chart is to be cleared.
+  void chartCleared();
+  // A calculation ended (also a cancelled one, with the previous table back): the
+  // chart is to be rebuilt from the chosen columns.
+  void chartRebuild();
+  // The grid's current cell changed (no calculation running).
+  void currentCellChanged();
+  // The window is about to close (the configuration is to be written).
+  void closing();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -115,6 +137,14 @@ class MainWindow : public QMainWindow {
   FindDialog* FFindDialog = nullptr;
   std::map<QString, QAction*> FActions;
   bool FRecalculating = false;
+  bool FChartRebuildPending = false;
+
+ public:
+  // Set by the chart part: the chart has both axes chosen (regression available).
+  void SetChartAxesChosen(bool chosen) { FChartAxesChosen = chosen; }
+
+ private:
+  bool FChartAxesChosen = false;
 };
 
 }  // namespace qv::app

@@ -162,7 +162,7 @@ void MainWindow::CreateActions() {
   // Help.
   QAction* documentation = MakeAction("documentation", tr("&Documentation"), QKeySequence(Qt::Key_F1));
   connect(documentation, &QAction::triggered, this, [this] { ShowDocumentation(0); });
-  documentation->setIcon(style->standardIcon(QStyle::SP_DialogHelpButton));
+  documentation->setIcon(style->standardIcon(QStyle::SP_FileDialogInfoView));
   QAction* tableHelp = MakeAction("tableHelp", tr("&Table help..."), QKeySequence(Qt::CTRL | Qt::Key_F1));
   connect(tableHelp, &QAction::triggered, this,
           [this] { ShowDocumentation(20 + 10 * static_cast<int>(FEngine.GetTableType())); });

@@ -44,6 +44,7 @@ TimeShiftModeDialog::TimeShiftModeDialog(TTimeShiftMode mode, const TObserverDat
   layout->addWidget(box);
   layout->addWidget(place_);
   layout->addWidget(buttons);
+  setMinimumWidth(320);
 }
 
 TTimeShiftMode TimeShiftModeDialog::Mode() const {

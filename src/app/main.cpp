@@ -3,15 +3,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QThread>
-#include <clocale>
 
 #include "app/AboutDialog.h"
 #include "app/AppFolders.h"
 #include "app/CatalogueSetup.h"
 #include "app/MainWindow.h"
+#include "app/ProgramApplication.h"
 #include "app/ProgramIcon.h"
 
 namespace {
@@ -21,12 +20,9 @@ constexpr int kSplashMilliseconds = 1000;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  qv::app::ProgramApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   QApplication::setWindowIcon(qv::app::ProgramIcon());
-  // Numbers always with "." and no thousands separator, whatever the system's locale.
-  QLocale::setDefault(QLocale::c());
-  std::setlocale(LC_NUMERIC, "C");
 
   const qv::app::AppFolders folders = qv::app::SetUpFolders();
   if (const QString problem = qv::app::SetUpDeltaT(folders); !problem.isEmpty())
