@@ -17,6 +17,7 @@
 #include "app/FindDialog.h"
 #include "app/GridModel.h"
 #include "app/GridView.h"
+#include "app/MainWindowParts.h"
 #include "app/ProgramIcon.h"
 #include "app/StatusPanelsBar.h"
 #include "tables/StandardGenerators.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
     emit currentCellChanged();
   });
   resize(1180, 720);
+  AttachParts(*this);
   RefreshStatus();
 }
 
