@@ -22,6 +22,7 @@
 #include "ephemeris/Refraction.h"
 #include "tables/CatalogueQuery.h"
 #include "tables/CellGrid.h"
+#include "tables/ChartSettings.h"
 #include "tables/DataTables.h"
 #include "tables/EngineHost.h"
 #include "tables/StatusLine.h"
@@ -146,6 +147,13 @@ class TTableEngine {
   void SetDSFind(TDataSeries* series) { FDSFind = series; }
   const TTableColors& GetColors() const { return FColors; }
   void SetColors(const TTableColors& colors) { FColors = colors; }
+  // The chart's plot selection, regression and look (kept with the table settings).
+  const TPlotInfo& GetPlotInfo() const { return FPlotInfo; }
+  void SetPlotInfo(const TPlotInfo& info) { FPlotInfo = info; }
+  const TRegressionInfo& GetRegressionInfo() const { return FRegressionInfo; }
+  void SetRegressionInfo(const TRegressionInfo& info) { FRegressionInfo = info; }
+  const TChartSettings& GetChartSettings() const { return FChartSettings; }
+  void SetChartSettings(const TChartSettings& settings) { FChartSettings = settings; }
   bool GetSiblingPresent() const { return FSiblingPresent; }
   void SetSiblingPresent(bool present) { FSiblingPresent = present; }
 
@@ -256,6 +264,9 @@ class TTableEngine {
   TDataSeries* FDSFind = nullptr;
   TTableColors FColors;
   bool FSiblingPresent = false;
+  TPlotInfo FPlotInfo;
+  TRegressionInfo FRegressionInfo;
+  TChartSettings FChartSettings;
   TStatusPanels FStatusPanels;
 };
 
