@@ -114,5 +114,40 @@ int main(int argc, char* argv[]) {
     Paint(window);
   }
   std::printf("scroll_repaint_ms: %.2f\n", clock.nsecsElapsed() / 1e6 / kRepaints);
+
+  // The grid alone with 300,000 rows of two-line date cells (no catalogue table is that
+  // long): filling the text grid, showing it, and scrolling.
+  constexpr int kBigRows = 300000;
+  constexpr int kBigCols = 10;
+  const long before = StatusKiB("VmRSS");
+  clock.restart();
+  qv::TCellGrid big;
+  big.SetColCount(kBigCols);
+  big.SetRowCount(kBigRows + 2);
+  big.SetFixedRows(2);
+  big.SetDefaultRowHeight(33);
+  for (int c = 0; c < kBigCols; ++c) big.SetCell(c, 1, "Column " + std::to_string(c));
+  for (int r = 2; r < kBigRows + 2; ++r)
+    for (int c = 0; c < kBigCols; ++c)
+      big.SetCell(c, r, "2000-01-01  12:00:00\r\n" + std::to_string(2451545 + r) + ".00000");
+  const double fill = clock.nsecsElapsed() / 1e9;
+  clock.restart();
+  qv::app::GridView view(big, [] { return false; });
+  view.resize(1200, 700);
+  view.show();
+  view.BeginRecalculation();
+  view.EndRecalculation();
+  QApplication::processEvents();
+  const double show = clock.nsecsElapsed() / 1e9;
+  std::printf("grid_300k_fill_s: %.3f\ngrid_300k_show_s: %.3f\ngrid_300k_rss_added_kib: %ld\n", fill, show,
+              StatusKiB("VmRSS") - before);
+  QScrollBar* bigBar = view.verticalScrollBar();
+  clock.restart();
+  for (int i = 0; i < kRepaints; ++i) {
+    bigBar->setValue(static_cast<int>(QRandomGenerator::global()->bounded(bigBar->maximum() + 1)));
+    view.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  std::printf("grid_300k_scroll_repaint_ms: %.2f\n", clock.nsecsElapsed() / 1e6 / kRepaints);
   return 0;
 }
