@@ -116,6 +116,8 @@ class MainWindow : public QMainWindow {
   void SetAzimuthMode(TAzimuthMode mode);
   void SwitchToUTAndTimeShift();
   void ShowNotYet(const QString& command);
+  // Runs a command by its action (a panel click), or says it is not available yet.
+  void TriggerCommand(const QString& name);
   void ShowError(const QString& message);
   void ShowDocumentation(int topic);
   void AskOpenWebPage();

@@ -139,12 +139,21 @@ void MainWindow::RunPanelCommand(int panel) {
     case pcAzimuthModeToggle:
       SetAzimuthMode(FEngine.GetSettings().AzimuthMode == amNorth ? amSouth : amNorth);
       break;
-    case pcDeltaT: ShowNotYet(Action(QStringLiteral("deltaT"))->text()); break;
-    case pcLocation: ShowNotYet(Action(QStringLiteral("location"))->text()); break;
-    case pcEclipseFilter: ShowNotYet(Action(QStringLiteral("eclipseFilter"))->text()); break;
-    case pcRiseAndSet: ShowNotYet(Action(QStringLiteral("riseAndSet"))->text()); break;
-    case pcRefraction: ShowNotYet(Action(QStringLiteral("refraction"))->text()); break;
+    case pcDeltaT: TriggerCommand(QStringLiteral("deltaT")); break;
+    case pcLocation: TriggerCommand(QStringLiteral("location")); break;
+    case pcEclipseFilter: TriggerCommand(QStringLiteral("eclipseFilter")); break;
+    case pcRiseAndSet: TriggerCommand(QStringLiteral("riseAndSet")); break;
+    case pcRefraction: TriggerCommand(QStringLiteral("refraction")); break;
   }
+}
+
+void MainWindow::TriggerCommand(const QString& name) {
+  QAction* action = Action(name);
+  if (!action) return;
+  if (action->property("qvLater").toBool())
+    ShowNotYet(action->text());
+  else
+    action->trigger();
 }
 
 QString MainWindow::CurrentInstantText() {
