@@ -47,6 +47,7 @@ class MainWindow : public QMainWindow {
   bool RunCalculation(const std::function<bool()>& command);
 
   TTableEngine& Engine() { return FEngine; }
+  const AppFolders& Folders() const { return FFolders; }
   GridView* Grid() const { return FGrid; }
   StatusPanelsBar* Status() const { return FStatus; }
   QDockWidget* TableDock() const { return FTableDock; }

@@ -1,12 +1,13 @@
 #include "app/MainWindowParts.h"
 
 #include "app/MainWindow.h"
+#include "app/SettingsCommands.h"
 
 namespace qv::app {
 
 void AttachParts(MainWindow& window) {
   // One line per part: each part's object is a child of the window.
-  (void)window;
+  new SettingsCommands(window);
 }
 
 }  // namespace qv::app
