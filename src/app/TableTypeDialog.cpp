@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/BodySelectionDialog.h"
+#include "app/EclipseFilterDialog.h"
 #include "app/RCSRangeDialog.h"
 #include "app/TimeRangeDialog.h"
 #include "app/TimeShiftModeDialog.h"
@@ -75,7 +76,6 @@ TableTypeDialog::TableTypeDialog(const TTableSettings& settings, TDate& date, QW
   FFilter = addRow(tr("Eclipse filter:"), "filter");
   grid->setRowStretch(grid->rowCount(), 1);
   FLocation.Button->setToolTip(QString::fromLatin1(kLater));
-  FFilter.Button->setToolTip(QString::fromLatin1(kLater));
 
   connect(FBody.Button, &QPushButton::clicked, this, &TableTypeDialog::EditBody);
   connect(FEquinox.Button, &QPushButton::clicked, this, [this] {
@@ -88,6 +88,7 @@ TableTypeDialog::TableTypeDialog(const TTableSettings& settings, TDate& date, QW
   });
   connect(FTimeShift.Button, &QPushButton::clicked, this, &TableTypeDialog::EditTimeShift);
   connect(FRange.Button, &QPushButton::clicked, this, &TableTypeDialog::EditTimeRange);
+  connect(FFilter.Button, &QPushButton::clicked, this, &TableTypeDialog::EditFilter);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -115,7 +116,6 @@ void TableTypeDialog::Refresh() {
   ShowState(FTimeShift.Label, FTimeShift.Button, FModel.TimeShiftEditable() ? ssEditable : ssDisabled);
   // The places store comes with its own window; until then the place is shown only.
   ShowState(FLocation.Label, FLocation.Button, FModel.LocationEditable() ? ssFixed : ssDisabled);
-  FFilter.Button->setEnabled(false);
 
   FBody.Button->setText(QString::fromStdString(FModel.BodyText()));
   FEquinox.Button->setText(QString::fromStdString(FModel.EquinoxText()));
@@ -139,6 +139,16 @@ void TableTypeDialog::EditTimeShift() {
   TimeShiftModeDialog dialog(s.TimeShiftMode, s.Location, this);
   if (dialog.exec() != QDialog::Accepted) return;
   FModel.SetTimeShiftMode(dialog.Mode());
+  Refresh();
+}
+
+void TableTypeDialog::EditFilter() {
+  const TTableSettings& s = FModel.Settings();
+  const int mode = EclipseFilterDialog::ModeOfTableType(s.TableType);
+  if (mode < 0) return;
+  EclipseFilterDialog dialog(mode, s.EclipseFilter, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  FModel.SetEclipseFilter(dialog.Filter());
   Refresh();
 }
 

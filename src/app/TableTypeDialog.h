@@ -37,6 +37,7 @@ class TableTypeDialog : public QDialog {
   void EditBody();
   void EditTimeShift();
   void EditTimeRange();
+  void EditFilter();
 
   TTableTypeDialogModel FModel;
   TDate& FDate;
