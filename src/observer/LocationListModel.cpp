@@ -1,0 +1,124 @@
+#include "observer/LocationListModel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "observer/PlaceText.h"
+#include "time/DegAngle.h"
+#include "time/PositionText.h"
+
+namespace qv {
+
+namespace {
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+  if (prefix.size() > text.size()) return false;
+  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](unsigned char a, unsigned char b) {
+    return std::tolower(a) == std::tolower(b);
+  });
+}
+
+}  // namespace
+
+TLocationListModel::TLocationListModel(TPlacesStore& store) : FStore(store) {}
+
+void TLocationListModel::Refresh() { FRows = FStore.ListPlaces(FFavoritesOnly, FContinent, FOrder); }
+
+std::string TLocationListModel::Caption() const {
+  return "Location database (" + std::to_string(FRows.size()) +
+         (FFavoritesOnly ? " entries, favorites only)" : " entries)");
+}
+
+std::string TLocationListModel::HeaderText(int column) {
+  switch (column) {
+    case pcRegion: return "Region";
+    case pcLocation: return "Location";
+    case pcLongitude: return "Longitude";
+    case pcLatitude: return "Latitude";
+    case pcElevation: return "Elevation";
+    case pcTimeZone: return "Time zone";
+    default: return {};
+  }
+}
+
+std::string TLocationListModel::CellText(std::size_t row, int column) const {
+  if (row >= FRows.size()) return {};
+  const TPlaceRecord& p = FRows[row];
+  switch (column) {
+    case pcRegion: return p.Country;
+    case pcLocation: return p.City;
+    case pcLongitude: return LongitudeText(DegreesToDegAngle(-p.Long));
+    case pcLatitude: return LatitudeText(DegreesToDegAngle(p.Lat));
+    case pcElevation: return PlaceElevationText(p.Elev);
+    case pcTimeZone: return TimeZoneText(TimeZoneMinutes(p.TimeZone));
+    default: return {};
+  }
+}
+
+void TLocationListModel::SetFavoritesOnly(bool on) {
+  FFavoritesOnly = on;
+  FContinent = cfAll;
+  Refresh();
+}
+
+void TLocationListModel::SetContinent(int32_t continent) {
+  FContinent = continent;
+  Refresh();
+}
+
+bool TLocationListModel::SortByColumn(int column) {
+  static constexpr TPlaceOrder orders[] = {poCountry, poCity, poLong, poLat, poElev};
+  if (column < pcRegion || column > pcElevation) return false;
+  FOrder = orders[column];
+  Refresh();
+  return true;
+}
+
+int TLocationListModel::FindCityPrefix(const std::string& text) const {
+  if (text.find_first_not_of(" \t") == std::string::npos) return -1;
+  for (std::size_t i = 0; i < FRows.size(); ++i)
+    if (StartsWithNoCase(FRows[i].City, text)) return static_cast<int>(i);
+  return -1;
+}
+
+int TLocationListModel::RowOfId(int64_t id) const {
+  for (std::size_t i = 0; i < FRows.size(); ++i)
+    if (FRows[i].ID == id) return static_cast<int>(i);
+  return -1;
+}
+
+int TLocationListModel::RowOfObserver(const TObserverData& observer) const {
+  const auto [city, country] = SplitPlaceName(observer.GetPlace());
+  const auto place = FStore.FindPlace(city, country);
+  return place ? RowOfId(place->ID) : -1;
+}
+
+std::string TLocationListModel::AddObserverQuestion(const TObserverData& observer) {
+  return "Do you wish to add the current location (" + observer.GetPlace() + ") to database?";
+}
+
+int TLocationListModel::AddObserverPlace(const TObserverData& observer) {
+  const int64_t id = FStore.InsertPlace(PlaceFromObserver(observer));
+  Refresh();
+  return RowOfId(id);
+}
+
+void TLocationListModel::SetFavorite(std::size_t row, bool favorite) {
+  if (row >= FRows.size()) return;
+  FStore.SetFavorite(FRows[row].ID, favorite);
+  FRows[row].Fav = favorite;
+  if (FFavoritesOnly) Refresh();
+}
+
+void TLocationListModel::DeletePlace(std::size_t row) {
+  if (row >= FRows.size()) return;
+  FStore.DeletePlace(FRows[row].ID);
+  Refresh();
+}
+
+void TLocationListModel::ChooseFor(std::size_t row, TObserverData& observer) const {
+  if (row >= FRows.size()) return;
+  ObserverFromPlace(FRows[row], FStore.RulesTextOfPlace(FRows[row].ID), observer);
+}
+
+}  // namespace qv

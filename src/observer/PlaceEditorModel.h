@@ -1,0 +1,78 @@
+#pragma once
+// State of the place editor ("Add location" / "Edit location") without the widgets:
+// the fields with their typing and shown forms, the silent restore of unreadable
+// input, the checks on OK, and the rule links.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "observer/PlacesStore.h"
+
+namespace qv {
+
+enum TPlaceEditorField { pefRegion, pefPlace };
+
+struct TPlaceEditorError {
+  TPlaceEditorField Field;
+  std::string Message;
+};
+
+class TPlaceEditorModel {
+ public:
+  // A new place: empty names, the continent of the list's filter when it is one,
+  // 0/0, time zone 0, unknown height, no rules.
+  static TPlaceEditorModel ForNew(int32_t continentFilter);
+  // An existing place: every field from the record, the time zone in whole minutes,
+  // the height rounded, an introduction date before 1582-10-15 raised to it.
+  static TPlaceEditorModel ForEdit(const TPlaceRecord& place);
+
+  bool IsNew() const { return FPlace.ID < 0; }
+  std::string Caption() const { return IsNew() ? "Add location" : "Edit location"; }
+
+  std::string Region;
+  std::string Place;
+  int32_t Continent = 0;
+
+  // Latitude and longitude: the compact form while typing, the full form otherwise.
+  std::string LatitudeEditText() const;
+  std::string LatitudeText() const;
+  // Reads the typed latitude; a text that does not read keeps the previous value.
+  void LeaveLatitude(const std::string& text);
+  std::string LongitudeEditText() const;
+  std::string LongitudeText() const;
+  void LeaveLongitude(const std::string& text);
+  double LatitudeDegrees() const { return FPlace.Lat; }
+  double LongitudeDegreesEast() const { return FPlace.Long; }
+
+  // Height: empty text = unknown (9999); digits read as metres; anything else keeps
+  // the previous value.
+  std::string ElevationText() const;
+  void LeaveElevation(const std::string& text);
+  double Elevation() const { return FPlace.Elev; }
+
+  std::string TimeZoneText() const;
+  void LeaveTimeZone(const std::string& text);
+  int32_t TimeZoneMinutes() const { return FTimeZoneMinutes; }
+
+  // The first missing name on OK: the region, then the place.
+  std::optional<TPlaceEditorError> Check() const;
+
+  // The rules linked to the place (for a new place those chosen so far).
+  std::vector<TDSTRuleRecord> LinkedRules(const TPlacesStore& store) const;
+  // A stored place is linked and unlinked at once; a new place keeps the choice until
+  // it is stored, so its rules are not lost.
+  void AttachRule(TPlacesStore& store, int64_t ruleId);
+  void DetachRule(TPlacesStore& store, int64_t ruleId);
+
+  // Writes the place (inserting a new one together with its chosen rules) and returns
+  // its ID.
+  int64_t Store(TPlacesStore& store);
+
+ private:
+  TPlaceRecord FPlace;
+  int32_t FTimeZoneMinutes = 0;
+  std::vector<int64_t> FPendingRules;
+};
+
+}  // namespace qv

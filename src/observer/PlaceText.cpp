@@ -1,0 +1,115 @@
+#include "observer/PlaceText.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace qv {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+bool ReadInt(const std::string& text, int32_t& value) {
+  const std::string t = Trim(text);
+  if (t.empty()) return false;
+  const char* begin = t.data();
+  if (*begin == '+') ++begin;
+  const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
+  return ec == std::errc() && end == t.data() + t.size();
+}
+
+constexpr double DegPerRad = 180.0 / std::numbers::pi;
+
+}  // namespace
+
+std::string ContinentName(int32_t continent) {
+  static constexpr std::array<const char*, 8> names = {
+      "(not assigned)", "Asia", "Africa", "North America", "South America", "Europe", "Australia / Oceania",
+      "Antarctica"};
+  return continent >= 1 && continent <= 7 ? names[static_cast<std::size_t>(continent)] : names[0];
+}
+
+std::string PlaceElevationText(double elevation) {
+  if (elevation >= PlaceElevationUnknownFrom) return {};
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.0f m", std::round(elevation));
+  return buffer;
+}
+
+int32_t TimeZoneMinutes(double hours) { return static_cast<int32_t>(std::lround(60.0 * hours)); }
+
+std::string TimeZoneText(int32_t minutes) {
+  if (minutes == 0) return "GMT";
+  const int32_t n = std::abs(minutes);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%c%d:%02d", minutes < 0 ? '-' : '+', n / 60, n % 60);
+  return buffer;
+}
+
+int32_t ParseTimeZoneText(const std::string& text, int32_t previousMinutes) {
+  std::string t = Trim(text);
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (t.empty() || t == "GMT") return 0;
+  int32_t sign = 1;
+  if (t[0] == '+') {
+    t.erase(0, 1);
+  } else if (t[0] == '-') {
+    sign = -1;
+    t.erase(0, 1);
+  }
+  const auto colon = t.find(':');
+  if (colon != std::string::npos) {
+    int32_t hours = 0;
+    int32_t minutes = 0;
+    if (!ReadInt(t.substr(0, colon), hours)) hours = 0;
+    if (!ReadInt(t.substr(colon + 1), minutes)) minutes = 0;
+    return sign * (60 * hours + minutes);
+  }
+  int32_t minutes = 0;
+  if (!ReadInt(t, minutes)) return previousMinutes;
+  return sign * minutes;
+}
+
+std::pair<std::string, std::string> SplitPlaceName(const std::string& place) {
+  const auto open = place.rfind('(');
+  if (open == std::string::npos) return {Trim(place), {}};
+  std::string country = Trim(place.substr(open + 1));
+  if (!country.empty() && country.back() == ')') country.pop_back();
+  return {Trim(place.substr(0, open)), Trim(country)};
+}
+
+std::string PlaceName(const TPlaceRecord& place) { return place.City + " (" + place.Country + ")"; }
+
+void ObserverFromPlace(const TPlaceRecord& place, const std::string& rules, TObserverData& observer) {
+  observer.SetPlace(PlaceName(place));
+  observer.SetGeoLatitude(place.Lat / DegPerRad);
+  observer.SetGeoLongitude(-place.Long / DegPerRad);
+  observer.SetGeoElevation(place.Elev >= PlaceElevationUnknownFrom ? 0.0 : place.Elev);
+  observer.SetStdTimeZone(static_cast<int32_t>(std::lround(3600.0 * place.TimeZone)));
+  observer.SetDSTs(rules);
+}
+
+TPlaceRecord PlaceFromObserver(const TObserverData& observer) {
+  TPlaceRecord p;
+  const auto [city, country] = SplitPlaceName(observer.GetPlace());
+  p.City = city;
+  p.Country = country;
+  p.Long = -static_cast<double>(observer.GetGeoLongitude()) * DegPerRad;
+  p.Lat = static_cast<double>(observer.GetGeoLatitude()) * DegPerRad;
+  p.Elev = static_cast<double>(observer.GetGeoElevation());
+  p.TimeZone = observer.GetStdTimeZone() / 3600.0;
+  p.Continent = 0;
+  return p;
+}
+
+}  // namespace qv

@@ -1,0 +1,404 @@
+#include "observer/PlacesStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+const char* const OpenErrorText = "Error opening database.";
+
+const char* const Schema =
+    "CREATE TABLE Places (ID INTEGER PRIMARY KEY AUTOINCREMENT, CITY TEXT, COUNTRY TEXT,"
+    " LONG REAL, LAT REAL, ELEV REAL, TIME_ZONE REAL, IGC REAL, LOCAL_CALENDAR INTEGER,"
+    " FAV INTEGER NOT NULL DEFAULT 0, Continent INTEGER, ZONE TEXT);"
+    "CREATE INDEX Places_City ON Places (CITY);"
+    "CREATE TABLE DSTRules (ID INTEGER PRIMARY KEY AUTOINCREMENT, Description TEXT, Rule TEXT);"
+    "CREATE TABLE PlcDST (IDPlc INTEGER NOT NULL, IDDST INTEGER NOT NULL);"
+    "CREATE INDEX PlcDST_Place ON PlcDST (IDPlc);"
+    "CREATE INDEX PlcDST_Rule ON PlcDST (IDDST);"
+    "CREATE TABLE IGCRules (ID INTEGER PRIMARY KEY AUTOINCREMENT, Description TEXT, Introduction TEXT);";
+
+const char* const PlaceColumns =
+    "ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV, Continent";
+
+// One prepared statement, finalised with its scope.
+class TStatement {
+ public:
+  TStatement(sqlite3* db, const std::string& sql) : FDb(db) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &FStmt, nullptr) != SQLITE_OK) Fail();
+  }
+  ~TStatement() { sqlite3_finalize(FStmt); }
+  TStatement(const TStatement&) = delete;
+  TStatement& operator=(const TStatement&) = delete;
+
+  TStatement& Bind(int index, const std::string& text) {
+    Check(sqlite3_bind_text(FStmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    return *this;
+  }
+  TStatement& Bind(int index, double value) { Check(sqlite3_bind_double(FStmt, index, value)); return *this; }
+  TStatement& Bind(int index, int64_t value) { Check(sqlite3_bind_int64(FStmt, index, value)); return *this; }
+  TStatement& Bind(int index, int32_t value) { Check(sqlite3_bind_int(FStmt, index, value)); return *this; }
+  TStatement& Bind(int index, bool value) { return Bind(index, value ? 1 : 0); }
+
+  // True while there is a row; false when done.
+  bool Step() {
+    const int rc = sqlite3_step(FStmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) Fail();
+    return false;
+  }
+  void Run() { while (Step()) {} }
+  void Reset() { sqlite3_reset(FStmt); sqlite3_clear_bindings(FStmt); }
+
+  std::string Text(int column) const {
+    const auto* text = sqlite3_column_text(FStmt, column);
+    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+  }
+  double Real(int column, double otherwise = 0) const {
+    return sqlite3_column_type(FStmt, column) == SQLITE_NULL ? otherwise : sqlite3_column_double(FStmt, column);
+  }
+  int64_t Int(int column) const { return sqlite3_column_int64(FStmt, column); }
+
+ private:
+  void Check(int rc) const {
+    if (rc != SQLITE_OK) Fail();
+  }
+  [[noreturn]] void Fail() const { throw EPlacesStoreError(sqlite3_errmsg(FDb)); }
+
+  sqlite3* FDb;
+  sqlite3_stmt* FStmt = nullptr;
+};
+
+TPlaceRecord ReadPlace(const TStatement& s) {
+  TPlaceRecord p;
+  p.ID = s.Int(0);
+  p.City = s.Text(1);
+  p.Country = s.Text(2);
+  p.Long = s.Real(3);
+  p.Lat = s.Real(4);
+  p.Elev = s.Real(5, PlaceElevationUnknown);
+  p.TimeZone = s.Real(6);
+  p.IGC = s.Real(7, FirstGregorianJD);
+  p.LocalCalendar = static_cast<int32_t>(s.Int(8));
+  p.Fav = s.Int(9) != 0;
+  p.Continent = static_cast<int32_t>(s.Int(10));
+  return p;
+}
+
+TDSTRuleRecord ReadRule(const TStatement& s) {
+  return {s.Int(0), s.Text(1), s.Text(2)};
+}
+
+void BindPlace(TStatement& s, const TPlaceRecord& p) {
+  s.Bind(1, p.City).Bind(2, p.Country).Bind(3, p.Long).Bind(4, p.Lat).Bind(5, p.Elev)
+      .Bind(6, p.TimeZone).Bind(7, p.IGC).Bind(8, p.LocalCalendar).Bind(9, p.Fav).Bind(10, p.Continent);
+}
+
+// Tab-separated seed rows after the header line.
+std::vector<std::vector<std::string>> ReadSeedTable(const std::filesystem::path& file) {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream in(file);
+  std::string line;
+  if (!std::getline(in, line)) return rows;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::vector<std::string> fields;
+    std::stringstream ss(line);
+    std::string field;
+    while (std::getline(ss, field, '\t')) fields.push_back(field);
+    if (!line.empty() && line.back() == '\t') fields.emplace_back();
+    rows.push_back(std::move(fields));
+  }
+  return rows;
+}
+
+double SeedReal(const std::string& text) { return text.empty() ? 0.0 : std::stod(text); }
+int64_t SeedInt(const std::string& text) { return text.empty() ? 0 : std::stoll(text); }
+
+bool HasOurTables(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  const char* sql =
+      "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+      "('Places', 'DSTRules', 'PlcDST', 'IGCRules')";
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
+  const bool ok = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 4;
+  sqlite3_finalize(stmt);
+  return ok;
+}
+
+std::string EscapeLike(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+const char* PlaceOrderSql(TPlaceOrder order) {
+  switch (order) {
+    case poCity: return "CITY";
+    case poLong: return "LONG";
+    case poLat: return "LAT";
+    // Highest first; unknown heights (9900 and more, shown empty) last.
+    case poElev: return "CASE WHEN ELEV >= 9900 THEN -1000 ELSE ELEV END DESC";
+    case poCountry:
+    default: return "COUNTRY";
+  }
+}
+
+TPlacesStore::TPlacesStore(const std::string& file) {
+  if (!std::filesystem::is_regular_file(file)) throw EPlacesStoreOpenError(OpenErrorText);
+  if (sqlite3_open_v2(file.c_str(), &FDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK || !HasOurTables(FDb)) {
+    sqlite3_close(FDb);
+    FDb = nullptr;
+    throw EPlacesStoreOpenError(OpenErrorText);
+  }
+  sqlite3_busy_timeout(FDb, 2000);
+}
+
+TPlacesStore::TPlacesStore(TPlacesStore&& other) noexcept : FDb(std::exchange(other.FDb, nullptr)) {}
+
+TPlacesStore::~TPlacesStore() { sqlite3_close(FDb); }
+
+void TPlacesStore::Exec(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(FDb, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    const std::string text = message ? message : "database error";
+    sqlite3_free(message);
+    throw EPlacesStoreError(text);
+  }
+}
+
+TPlacesStore TPlacesStore::OpenOrCreate(const std::string& file, const std::string& seedFolder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(file, ec) || ec) return TPlacesStore(file);
+
+  // Build the new store beside its final place, then rename it there: a store that
+  // exists is always complete.
+  std::random_device random;
+  const fs::path temp = file + ".new-" + std::to_string(random());
+  try {
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    TPlacesStore store;
+    if (sqlite3_open_v2(temp.c_str(), &store.FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+      throw EPlacesStoreOpenError(OpenErrorText);
+    store.Exec("BEGIN");
+    store.Exec(Schema);
+    const fs::path seed(seedFolder);
+    {
+      TStatement rule(store.FDb, "INSERT INTO DSTRules (ID, Description, Rule) VALUES (?, ?, ?)");
+      for (const auto& r : ReadSeedTable(seed / "DSTRules.tsv")) {
+        if (r.size() < 3) continue;
+        rule.Bind(1, SeedInt(r[0])).Bind(2, r[1]).Bind(3, r[2]).Run();
+        rule.Reset();
+      }
+      TStatement igc(store.FDb, "INSERT INTO IGCRules (ID, Description, Introduction) VALUES (?, ?, ?)");
+      for (const auto& r : ReadSeedTable(seed / "IGCRules.tsv")) {
+        if (r.size() < 3) continue;
+        igc.Bind(1, SeedInt(r[0])).Bind(2, r[1]).Bind(3, r[2]).Run();
+        igc.Reset();
+      }
+      TStatement place(store.FDb,
+                       "INSERT INTO Places (ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC,"
+                       " LOCAL_CALENDAR, FAV, Continent, ZONE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)");
+      TStatement link(store.FDb, "INSERT INTO PlcDST (IDPlc, IDDST) VALUES (?, ?)");
+      // ID CITY COUNTRY LONG LAT ELEV TIME_ZONE IGC Continent ZONE DST
+      for (const auto& r : ReadSeedTable(seed / "Places.tsv")) {
+        if (r.size() < 11) continue;
+        const int64_t id = SeedInt(r[0]);
+        place.Bind(1, id).Bind(2, r[1]).Bind(3, r[2]).Bind(4, SeedReal(r[3])).Bind(5, SeedReal(r[4]))
+            .Bind(6, SeedReal(r[5])).Bind(7, SeedReal(r[6])).Bind(8, SeedReal(r[7]))
+            .Bind(9, SeedInt(r[8])).Bind(10, r[9]).Run();
+        place.Reset();
+        std::stringstream ids(r[10]);
+        std::string rule;
+        while (std::getline(ids, rule, ',')) {
+          if (rule.empty()) continue;
+          link.Bind(1, id).Bind(2, SeedInt(rule)).Run();
+          link.Reset();
+        }
+      }
+    }
+    store.Exec("COMMIT");
+    sqlite3_close(store.FDb);
+    store.FDb = nullptr;
+  } catch (const std::exception&) {
+    fs::remove(temp, ec);
+    throw EPlacesStoreOpenError(OpenErrorText);
+  }
+  // Another program may have created the store meanwhile: never replace it.
+  if (fs::exists(file, ec)) {
+    fs::remove(temp, ec);
+  } else {
+    fs::rename(temp, file, ec);
+    if (ec) {
+      fs::remove(temp, ec);
+      throw EPlacesStoreOpenError(OpenErrorText);
+    }
+  }
+  return TPlacesStore(file);
+}
+
+std::vector<TPlaceRecord> TPlacesStore::ListPlaces(bool favoritesOnly, int32_t continent, TPlaceOrder order) const {
+  std::string where;
+  if (continent == cfAll)
+    where = "(1 = 1)";
+  else if (continent == cfNotAssigned)
+    where = "((Continent IS NULL) OR (Continent = 0))";
+  else
+    where = "(Continent = ?1)";
+  if (favoritesOnly) where = "(FAV <> 0) AND " + where;
+  TStatement s(FDb, std::string("SELECT ") + PlaceColumns + " FROM Places WHERE " + where + " ORDER BY " +
+                        PlaceOrderSql(order) + ", CITY, ID");
+  if (continent > 0) s.Bind(1, continent);
+  std::vector<TPlaceRecord> places;
+  while (s.Step()) places.push_back(ReadPlace(s));
+  return places;
+}
+
+std::vector<TPlaceRecord> TPlacesStore::SearchPlaces(const std::string& text, int limit) const {
+  TStatement s(FDb, std::string("SELECT ") + PlaceColumns +
+                        " FROM Places WHERE CITY LIKE ?1 ESCAPE '\\' OR COUNTRY LIKE ?1 ESCAPE '\\'"
+                        " ORDER BY COUNTRY, CITY, ID LIMIT ?2");
+  s.Bind(1, "%" + EscapeLike(text) + "%").Bind(2, static_cast<int64_t>(limit));
+  std::vector<TPlaceRecord> places;
+  while (s.Step()) places.push_back(ReadPlace(s));
+  return places;
+}
+
+std::optional<TPlaceRecord> TPlacesStore::GetPlace(int64_t id) const {
+  TStatement s(FDb, std::string("SELECT ") + PlaceColumns + " FROM Places WHERE ID = ?");
+  s.Bind(1, id);
+  if (!s.Step()) return std::nullopt;
+  return ReadPlace(s);
+}
+
+std::optional<TPlaceRecord> TPlacesStore::FindPlace(const std::string& city, const std::string& country) const {
+  TStatement s(FDb, std::string("SELECT ") + PlaceColumns +
+                        " FROM Places WHERE CITY = ? AND COUNTRY = ? ORDER BY ID LIMIT 1");
+  s.Bind(1, city).Bind(2, country);
+  if (!s.Step()) return std::nullopt;
+  return ReadPlace(s);
+}
+
+int64_t TPlacesStore::CountPlaces() const {
+  TStatement s(FDb, "SELECT count(*) FROM Places");
+  s.Step();
+  return s.Int(0);
+}
+
+int64_t TPlacesStore::InsertPlace(const TPlaceRecord& place) {
+  TStatement s(FDb,
+               "INSERT INTO Places (CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV,"
+               " Continent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  BindPlace(s, place);
+  s.Run();
+  return sqlite3_last_insert_rowid(FDb);
+}
+
+void TPlacesStore::UpdatePlace(const TPlaceRecord& place) {
+  TStatement s(FDb,
+               "UPDATE Places SET CITY = ?, COUNTRY = ?, LONG = ?, LAT = ?, ELEV = ?, TIME_ZONE = ?, IGC = ?,"
+               " LOCAL_CALENDAR = ?, FAV = ?, Continent = ? WHERE ID = ?");
+  BindPlace(s, place);
+  s.Bind(11, place.ID).Run();
+}
+
+void TPlacesStore::DeletePlace(int64_t id) {
+  Exec("BEGIN");
+  try {
+    TStatement(FDb, "DELETE FROM PlcDST WHERE IDPlc = ?").Bind(1, id).Run();
+    TStatement(FDb, "DELETE FROM Places WHERE ID = ?").Bind(1, id).Run();
+    Exec("COMMIT");
+  } catch (...) {
+    Exec("ROLLBACK");
+    throw;
+  }
+}
+
+void TPlacesStore::SetFavorite(int64_t id, bool favorite) {
+  TStatement(FDb, "UPDATE Places SET FAV = ? WHERE ID = ?").Bind(1, favorite).Bind(2, id).Run();
+}
+
+std::vector<TDSTRuleRecord> TPlacesStore::RulesOfPlace(int64_t placeId) const {
+  TStatement s(FDb,
+               "SELECT DSTRules.ID, DSTRules.Description, DSTRules.Rule FROM PlcDST"
+               " JOIN DSTRules ON DSTRules.ID = PlcDST.IDDST WHERE PlcDST.IDPlc = ? ORDER BY PlcDST.rowid");
+  s.Bind(1, placeId);
+  std::vector<TDSTRuleRecord> rules;
+  while (s.Step()) rules.push_back(ReadRule(s));
+  return rules;
+}
+
+std::string TPlacesStore::RulesTextOfPlace(int64_t placeId) const {
+  std::string text;
+  for (const auto& rule : RulesOfPlace(placeId)) text += rule.Rule + "\r\n";
+  return text;
+}
+
+void TPlacesStore::AttachRule(int64_t placeId, int64_t ruleId) {
+  TStatement(FDb, "INSERT INTO PlcDST (IDPlc, IDDST) VALUES (?, ?)").Bind(1, placeId).Bind(2, ruleId).Run();
+}
+
+void TPlacesStore::DetachRule(int64_t placeId, int64_t ruleId) {
+  TStatement(FDb, "DELETE FROM PlcDST WHERE ((IDPlc = ?) AND (IDDST = ?))").Bind(1, placeId).Bind(2, ruleId).Run();
+}
+
+std::vector<TDSTRuleRecord> TPlacesStore::ListRules() const {
+  TStatement s(FDb, "SELECT ID, Description, Rule FROM DSTRules ORDER BY Description, ID");
+  std::vector<TDSTRuleRecord> rules;
+  while (s.Step()) rules.push_back(ReadRule(s));
+  return rules;
+}
+
+std::optional<TDSTRuleRecord> TPlacesStore::GetRule(int64_t id) const {
+  TStatement s(FDb, "SELECT ID, Description, Rule FROM DSTRules WHERE ID = ?");
+  s.Bind(1, id);
+  if (!s.Step()) return std::nullopt;
+  return ReadRule(s);
+}
+
+int64_t TPlacesStore::InsertRule(const TDSTRuleRecord& rule) {
+  TStatement(FDb, "INSERT INTO DSTRules (Description, Rule) VALUES (?, ?)").Bind(1, rule.Description)
+      .Bind(2, rule.Rule).Run();
+  return sqlite3_last_insert_rowid(FDb);
+}
+
+void TPlacesStore::UpdateRule(const TDSTRuleRecord& rule) {
+  TStatement(FDb, "UPDATE DSTRules SET Description = ?, Rule = ? WHERE ID = ?").Bind(1, rule.Description)
+      .Bind(2, rule.Rule).Bind(3, rule.ID).Run();
+}
+
+void TPlacesStore::DeleteRule(int64_t id) {
+  Exec("BEGIN");
+  try {
+    TStatement(FDb, "DELETE FROM PlcDST WHERE IDDST = ?").Bind(1, id).Run();
+    TStatement(FDb, "DELETE FROM DSTRules WHERE ID = ?").Bind(1, id).Run();
+    Exec("COMMIT");
+  } catch (...) {
+    Exec("ROLLBACK");
+    throw;
+  }
+}
+
+std::vector<TIGCRuleRecord> TPlacesStore::ListIGCRules() const {
+  TStatement s(FDb, "SELECT ID, Description, Introduction FROM IGCRules ORDER BY Introduction, ID");
+  std::vector<TIGCRuleRecord> rules;
+  while (s.Step()) rules.push_back({s.Int(0), s.Text(1), s.Text(2)});
+  return rules;
+}
+
+}  // namespace qv

@@ -1,0 +1,131 @@
+#pragma once
+// The user's store of places and daylight-saving rules: an SQLite file ("user.db" in
+// the application data folder) with the tables Places, DSTRules, PlcDST (which rules
+// belong to which place) and IGCRules (dates of introduction of the Gregorian
+// calendar). Every text that comes from the user is bound as a parameter; the sort
+// order is one of a fixed list of column expressions.
+//
+// Longitudes in the store are degrees positive to the EAST (the observer record keeps
+// radians positive to the west); latitudes degrees north; TIME_ZONE hours east of UT;
+// ELEV metres, 9999 = unknown (anything from 9900 on counts as unknown).
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace qv {
+
+// Opening the store failed (missing, unreadable or damaged file, or not our tables).
+class EPlacesStoreOpenError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reading or writing an open store failed (message of the database layer).
+class EPlacesStoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr double PlaceElevationUnknown = 9999;
+constexpr double PlaceElevationUnknownFrom = 9900;
+// The first Gregorian day (1582 October 15, 0:00) as a Julian day.
+constexpr double FirstGregorianJD = 2299161.0;
+
+struct TPlaceRecord {
+  int64_t ID = -1;            // -1 until stored
+  std::string City;           // CITY, at most 50 characters
+  std::string Country;        // COUNTRY, shown as "Region"
+  double Long = 0;            // degrees, positive east
+  double Lat = 0;             // degrees, positive north
+  double Elev = PlaceElevationUnknown;
+  double TimeZone = 0;        // hours east of UT
+  double IGC = FirstGregorianJD;
+  int32_t LocalCalendar = 0;  // a TCalendarType, carried unchanged
+  bool Fav = false;
+  int32_t Continent = 0;      // 0 = not assigned, 1..7 (see ContinentName)
+};
+
+struct TDSTRuleRecord {
+  int64_t ID = -1;
+  std::string Description;    // at most 128 characters
+  std::string Rule;           // one 32-character rule line
+};
+
+struct TIGCRuleRecord {
+  int64_t ID = -1;
+  std::string Description;
+  std::string Introduction;   // ISO date
+};
+
+// Continent filter of the place list: all places, places without a continent, or one
+// continent 1..7.
+enum TContinentFilter : int32_t { cfAll = -1, cfNotAssigned = 0 };
+
+// Sort orders of the place list (the time-zone column does not sort).
+enum TPlaceOrder { poCountry, poCity, poLong, poLat, poElev };
+
+class TPlacesStore {
+ public:
+  // Opens an existing store; a missing file, one that is not an SQLite database or
+  // one without the four tables raises EPlacesStoreOpenError("Error opening
+  // database."). Nothing in the file is changed by opening it.
+  explicit TPlacesStore(const std::string& file);
+  ~TPlacesStore();
+  TPlacesStore(const TPlacesStore&) = delete;
+  TPlacesStore& operator=(const TPlacesStore&) = delete;
+
+  // Opens `file`; when there is no such file yet, first creates it from the seed in
+  // `seedFolder` (Places.tsv, DSTRules.tsv, IGCRules.tsv; an empty store when the
+  // seed is missing), written to a temporary file and renamed into place. An existing
+  // file is never overwritten.
+  static TPlacesStore OpenOrCreate(const std::string& file, const std::string& seedFolder);
+  TPlacesStore(TPlacesStore&& other) noexcept;
+
+  // Places that pass the filters, in the given order (ties by CITY, then ID).
+  std::vector<TPlaceRecord> ListPlaces(bool favoritesOnly, int32_t continent, TPlaceOrder order) const;
+  // Places whose CITY or COUNTRY contains `text` (any case), by COUNTRY and CITY.
+  std::vector<TPlaceRecord> SearchPlaces(const std::string& text, int limit = 1000) const;
+  std::optional<TPlaceRecord> GetPlace(int64_t id) const;
+  // The place with exactly this CITY and COUNTRY (the first by ID).
+  std::optional<TPlaceRecord> FindPlace(const std::string& city, const std::string& country) const;
+  int64_t CountPlaces() const;
+  // Stores a new place and returns its ID.
+  int64_t InsertPlace(const TPlaceRecord& place);
+  void UpdatePlace(const TPlaceRecord& place);
+  // Removes the place and its rule links (the rules themselves stay).
+  void DeletePlace(int64_t id);
+  void SetFavorite(int64_t id, bool favorite);
+
+  // Rules linked to a place, in the order they were linked.
+  std::vector<TDSTRuleRecord> RulesOfPlace(int64_t placeId) const;
+  // The rules text of a place: every linked rule line followed by CR LF.
+  std::string RulesTextOfPlace(int64_t placeId) const;
+  void AttachRule(int64_t placeId, int64_t ruleId);
+  // Removes only this one link.
+  void DetachRule(int64_t placeId, int64_t ruleId);
+
+  // All rules by Description.
+  std::vector<TDSTRuleRecord> ListRules() const;
+  std::optional<TDSTRuleRecord> GetRule(int64_t id) const;
+  int64_t InsertRule(const TDSTRuleRecord& rule);
+  void UpdateRule(const TDSTRuleRecord& rule);
+  // Removes the rule and its links to every place.
+  void DeleteRule(int64_t id);
+
+  // Dates of introduction of the Gregorian calendar, by Introduction.
+  std::vector<TIGCRuleRecord> ListIGCRules() const;
+
+ private:
+  TPlacesStore() = default;
+  void Exec(const char* sql);
+  sqlite3* FDb = nullptr;
+};
+
+// The SQL expression of a sort order (a fixed text; never built from user input).
+const char* PlaceOrderSql(TPlaceOrder order);
+
+}  // namespace qv

@@ -1,0 +1,100 @@
+#include "observer/PlaceEditorModel.h"
+
+#include <gtest/gtest.h>
+
+#include "observer/DSTRuleEditorModel.h"
+#include "observer/RobinsonMap.h"
+
+namespace qv {
+namespace {
+
+TEST(PlaceEditorModelTest, UnreadableInputKeepsThePreviousValueSilently) {
+  TPlaceRecord place;
+  place.ID = 7;
+  place.City = "Berlin";
+  place.Country = "Germany";
+  place.Lat = 52.5;
+  place.Long = 13.4;
+  place.Elev = 34.4;
+  place.TimeZone = 1;
+  place.IGC = 2000000;
+  TPlaceEditorModel m = TPlaceEditorModel::ForEdit(place);
+  EXPECT_EQ(m.Caption(), "Edit location");
+  EXPECT_EQ(m.ElevationText(), "34");
+  EXPECT_EQ(m.LatitudeEditText(), "52 30 0 N");
+
+  m.LeaveLatitude("52 30 E");
+  EXPECT_EQ(m.LatitudeDegrees(), 52.5);
+  EXPECT_EQ(m.LatitudeText(), "52° 30' 00'' N");
+  m.LeaveLatitude("10 15 S");
+  EXPECT_DOUBLE_EQ(m.LatitudeDegrees(), -10.25);
+  m.LeaveLongitude("13 30 W");
+  EXPECT_DOUBLE_EQ(m.LongitudeDegreesEast(), -13.5);
+  m.LeaveLongitude("nonsense");
+  EXPECT_DOUBLE_EQ(m.LongitudeDegreesEast(), -13.5);
+
+  m.LeaveElevation("12a");
+  EXPECT_EQ(m.Elevation(), 34);
+  m.LeaveElevation("");
+  EXPECT_EQ(m.Elevation(), 9999);
+  EXPECT_EQ(m.ElevationText(), "");
+
+  m.LeaveTimeZone("-3:30");
+  EXPECT_EQ(m.TimeZoneText(), "-3:30");
+}
+
+TEST(PlaceEditorModelTest, OkNeedsARegionThenAPlace) {
+  TPlaceEditorModel m = TPlaceEditorModel::ForNew(5);
+  EXPECT_EQ(m.Caption(), "Add location");
+  EXPECT_EQ(m.Continent, 5);
+  EXPECT_EQ(m.TimeZoneText(), "GMT");
+  EXPECT_EQ(m.ElevationText(), "");
+  ASSERT_TRUE(m.Check());
+  EXPECT_EQ(m.Check()->Field, pefRegion);
+  EXPECT_EQ(m.Check()->Message, "The field 'Country / Region' must have a value.");
+  m.Region = "Germany";
+  EXPECT_EQ(m.Check()->Message, "The field 'Place' must have a value.");
+  m.Place = "Potsdam";
+  EXPECT_FALSE(m.Check());
+  EXPECT_EQ(TPlaceEditorModel::ForNew(cfAll).Continent, 0);
+}
+
+TEST(DSTRuleEditorModelTest, RuleLinesRoundTripThroughTheControls) {
+  for (const char* line : {"202-003###203-010###199600000600", "2021003###2021010###200000000600",
+                           "1022503###201-610-##200020050300", "2003010###2003602+##201220170601"}) {
+    const TDSTRuleEditorState s = LoadDSTRuleEditor("x", line);
+    EXPECT_EQ(EncodeDSTRuleEditor(s), line);
+  }
+  const TDSTRuleEditorState s = LoadDSTRuleEditor("Broken", "not a rule line");
+  EXPECT_EQ(EncodeDSTRuleEditor(s), NewDSTRuleLine);
+  EXPECT_FALSE(s.YearLimited);
+  EXPECT_EQ(s.YearTo, 2000);
+  const TChangeRuleControls last = DecodeChangeRule("202-003###");
+  EXPECT_EQ(last.Occurrence, 4);
+  EXPECT_EQ(last.Offset, 1);
+  EXPECT_EQ(DSTRuleLineDescription("short"), "");
+}
+
+TEST(RobinsonMapTest, MapPixels) {
+  const struct {
+    double lon, lat;
+    int column, row;
+  } cases[] = {{0, 0, 264, 133}, {180, 90, 401, 2}, {-180, -90, 127, 264}, {180, 0, 521, 133}, {0, 45, 264, 60}};
+  for (const auto& c : cases) {
+    const TMapPixel p = RobinsonPixel(c.lon, c.lat);
+    EXPECT_EQ(p.Column, c.column) << c.lon << " " << c.lat;
+    EXPECT_EQ(p.Row, c.row) << c.lon << " " << c.lat;
+  }
+  // Between table rows the values are interpolated: 2.5 deg is half of row 1.
+  EXPECT_DOUBLE_EQ(RobinsonPosition(90, 2.5).y, 0.031);
+  EXPECT_DOUBLE_EQ(RobinsonPosition(90, 2.5).x, 0.5 * (1.0 + 0.9986) / 2);
+}
+
+TEST(RobinsonMapTest, ShippedLandOutlineReads) {
+  const TLandRings rings = LoadLandRings(std::string(QV_DATA_DIR) + "/Places/Land.txt");
+  ASSERT_GT(rings.size(), 50u);
+  EXPECT_TRUE(LoadLandRings("/nonexistent/Land.txt").empty());
+}
+
+}  // namespace
+}  // namespace qv
