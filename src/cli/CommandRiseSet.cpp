@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/ArgParser.h"
+#include "cli/WeatherOptions.h"
 #include "cli/BodyOption.h"
 #include "cli/Commands.h"
 #include "ephemeris/BodyCodes.h"
@@ -43,6 +44,9 @@ constexpr const char* kHelp =
     "                   dip: sea horizon lowered by the dip for the height;\n"
     "                   critical: a critical apparent altitude (--critical)\n"
     "  --critical DEG   critical apparent altitude in degrees, -20..20 (mode critical)\n"
+    "  --temperature C, --pressure MBAR, --humidity PERCENT\n"
+    "                   the observer's weather for refraction: -80..80 deg C (default\n"
+    "                   10), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n"
     "  --format FORMAT  text (default) or csv\n"
     "\n"
     "Weather: 20 deg C, 1010 mbar, 50 % humidity. Times are UT. Messages go to\n"
@@ -132,7 +136,8 @@ std::string CsvFields(const TEventColumn& e) {
 }  // namespace
 
 int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
-  const ArgParser p(args, {"body", "lat", "lon", "height", "from", "days", "mode", "critical", "format"},
+  const ArgParser p(args, {"body", "lat", "lon", "height", "from", "days", "mode", "critical", "format",
+                           "temperature", "pressure", "humidity"},
                     {"help"});
   if (p.Has("help")) {
     out << kHelp;
@@ -167,6 +172,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   observer.SetGeoLatitude(DegToRad(static_cast<Extended>(latitude)));
   observer.SetGeoLongitude(-DegToRad(static_cast<Extended>(longitudeEast)));  // west positive
   observer.SetGeoElevation(height);
+  ApplyWeatherOptions(p, observer);
   calculator.SetObserverData(observer);
   calculator.SetAltitudeMode(altitudeMode);
   calculator.SetCriticalAlt(DegToRad(static_cast<Extended>(critical)));

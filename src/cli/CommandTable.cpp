@@ -1,5 +1,6 @@
 // quorvane-cli table: calculates one of the program's event tables from the catalogue
 // with the table engine and writes it as text, CSV, HTML or JSON.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "cli/BodyOption.h"
 #include "cli/Commands.h"
 #include "cli/TableSession.h"
+#include "cli/WeatherOptions.h"
 #include "observer/DaylightSavingTime.h"
 #include "tables/EclipseFilter.h"
 #include "time/Calendars.h"
@@ -92,6 +94,12 @@ constexpr const char* kHelp =
     "  --azimuth A         south (default, astronomy) or north (navigation)\n"
     "  --rcs-mode M        rise/set altitude: horizon (default), dip (sea horizon) or\n"
     "                      critical\n"
+    "  --critical-altitude DEG\n"
+    "                      critical apparent altitude of the body for --rcs-mode\n"
+    "                      critical, -20..20 (default 0; Sun and Moon -0.25)\n"
+    "  --temperature C, --pressure MBAR, --humidity PERCENT\n"
+    "                      the observer's weather for refraction: -80..80 deg C\n"
+    "                      (default 10), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n"
     "  --catalogue FILE    catalogue database (default qvt.db in the program data\n"
     "                      folder; 'quorvane-cli catalogue build' makes it)\n"
     "  --output FILE       write to FILE (through a temporary file) instead of\n"
@@ -195,7 +203,8 @@ std::string ParseDSTRules(const std::vector<std::string>& lines) {
 }
 
 void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
-  if (!p.Has("observer") && !p.Has("place") && !p.Has("zone") && !p.Has("dst-rules")) return;
+  if (!p.Has("observer") && !p.Has("place") && !p.Has("zone") && !p.Has("dst-rules") && !HasWeatherOptions(p))
+    return;
   TObserverData observer;
   observer.Assign(engine.GetSettings().Location);
   if (auto text = p.Value("observer")) ParseObserver(*text, observer);
@@ -206,6 +215,7 @@ void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
     observer.SetStdTimeZone(static_cast<int32_t>(std::lround(hours * 3600)));
   }
   if (p.Has("dst-rules")) observer.SetDSTs(ParseDSTRules(p.Values("dst-rules")));
+  ApplyWeatherOptions(p, observer);
   engine.SetLocation(observer);
 }
 
@@ -266,6 +276,14 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
       Choice<TAzimuthMode>(p, "azimuth", amSouth, {{"south", amSouth}, {"north", amNorth}}));
   engine.SetRCSMode(Choice<TAltitudeMode>(
       p, "rcs-mode", amHorizon, {{"horizon", amHorizon}, {"dip", amHorizonDip}, {"critical", amCriticalAlt}}));
+  if (auto text = p.Value("critical-altitude")) {
+    // The critical apparent altitude of the table's body, as the "Rise and set" dialog sets it.
+    const double degrees = ArgParser::ParseNumber(*text, "--critical-altitude");
+    if (!(degrees >= -20 && degrees <= 20)) throw CliError("--critical-altitude: -20..20 degrees");
+    std::array<double, 11> altitudes = engine.GetSettings().RCSCA;
+    if (engine.GetBody() < altitudes.size()) altitudes[engine.GetBody()] = degrees;
+    engine.SetRCSCA(altitudes);
+  }
   ApplyEclipseFilter(p, engine, type);
 }
 
@@ -281,7 +299,8 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                     {"type", "body", "from", "to", "timescale", "shift", "observer", "place", "zone",
                      "dst-rules", "frame", "equinox", "time-format", "angles", "ra", "time-spans",
                      "moon-distance", "months", "catalogue", "output", "format", "eclipse-types",
-                     "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode"},
+                     "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",
+                     "critical-altitude", "temperature", "pressure", "humidity"},
                     {"help", "yes", "no-progress"});
   if (p.Has("help")) {
     out << kHelp;

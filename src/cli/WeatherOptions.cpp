@@ -1,0 +1,32 @@
+#include "cli/WeatherOptions.h"
+
+#include <string>
+
+
+namespace qv::cli {
+
+bool HasWeatherOptions(const ArgParser& p) {
+  for (const char* name : kWeatherOptions)
+    if (p.Has(name)) return true;
+  return false;
+}
+
+void ApplyWeatherOptions(const ArgParser& p, TObserverData& observer) {
+  if (auto text = p.Value("temperature")) {
+    const double value = ArgParser::ParseNumber(*text, "--temperature");
+    if (!(value >= -80 && value <= 80)) throw CliError("--temperature: -80..80 deg C");
+    observer.SetTemperature(value);
+  }
+  if (auto text = p.Value("pressure")) {
+    const double value = ArgParser::ParseNumber(*text, "--pressure");
+    if (!(value >= 850 && value <= 1200)) throw CliError("--pressure: 850..1200 mbar");
+    observer.SetPressure(value);
+  }
+  if (auto text = p.Value("humidity")) {
+    const double value = ArgParser::ParseNumber(*text, "--humidity");
+    if (!(value >= 0 && value < 100)) throw CliError("--humidity: 0 <= h < 100 %");
+    observer.SetHumidity(value);
+  }
+}
+
+}  // namespace qv::cli
