@@ -48,7 +48,7 @@ DeltaTDialog::DeltaTDialog(TDeltaTModel& model, const std::filesystem::path& fol
   FChart->legend()->setAlignment(Qt::AlignBottom);
   FView = new QChartView(FChart, this);
   FView->setRenderHint(QPainter::Antialiasing);
-  FView->setMinimumSize(460, 320);
+  FView->setMinimumSize(580, 340);
   auto* preview = new QVBoxLayout;
   preview->addWidget(FSpan);
   preview->addWidget(FView, 1);

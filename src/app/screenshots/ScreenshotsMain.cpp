@@ -14,6 +14,12 @@
 #include "app/AboutDialog.h"
 #include "app/AppFolders.h"
 #include "app/BodySelectionDialog.h"
+#include "app/ColorsDialog.h"
+#include "app/DeltaTDialog.h"
+#include "app/EclipseFilterDialog.h"
+#include "app/FormattingDialog.h"
+#include "app/RefractionDialog.h"
+#include "app/RiseSetDialog.h"
 #include "app/FindDialog.h"
 #include "app/GoToDialog.h"
 #include "app/GridView.h"
@@ -24,6 +30,7 @@
 #include "app/TimeRangeDialog.h"
 #include "app/TimeShiftModeDialog.h"
 #include "time/Calendars.h"
+#include "time/DeltaT.h"
 #include "time/MonthRange.h"
 
 namespace {
@@ -132,6 +139,27 @@ int main(int argc, char* argv[]) {
   ok = SaveDialog(goTo, folder, QStringLiteral("dialog-go-to")) && ok;
   window.Finder()->SetColumn(QStringLiteral("Distance of the Moon at perigee"));
   ok = SaveDialog(*window.Finder(), folder, QStringLiteral("dialog-find")) && ok;
+  qv::app::RefractionDialog refraction(engine.RefractionTable(), &window);
+  ok = SaveDialog(refraction, folder, QStringLiteral("dialog-refraction")) && ok;
+  qv::TEclipseFilterInfo filter;
+  filter.IsFiltered = true;
+  filter.Saros = "136,145";
+  filter.Magnitude = 0.5;
+  qv::app::EclipseFilterDialog solarFilter(0, filter, &window);
+  ok = SaveDialog(solarFilter, folder, QStringLiteral("dialog-eclipse-filter-solar")) && ok;
+  qv::app::EclipseFilterDialog lunarFilter(3, qv::TEclipseFilterInfo(), &window);
+  ok = SaveDialog(lunarFilter, folder, QStringLiteral("dialog-eclipse-filter-lunar")) && ok;
+  qv::TTableSettings critical = engine.GetSettings();
+  critical.RCSMode = qv::amCriticalAlt;
+  qv::app::RiseSetDialog riseSet(critical, &window);
+  ok = SaveDialog(riseSet, folder, QStringLiteral("dialog-rise-and-set")) && ok;
+  qv::app::FormattingDialog formatting(engine.GetSettings(), &window);
+  ok = SaveDialog(formatting, folder, QStringLiteral("dialog-formatting")) && ok;
+  qv::app::ColorsDialog colors(engine.GetColors(), &window);
+  ok = SaveDialog(colors, folder, QStringLiteral("dialog-colors")) && ok;
+  qv::app::DeltaTDialog deltaT(qv::ProgramDeltaTModel(), folders.DeltaT.toStdString(), &window);
+  ok = SaveDialog(deltaT, folder, QStringLiteral("dialog-delta-t")) && ok;
+  deltaT.reject();
   qv::app::AboutDialog about(&window);
   ok = SaveDialog(about, folder, QStringLiteral("dialog-about")) && ok;
   qv::app::ProgressWindow progress(&window);
