@@ -13,6 +13,7 @@
 #include "cli/BodyOption.h"
 #include "cli/Commands.h"
 #include "cli/TableSession.h"
+#include "chart/ChartPlot.h"
 #include "cli/WeatherOptions.h"
 #include "observer/DaylightSavingTime.h"
 #include "tables/EclipseFilter.h"
@@ -292,6 +293,48 @@ bool ProgressWanted(const ArgParser& p, const std::ostream& err) {
   return !p.Has("no-progress") && &err == &std::cerr && isatty(STDERR_FILENO);
 }
 
+// The regression of one column, as the chart fits it: the coefficients in full and
+// the formula text of the chart's box.
+void WriteRegression(const ArgParser& p, TTableEngine& engine, std::ostream& out) {
+  const long id = ArgParser::ParseInteger(*p.Value("regression"), "--regression");
+  const long degree = p.Value("degree") ? ArgParser::ParseInteger(*p.Value("degree"), "--degree") : 0;
+  if (degree < 0 || degree > 2) throw CliError("--degree: 0, 1 or 2 ('" + *p.Value("degree") + "')");
+  if (id < 0 || id > 255 || !CreateDiagram(engine, static_cast<int>(id))) {
+    std::string columns;
+    const TColumnSet& plotable = engine.GetPlotableCols();
+    for (std::size_t c = 0; c < plotable.size(); ++c)
+      if (plotable.test(c)) columns += (columns.empty() ? "" : ", ") + std::to_string(c);
+    throw CliError("--regression: column " + *p.Value("regression") + " cannot be charted in this table" +
+                   (engine.GetHasData() ? " (columns: " + columns + ")" : " (the table has no rows)"));
+  }
+  TRegressionInfo info = engine.GetRegressionInfo();
+  info.ShowRegressionLine = true;
+  info.Order = static_cast<int>(degree);
+  if (auto epoch = p.Value("epoch")) {
+    const double year = ArgParser::ParseNumber(*epoch, "--epoch");
+    if (!(year >= -3000 && year <= 3000)) throw CliError("--epoch: the year must lie in -3000..3000");
+    info.Epoch = static_cast<double>(EpochToJD(year));
+  }
+  info.UnitOfTime = Choice<double>(p, "unit", 36525, {{"days", 1}, {"years", 365.25}, {"centuries", 36525}});
+  engine.SetRegressionInfo(info);
+  const TChartPlot chart = DrawChart(engine);
+  const TRegressionInfo& fit = engine.GetRegressionInfo();
+  const TPlotInfo& plot = engine.GetPlotInfo();
+  char line[128];
+  out << "column " << plot.IDY << ": " << chart.Caption;
+  if (!chart.DataUnit.empty()) out << " " << chart.DataUnit;
+  out << "\nover column " << plot.IDX << ", " << chart.Points.X.size() << " rows\n";
+  std::snprintf(line, sizeof line, "degree %d, epoch JD %.1f, unit %g days\n", fit.Order, fit.Epoch, fit.UnitOfTime);
+  out << line;
+  for (const auto& [name, value] : {std::pair{"A0", fit.A0}, std::pair{"A1", fit.A1}, std::pair{"A2", fit.A2}}) {
+    std::snprintf(line, sizeof line, "%s = %.17g\n", name, value);
+    out << line;
+  }
+  std::string formula = chart.Formula;
+  for (std::size_t at; (at = formula.find("\r\n")) != std::string::npos;) formula.replace(at, 2, "\n");
+  out << formula << "\n";
+}
+
 }  // namespace
 
 int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
@@ -300,7 +343,8 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "dst-rules", "frame", "equinox", "time-format", "angles", "ra", "time-spans",
                      "moon-distance", "months", "catalogue", "output", "format", "eclipse-types",
                      "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",
-                     "critical-altitude", "temperature", "pressure", "humidity"},
+                     "critical-altitude", "temperature", "pressure", "humidity", "regression", "degree", "epoch",
+                     "unit"},
                     {"help", "yes", "no-progress"});
   if (p.Has("help")) {
     out << kHelp;
@@ -308,8 +352,12 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   }
   if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
   if (!p.Has("type")) throw CliError("--type is required (see --help)");
-  if (!p.Has("format")) throw CliError("--format is required: text, csv, html or json");
-  const TTableOutputFormat format = ParseTableOutputFormat(LowerCase(*p.Value("format")));
+  const bool regression = p.Has("regression");
+  if (!regression && (p.Has("degree") || p.Has("epoch") || p.Has("unit")))
+    throw CliError("--degree, --epoch and --unit go with --regression");
+  if (!regression && !p.Has("format")) throw CliError("--format is required: text, csv, html or json");
+  const TTableOutputFormat format =
+      ParseTableOutputFormat(LowerCase(p.Value("format").value_or(std::string("text"))));
   const TTableType type = ParseTableType(*p.Value("type"));
 
   const std::filesystem::path catalogue =
@@ -327,6 +375,15 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
     throw CliError("table not calculated");
   engine.CalculateTable();
 
+  if (regression) {
+    if (auto file = p.Value("output")) {
+      WriteFileAtomically(*file, [&](std::ostream& stream) { WriteRegression(p, engine, stream); });
+      err << "wrote " << *file << "\n";
+    } else {
+      WriteRegression(p, engine, out);
+    }
+    return 0;
+  }
   if (auto file = p.Value("output")) {
     WriteFileAtomically(*file, [&](std::ostream& stream) { WriteTable(engine, format, stream); });
     err << "wrote " << *file << " (" << engine.Grid().GetRowCount() - 2 << " rows)\n";
