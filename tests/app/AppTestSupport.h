@@ -2,6 +2,7 @@
 // Support of the desktop program's wiring tests: a small catalogue (apsides, seasons
 // and lunar phases of 1900..2000) built once with the program's own builder, a main
 // window over it, and acting on modal windows as they show.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,6 +5,7 @@
 
 #include "bridge/HandOverFixture.h"
 #include "bridge/RunInVXDialogModel.h"
+#include "bridge/SiblingInstallation.h"
 #include "bridge/uSendToVX.h"
 
 namespace qv::test {
@@ -86,6 +87,31 @@ TEST(RunInVXDlgModel, SeriesLimitSelectionAndStartingTimeText) {
   EXPECT_EQ(three.StartTimes()[1].rfind("2001-03-20", 0), 0u) << three.StartTimes()[1];
   three.SetEventMode(7);
   EXPECT_EQ(three.GetEventMode(), 0);
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST(SiblingInstallation, ProgramAndVersionFromTheDesktopEntry) {
+  const std::string entry =
+      "[Desktop Entry]\nName=Tessivo\nExec=\"/opt/Tessivo/vx\" %f\nX-Tessivo-Version=4.0.0.0\n"
+      "[Desktop Action New]\nExec=/other\n";
+  EXPECT_EQ(DesktopEntryExecutable(entry), "/opt/Tessivo/vx");
+  EXPECT_EQ(DesktopEntryValue(entry, "X-Tessivo-Version"), "4.0.0.0");
+  EXPECT_TRUE(DesktopEntryExecutable("[Desktop Entry]\nName=x\n").empty());
+  struct Case {
+    const char* Text;
+    int Number;
+    bool Accepted;
+  };
+  const Case cases[] = {{"3.9.9.9", 30909, false}, {"4.0.0.0", 40000, true}, {"Tessivo 4.2", 40200, true}, {"", 0, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(SiblingVersionNumber(c.Text), c.Number) << c.Text;
+    EXPECT_EQ(SiblingVersionAccepted(SiblingVersionNumber(c.Text)), c.Accepted) << c.Text;
+  }
 }
 
 }  // namespace
