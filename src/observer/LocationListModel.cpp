@@ -31,12 +31,12 @@ std::string TLocationListModel::Caption() const {
 
 std::string TLocationListModel::HeaderText(int column) {
   switch (column) {
-    case pcRegion: return "Region";
-    case pcLocation: return "Location";
-    case pcLongitude: return "Longitude";
-    case pcLatitude: return "Latitude";
-    case pcElevation: return "Elevation";
-    case pcTimeZone: return "Time zone";
+    case plcRegion: return "Region";
+    case plcLocation: return "Location";
+    case plcLongitude: return "Longitude";
+    case plcLatitude: return "Latitude";
+    case plcElevation: return "Elevation";
+    case plcTimeZone: return "Time zone";
     default: return {};
   }
 }
@@ -45,12 +45,12 @@ std::string TLocationListModel::CellText(std::size_t row, int column) const {
   if (row >= FRows.size()) return {};
   const TPlaceRecord& p = FRows[row];
   switch (column) {
-    case pcRegion: return p.Country;
-    case pcLocation: return p.City;
-    case pcLongitude: return LongitudeText(DegreesToDegAngle(-p.Long));
-    case pcLatitude: return LatitudeText(DegreesToDegAngle(p.Lat));
-    case pcElevation: return PlaceElevationText(p.Elev);
-    case pcTimeZone: return TimeZoneText(TimeZoneMinutes(p.TimeZone));
+    case plcRegion: return p.Country;
+    case plcLocation: return p.City;
+    case plcLongitude: return LongitudeText(DegreesToDegAngle(-p.Long));
+    case plcLatitude: return LatitudeText(DegreesToDegAngle(p.Lat));
+    case plcElevation: return PlaceElevationText(p.Elev);
+    case plcTimeZone: return TimeZoneText(TimeZoneMinutes(p.TimeZone));
     default: return {};
   }
 }
@@ -68,7 +68,7 @@ void TLocationListModel::SetContinent(int32_t continent) {
 
 bool TLocationListModel::SortByColumn(int column) {
   static constexpr TPlaceOrder orders[] = {poCountry, poCity, poLong, poLat, poElev};
-  if (column < pcRegion || column > pcElevation) return false;
+  if (column < plcRegion || column > plcElevation) return false;
   FOrder = orders[column];
   Refresh();
   return true;

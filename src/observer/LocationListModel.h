@@ -11,7 +11,7 @@
 
 namespace qv {
 
-enum TPlaceColumn { pcRegion, pcLocation, pcLongitude, pcLatitude, pcElevation, pcTimeZone, pcColumnCount };
+enum TPlaceColumn { plcRegion, plcLocation, plcLongitude, plcLatitude, plcElevation, plcTimeZone, plcColumnCount };
 
 class TLocationListModel {
  public:

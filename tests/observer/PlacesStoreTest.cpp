@@ -101,19 +101,19 @@ TEST_F(PlacesStoreTest, ListOrdersByTheChosenColumn) {
   EXPECT_EQ(list.Rows().front().Country, "Canada");  // initially by region
 
   // Unknown height shows empty and sorts last; highest first.
-  ASSERT_TRUE(list.SortByColumn(pcElevation));
+  ASSERT_TRUE(list.SortByColumn(plcElevation));
   EXPECT_EQ(list.Rows()[0].City, "St. John's");
   EXPECT_EQ(list.Rows()[2].City, "Hamburg");
-  EXPECT_EQ(list.CellText(2, pcElevation), "");
-  EXPECT_EQ(list.CellText(0, pcElevation), "70 m");
+  EXPECT_EQ(list.CellText(2, plcElevation), "");
+  EXPECT_EQ(list.CellText(0, plcElevation), "70 m");
 
   // Latitude sorts by the number (south to north), not by the text.
-  ASSERT_TRUE(list.SortByColumn(pcLatitude));
+  ASSERT_TRUE(list.SortByColumn(plcLatitude));
   EXPECT_EQ(list.Rows()[0].City, "St. John's");
   EXPECT_EQ(list.Rows()[2].City, "Hamburg");
-  EXPECT_FALSE(list.SortByColumn(pcTimeZone));
-  EXPECT_EQ(list.CellText(0, pcTimeZone), "-3:30");
-  EXPECT_EQ(list.CellText(0, pcLongitude), "52° 42' 00'' W");
+  EXPECT_FALSE(list.SortByColumn(plcTimeZone));
+  EXPECT_EQ(list.CellText(0, plcTimeZone), "-3:30");
+  EXPECT_EQ(list.CellText(0, plcLongitude), "52° 42' 00'' W");
 
   EXPECT_EQ(list.Rows()[list.FindCityPrefix("ham")].City, "Hamburg");
   EXPECT_EQ(list.FindCityPrefix("  "), -1);
