@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow {
   // Every action by its object name ("calculate", "goTo", "find", ...).
   QAction* Action(const QString& name) const;
   QMenu* GridContextMenu() const { return FGridMenu; }
+  // The "Reopen" submenu of the File menu (its entries belong to the documents part).
+  QMenu* ReopenMenu() const { return FReopenMenu; }
 
   // Recomputes the status line, the panel caption and the availability and check
   // marks of every command, then tells the attached parts (statusRefreshed).

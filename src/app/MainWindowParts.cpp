@@ -1,5 +1,6 @@
 #include "app/MainWindowParts.h"
 
+#include "app/DocumentCommands.h"
 #include "app/LocationPart.h"
 #include "app/MainWindow.h"
 #include "app/SettingsCommands.h"
@@ -9,6 +10,7 @@ namespace qv::app {
 void AttachParts(MainWindow& window) {
   // One line per part: each part's object is a child of the window.
   new SettingsCommands(window);
+  new DocumentCommands(window);
   new LocationPart(window);
 }
 

@@ -1,5 +1,7 @@
 // The desktop program: folders, Delta T, the splash window for one second, the main
-// window with its engine and the catalogue, the default table, then the event loop.
+// window with its engine and the catalogue, the default table, the configuration and
+// the previous run's settings (or a document given as the argument), then the event
+// loop.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include "app/AboutDialog.h"
 #include "app/AppFolders.h"
 #include "app/CatalogueSetup.h"
+#include "app/DocumentCommands.h"
 #include "app/MainWindow.h"
 #include "app/ProgramApplication.h"
 #include "app/ProgramIcon.h"
@@ -46,10 +49,10 @@ int main(int argc, char* argv[]) {
       qv::app::OfferCatalogueBuild(&window, folders.Catalogue, folders.Program))
     connected = window.ConnectCatalogue(folders.Catalogue);
   if (connected) window.CalculateDefaultTable();
+  // The window shows: the configuration, then the previous run's settings or the
+  // document named on the command line, each with a new calculation.
   const QStringList args = QApplication::arguments();
-  if (args.size() > 1)
-    QMessageBox::information(&window, QStringLiteral("Quorvane"),
-                             QObject::tr("Opening documents (%1) is not available in this version yet.")
-                                 .arg(args.at(1)));
+  if (auto* documents = window.findChild<qv::app::DocumentCommands*>())
+    documents->Start(args.size() > 1 ? args.at(1) : QString(), connected);
   return QApplication::exec();
 }

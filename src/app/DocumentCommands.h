@@ -1,0 +1,92 @@
+#pragma once
+// Table documents and the program's configuration in the main window: the commands
+// New, Save, Open and Reopen, documents named on the command line or dropped on the
+// window, "qvt.ini" read at start and written when the window closes, and the window
+// layout stored in documents.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "documents/Configuration.h"
+#include "documents/TableDocument.h"
+
+class QAction;
+
+namespace qv::app {
+
+class MainWindow;
+
+class DocumentCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DocumentCommands(MainWindow& window);
+
+  // Start-up once the window shows: the configuration is read; then, when `calculate`,
+  // the document named by `argument` is opened (a name without a folder is taken from
+  // the documents folder), or without one the settings of the previous run come back.
+  void Start(const QString& argument, bool calculate);
+
+  // The open command's logic: a ".qtx" file is read, applied and calculated (with
+  // `addToList` it enters the last used files) and becomes the active file; any other
+  // file only clears the active file. Returns true when a document was opened.
+  bool OpenDocument(const QString& file, bool addToList);
+  // Writes the current state to `file` (".qtx" appended when it has another
+  // extension); the file becomes the active file and enters the last used files.
+  bool SaveDocument(const QString& file);
+
+  // The commands with their dialogs.
+  void CmdNew();
+  void CmdOpen();
+  void CmdSave();
+
+  // Reads "qvt.ini" (defaults first; a damaged file is renamed and said so) and writes
+  // it with the current state.
+  void ReadConfigurationFile();
+  bool WriteConfigurationFile();
+
+  // Restores a layout (base64 of the window's state); falls back to "standard.lyt"
+  // of the program folder, then to the table panel alone. True when the given layout
+  // was taken.
+  bool RestoreLayout(const std::string& layoutState);
+  // The window's layout as base64 text.
+  std::string LayoutState() const;
+
+  const QString& ActiveFile() const { return FActiveFile; }
+  const TProgramConfiguration& Configuration() const { return FConfiguration; }
+  // Folders of documents and exports (the configuration may have changed them).
+  QString DocumentsFolder() const { return QString::fromStdString(FConfiguration.DocumentsFolder); }
+  QString ExportFolder() const { return QString::fromStdString(FConfiguration.ExportFolder); }
+  // Whether the observer dialog opens expanded (kept in the configuration).
+  bool ObserverDialogExpanded() const { return FConfiguration.ObserverDlgExpanded; }
+  void SetObserverDialogExpanded(bool expanded) { FConfiguration.ObserverDlgExpanded = expanded; }
+  // The six reopen commands.
+  const QList<QAction*>& ReopenActions() const { return FReopen; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplyConfigurationDefaults();
+  void ApplyConfiguration();
+  // Applies a checked document and calculates; on failure the previous settings,
+  // Delta T and chart records come back. True when the table was made.
+  bool ApplyDocument(const TTableDocument& document);
+  TTableDocument CurrentDocument() const;
+  void SetAside(const QString& reason);
+  void UpdateReopenCommands();
+  void UpdateCaption();
+  void ShowMessage(const QString& text);
+  void RefreshAvailability();
+
+  MainWindow& FWindow;
+  TProgramConfiguration FConfiguration;
+  QString FActiveFile;
+  QList<QAction*> FReopen;
+  // The previous run's document read with the configuration, restored at start.
+  std::optional<TTableDocument> FPreviousRun;
+};
+
+}  // namespace qv::app
