@@ -38,11 +38,13 @@ constexpr const char* kHelp =
     "                          [--eclipse-types LIST] [--saros LIST]\n"
     "                          [--min-magnitude M]\n"
     "                          [--output FILE] [--yes]\n"
-    "                          [--no-progress] --format text|csv|html|json\n"
+    "                          [--no-progress] --format text|csv|html|xlsx|json\n"
     "\n"
     "Calculates an event table from the catalogue, as the program's table engine\n"
     "makes it, and writes the grid (both header rows, then the rows) as plain text,\n"
-    "comma-separated values or HTML, or the typed data table (columns with their\n"
+    "comma-separated values, HTML or an Office Open XML spreadsheet (.xlsx: merged\n"
+    "header cells, column widths, row colours, numbers as numbers), or the typed\n"
+    "data table (columns with their\n"
     "descriptions, quantities, units and values) as JSON.\n"
     "\n"
     "Options:\n"
@@ -108,7 +110,7 @@ constexpr const char* kHelp =
     "  --yes               answer Yes to the question asked before a table of more\n"
     "                      than about 5000 rows (without it the answer is No)\n"
     "  --no-progress       no busy bar on standard error\n"
-    "  --format F          text, csv, html or json (required)\n"
+    "  --format F          text, csv, html, xlsx or json (required)\n"
     "\n"
     "Instants in the catalogue are TD; with --timescale ut they are converted with\n"
     "the program's Delta T and shown in the chosen local time. Messages go to\n"
@@ -355,7 +357,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   const bool regression = p.Has("regression");
   if (!regression && (p.Has("degree") || p.Has("epoch") || p.Has("unit")))
     throw CliError("--degree, --epoch and --unit go with --regression");
-  if (!regression && !p.Has("format")) throw CliError("--format is required: text, csv, html or json");
+  if (!regression && !p.Has("format")) throw CliError("--format is required: text, csv, html, xlsx or json");
   const TTableOutputFormat format =
       ParseTableOutputFormat(LowerCase(p.Value("format").value_or(std::string("text"))));
   const TTableType type = ParseTableType(*p.Value("type"));

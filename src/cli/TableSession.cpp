@@ -13,6 +13,7 @@
 #include "output/GridCsv.h"
 #include "output/GridHtml.h"
 #include "output/GridText.h"
+#include "output/GridXlsx.h"
 #include "tables/StandardGenerators.h"
 #include "time/DeltaT.h"
 
@@ -40,7 +41,8 @@ TTableOutputFormat ParseTableOutputFormat(const std::string& text) {
   if (text == "csv") return tofCsv;
   if (text == "html") return tofHtml;
   if (text == "json") return tofJson;
-  throw CliError("--format: text, csv, html or json ('" + text + "')");
+  if (text == "xlsx") return tofXlsx;
+  throw CliError("--format: text, csv, html, xlsx or json ('" + text + "')");
 }
 
 void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& out) {
@@ -48,6 +50,7 @@ void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& o
     case tofText: WriteGridText(engine.Grid(), out); break;
     case tofCsv: WriteGridCsv(engine.Grid(), out); break;
     case tofHtml: WriteGridHtml(engine.Grid(), engine.TableTitle(), out); break;
+    case tofXlsx: WriteGridXlsx(engine.Grid(), engine.TableTitle(), out); break;
     case tofJson:
       WriteDataTableJson(engine.DataTable(),
                          {engine.TableTitle(),

@@ -9,6 +9,7 @@
 #include "cli/CliEngineHost.h"
 #include "cli/Commands.h"
 #include "cli/TableSession.h"
+#include "output/ZipEntries.h"
 #include "tables/CatalogueFixture.h"
 #include "time/Calendars.h"
 
@@ -140,7 +141,7 @@ TEST_F(TableCommandTest, ClearErrors) {
   const Case cases[] = {
       {{"table", "--format", "text"}, "--type is required"},
       {{"table", "--type", "0"}, "--format is required"},
-      {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html or json"},
+      {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html, xlsx or json"},
       {{"table", "--type", "moons", "--format", "text"}, "unknown table type 'moons'"},
       {{"table", "--type", "12", "--format", "text"}, "table types are 0..11"},
       {{"table", "--type", "1", "--body", "Vulcan", "--format", "text"}, "unknown body 'Vulcan'"},
@@ -187,6 +188,18 @@ TEST_F(TableCommandTest, OutputFileIsWrittenWhole) {
                         (FFolder / "no" / "such.csv").string()});
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.err.find("cannot write"), std::string::npos);
+}
+
+TEST_F(TableCommandTest, SpreadsheetKeepsTheHeaderRowsAndNumbers) {
+  const std::filesystem::path file = FFolder / "seasons.xlsx";
+  const TRun r = Run({"table", "--type", "0", "--from", "1990", "--to", "2000", "--format", "xlsx",
+                      "--output", file.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string sheet = test::ReadZipEntries(file.string()).at("xl/worksheets/sheet1.xml");
+  // "Year" over both header rows; the years are numbers.
+  EXPECT_NE(sheet.find("<mergeCell ref=\"A1:A2\"/>"), std::string::npos);
+  EXPECT_NE(sheet.find("<v>1990</v>"), std::string::npos);
+  EXPECT_NE(sheet.find("<row r=\"13\""), std::string::npos);  // two header rows and 11 years
 }
 
 TEST_F(TableCommandTest, EmptyRangeWritesTheHeaderOnly) {

@@ -1,0 +1,34 @@
+#pragma once
+// Export of a table grid to a file in one of the four export formats, written through
+// a temporary file in the target's folder that replaces the target only when it is
+// complete: a failed export leaves no half-written file and an existing file intact.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "tables/CellGrid.h"
+
+namespace qv {
+
+enum TExportFormat { efXlsx, efHtml, efCsv, efText };
+
+// The file extension of a format without the dot: "xlsx", "html", "csv", "txt".
+const char* ExportExtension(TExportFormat format);
+
+// The format a file name's extension asks for (case ignored; ".htm" is HTML); false
+// for any other extension.
+bool ExportFormatOfFile(const std::filesystem::path& file, TExportFormat& format);
+
+// A failed export; the message says which file and why ("Cannot write FILE: REASON").
+class EExportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Writes the grid in `format` to `file`; `title` names the HTML page and the
+// spreadsheet. A target that exists and is no regular file (a device) is written
+// directly. Throws EExportError.
+void ExportGrid(const TCellGrid& grid, const std::string& title, TExportFormat format,
+                const std::filesystem::path& file);
+
+}  // namespace qv

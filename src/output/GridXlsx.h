@@ -1,0 +1,34 @@
+#pragma once
+// Spreadsheet writer of a table grid: an Office Open XML workbook (.xlsx) with one
+// sheet holding every row of the grid, the two header rows first with their merged
+// captions, the column widths, row colours, alignment and font colours of the grid. A
+// cell whose whole text is a decimal number is written as a number with as many
+// decimals as the text shows, so it reads back exactly as displayed; every other cell
+// is text (UTF-8; a two-line cell keeps its line break and wraps).
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "tables/CellGrid.h"
+
+namespace qv {
+
+// The number a cell text stands for: an optional "-", digits, optionally "." and
+// digits, nothing else (no blanks, exponent, "+" or leading zero before another
+// digit, and no "-0" that a spreadsheet would show without its sign). `decimals`
+// receives the number of digits after the point.
+bool GridCellNumber(const std::string& text, double& value, int& decimals);
+
+// A sheet name from a table title: characters a spreadsheet refuses ([]:*?/\) become
+// blanks, at most 31 characters, "Table" when nothing is left.
+std::string XlsxSheetName(const std::string& title);
+
+// Writes the workbook to `file` (created or replaced as it is written); throws
+// std::runtime_error with the reason when it cannot be written.
+void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::filesystem::path& file);
+
+// Writes the workbook's bytes to `out` (through a temporary file of the system's
+// temporary folder, removed afterwards).
+void WriteGridXlsx(const TCellGrid& grid, const std::string& title, std::ostream& out);
+
+}  // namespace qv
