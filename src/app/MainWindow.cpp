@@ -107,6 +107,10 @@ MainWindow::~MainWindow() {
   // The grid reads the engine's cells; it goes before the engine does.
   FHost.OnStatusChanged = nullptr;
   FHost.OnChartCleared = nullptr;
+  // Closing the window hides the panels; their toggles must not refresh a status
+  // whose grid is already gone.
+  disconnect(FTableDock->toggleViewAction(), nullptr, this, nullptr);
+  disconnect(FChartDock->toggleViewAction(), nullptr, this, nullptr);
   delete FTableDock;
 }
 
