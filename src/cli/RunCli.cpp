@@ -25,6 +25,7 @@ const std::map<std::string, Subcommand>& Subcommands() {
       {"table", {RunTable, "calculate an event table"}},
       {"catalogue", {RunCatalogue, "build or inspect the event catalogue"}},
       {"eclipse", {RunEclipse, "elements and circumstances of one eclipse"}},
+      {"handover", {RunHandover, "the sibling program's document for one row of a table"}},
   };
   return table;
 }
