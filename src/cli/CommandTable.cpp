@@ -12,13 +12,17 @@
 #include "cli/ArgParser.h"
 #include "cli/BodyOption.h"
 #include "cli/Commands.h"
+#include "cli/DataPaths.h"
 #include "cli/TableSession.h"
+#include "documents/DocumentFiles.h"
+#include "documents/EngineDocument.h"
 #include "chart/ChartPlot.h"
 #include "cli/WeatherOptions.h"
 #include "observer/DaylightSavingTime.h"
 #include "tables/EclipseFilter.h"
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
+#include "time/DeltaT.h"
 #include "time/MonthRange.h"
 #include "time/Numeric.h"
 
@@ -39,6 +43,9 @@ constexpr const char* kHelp =
     "                          [--min-magnitude M]\n"
     "                          [--output FILE] [--yes]\n"
     "                          [--no-progress] --format text|csv|html|xlsx|json\n"
+    "                          [--save-document FILE.qtx]\n"
+    "       quorvane-cli table --document FILE.qtx [--catalogue FILE] [--output FILE]\n"
+    "                          [--yes] [--no-progress] --format FORMAT\n"
     "\n"
     "Calculates an event table from the catalogue, as the program's table engine\n"
     "makes it, and writes the grid (both header rows, then the rows) as plain text,\n"
@@ -111,6 +118,12 @@ constexpr const char* kHelp =
     "                      than about 5000 rows (without it the answer is No)\n"
     "  --no-progress       no busy bar on standard error\n"
     "  --format F          text, csv, html, xlsx or json (required)\n"
+    "  --document FILE     make the table of a table document (.qtx) saved by the\n"
+    "                      desktop program: its settings, Delta T table and time\n"
+    "                      range; the table options above cannot be given with it\n"
+    "  --save-document FILE\n"
+    "                      write the settings the table was made with as a table\n"
+    "                      document the desktop program opens\n"
     "\n"
     "Instants in the catalogue are TD; with --timescale ut they are converted with\n"
     "the program's Delta T and shown in the chosen local time. Messages go to\n"
@@ -290,6 +303,32 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
   ApplyEclipseFilter(p, engine, type);
 }
 
+// The options that set the table; a document brings all of them.
+constexpr const char* kSettingOptions[] = {
+    "type", "body", "from", "to", "timescale", "shift", "observer", "place", "zone", "dst-rules", "frame",
+    "equinox", "time-format", "angles", "ra", "time-spans", "moon-distance", "months", "eclipse-types",
+    "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode", "critical-altitude", "temperature",
+    "pressure", "humidity"};
+
+// Document messages are written for a message box (lines separated by CR LF).
+std::string OneLine(std::string message) {
+  for (std::size_t at; (at = message.find("\r\n")) != std::string::npos;)
+    message.replace(at, 2, at > 0 && message[at - 1] == ':' ? " " : ": ");
+  return message;
+}
+
+// The settings, Delta T table and chart records of a document, as the desktop program
+// opens it.
+void ApplyDocument(const std::string& file, TTableEngine& engine) {
+  try {
+    const TTableDocument document = ReadTableDocumentFile(file, DocumentFromEngine(engine, ProgramDeltaTModel()));
+    ProgramDeltaTModel() = DocumentDeltaTModel(ProgramDeltaTModel(), ProgramDataFolder() / "DeltaT", document);
+    ApplyDocumentToEngine(engine, document);
+  } catch (const EDocumentError& e) {
+    throw CliError("--document: " + OneLine(e.what()));
+  }
+}
+
 // The busy bar only on a terminal.
 bool ProgressWanted(const ArgParser& p, const std::ostream& err) {
   return !p.Has("no-progress") && &err == &std::cerr && isatty(STDERR_FILENO);
@@ -346,36 +385,52 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "moon-distance", "months", "catalogue", "output", "format", "eclipse-types",
                      "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",
                      "critical-altitude", "temperature", "pressure", "humidity", "regression", "degree", "epoch",
-                     "unit"},
+                     "unit", "document", "save-document"},
                     {"help", "yes", "no-progress"});
   if (p.Has("help")) {
     out << kHelp;
     return 0;
   }
   if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
-  if (!p.Has("type")) throw CliError("--type is required (see --help)");
+  const auto document = p.Value("document");
+  if (document) {
+    for (const char* option : kSettingOptions)
+      if (p.Has(option)) throw CliError(std::string("--") + option + " cannot be given with --document");
+  } else if (!p.Has("type")) {
+    throw CliError("--type is required (see --help)");
+  }
   const bool regression = p.Has("regression");
   if (!regression && (p.Has("degree") || p.Has("epoch") || p.Has("unit")))
     throw CliError("--degree, --epoch and --unit go with --regression");
   if (!regression && !p.Has("format")) throw CliError("--format is required: text, csv, html, xlsx or json");
   const TTableOutputFormat format =
       ParseTableOutputFormat(LowerCase(p.Value("format").value_or(std::string("text"))));
-  const TTableType type = ParseTableType(*p.Value("type"));
 
   const std::filesystem::path catalogue =
       p.Value("catalogue") ? std::filesystem::path(*p.Value("catalogue")) : DefaultCatalogueFile();
   TTableSession session(err, p.Has("yes"), ProgressWanted(p, err), catalogue);
   TTableEngine& engine = session.Engine();
+  if (document) ApplyDocument(*document, engine);
+  const TTableType type = document ? engine.GetTableType() : ParseTableType(*p.Value("type"));
   if (!engine.HasGenerator(type))
     throw CliError("the table type \"" + TableTypeCaption(type) + "\" (" + std::to_string(type) +
                    ") is not available yet");
-  ApplySettings(p, engine);
+  if (!document) ApplySettings(p, engine);
 
   const TTableSettings& settings = engine.GetSettings();
-  if (!engine.ConfirmTableSize(settings.TableType, settings.Body,
-                               settings.JDStop - settings.JDStart))
-    throw CliError("table not calculated");
+  const double span = settings.TableType == ttRCS ? static_cast<double>(settings.RCSRange.NumDays)
+                                                  : settings.JDStop - settings.JDStart;
+  if (!engine.ConfirmTableSize(settings.TableType, settings.Body, span)) throw CliError("table not calculated");
   engine.CalculateTable();
+
+  if (auto file = p.Value("save-document")) {
+    try {
+      WriteTableDocumentFile(*file, DocumentFromEngine(engine, ProgramDeltaTModel()));
+    } catch (const EDocumentError& e) {
+      throw CliError("--save-document: " + OneLine(e.what()));
+    }
+    err << "wrote " << *file << "\n";
+  }
 
   if (regression) {
     if (auto file = p.Value("output")) {
