@@ -3,6 +3,7 @@
 #include "app/DocumentCommands.h"
 #include "app/LocationPart.h"
 #include "app/MainWindow.h"
+#include "app/OutputCommands.h"
 #include "app/SettingsCommands.h"
 
 namespace qv::app {
@@ -11,6 +12,7 @@ void AttachParts(MainWindow& window) {
   // One line per part: each part's object is a child of the window.
   new SettingsCommands(window);
   new DocumentCommands(window);
+  new OutputCommands(window);
   new LocationPart(window);
 }
 

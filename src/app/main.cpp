@@ -14,6 +14,7 @@
 #include "app/DocumentCommands.h"
 #include "app/MainWindow.h"
 #include "app/ProgramApplication.h"
+#include "app/PrintPdfCommand.h"
 #include "app/ProgramIcon.h"
 
 namespace {
@@ -23,11 +24,15 @@ constexpr int kSplashMilliseconds = 1000;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A report for a script: no window, so no display is needed.
+  const bool printPdf = qv::app::IsPrintPdfCommand(argc, argv);
+  if (printPdf) qputenv("QT_QPA_PLATFORM", "offscreen");
   qv::app::ProgramApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   QApplication::setWindowIcon(qv::app::ProgramIcon());
 
   const qv::app::AppFolders folders = qv::app::SetUpFolders();
+  if (printPdf) return qv::app::RunPrintPdf(QApplication::arguments(), folders);
   if (const QString problem = qv::app::SetUpDeltaT(folders); !problem.isEmpty())
     QMessageBox::warning(nullptr, QStringLiteral("Quorvane"), problem);
 
