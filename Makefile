@@ -8,7 +8,7 @@ CATALOGUE := $(BUILD_DIR)/share/quorvane/qvt.db
 SHOTS := $(BUILD_DIR)/screenshots
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench screenshots clean
+.PHONY: all deps configure build run test bench screenshots package fuzz clean
 
 all: build
 
@@ -48,6 +48,16 @@ screenshots: build
 	@mkdir -p $(SHOTS)
 	@[ -f $(SHOTS)/qvt.db ] || $(CLI) catalogue build --from 1940 --to 2060 --out $(SHOTS)/qvt.db --no-progress
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quorvane-screenshots --catalogue $(SHOTS)/qvt.db --out $(SHOTS)
+
+# A Debian package of the program, its data (the catalogue too when it has been built)
+# and its desktop files, in build/package.
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+# The document reader under libFuzzer for FUZZ_SECONDS (default 300) in build-fuzz;
+# installs clang when missing. Not run by the test suite.
+fuzz:
+	bash scripts/fuzz.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -46,7 +46,7 @@ mode_t NewFileMode(const std::filesystem::path& file) {
 void LoadXmlFile(const std::filesystem::path& file, pugi::xml_document& xml) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw EDocumentError(kFileNotFoundMessage + file.string());
-  const pugi::xml_parse_result result = xml.load_file(file.c_str(), pugi::parse_default, pugi::encoding_auto);
+  const pugi::xml_parse_result result = xml.load_file(file.c_str(), kDocumentParseOptions, pugi::encoding_auto);
   if (!result)
     throw EDocumentError(kReadErrorMessage + file.string() + "\r\n" + result.description() + " (at byte " +
                          std::to_string(result.offset) + ")");
@@ -116,7 +116,7 @@ void WriteTableDocumentFile(const std::filesystem::path& file, const TTableDocum
 std::string ReadLayoutFile(const std::filesystem::path& file) {
   pugi::xml_document xml;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec) || !xml.load_file(file.c_str())) return {};
+  if (!std::filesystem::is_regular_file(file, ec) || !xml.load_file(file.c_str(), kDocumentParseOptions)) return {};
   return ReadLayoutElement(xml.document_element());
 }
 

@@ -2,6 +2,8 @@
 // Table documents, the configuration and layout files on disk: XML 1.0 in UTF-8,
 // indented by two blanks, written through a temporary file in the same folder that
 // replaces the old file only when complete.
+#include <pugixml.hpp>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,16 +11,16 @@
 #include "documents/Configuration.h"
 #include "documents/TableDocument.h"
 
-namespace pugi {
-class xml_document;
-}
-
 namespace qv {
 
 // Messages; the file's path follows.
 inline constexpr const char* kFileNotFoundMessage = "File not found:\r\n";
 inline constexpr const char* kReadErrorMessage = "An error occurred while reading the file\r\n";
 inline constexpr const char* kSaveErrorMessage = "An error occurred while saving the file\r\n";
+
+// How documents are parsed: an element whose only content is blanks keeps them (a
+// place name of blanks reads back as written).
+inline constexpr unsigned kDocumentParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 // Loads an XML file. EDocumentError: kFileNotFoundMessage + path when it does not
 // exist, kReadErrorMessage + path and the reason when it is no well-formed XML.

@@ -18,8 +18,10 @@ namespace {
 // The Julian days a time range may take (1 January -2999 and 1 January 3000, 0h).
 constexpr double kJDMin = 625673.5;
 constexpr double kJDMax = 2816787.5;
-constexpr double kHalfPi = 1.57079632679489662;
-constexpr double kTwoPi = 6.28318530717958648;
+// Latitude and longitude limits (pi/2 and 2 pi, radians), rounded up to the 12 digits
+// a document writes, so that every value read is read again after writing.
+constexpr double kLatitudeLimit = 1.5707963268;
+constexpr double kLongitudeLimit = 6.28318530718;
 constexpr double kMaxFloat = std::numeric_limits<double>::max();
 // A generous bound for counts, widths and ticks: far beyond any sensible value, small
 // enough that no arithmetic on it overflows.
@@ -91,9 +93,14 @@ class TValueReader {
     return *value;
   }
 
+  // Line breaks as the XML reader gives them: a carriage return (only possible as
+  // "&#13;") becomes a line feed, as it would after the next writing and reading.
   std::string String(const char* name, const std::string& fallback) const {
     const pugi::xml_node node = FNode.child(name);
-    return node ? std::string(node.text().get()) : fallback;
+    if (!node) return fallback;
+    std::string text = node.text().get();
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
   }
 
   // `name` empty: the problem is with this element as a whole.
@@ -165,8 +172,8 @@ bool IsSarosList(const std::string& text) {
 
 void ReadObserver(const TValueReader& r, TObserverData& o) {
   o.SetPlace(r.String("Place", o.GetPlace()));
-  o.SetGeoLongitude(r.Float("GeoLongitude", static_cast<double>(o.GetGeoLongitude()), -kTwoPi, kTwoPi));
-  o.SetGeoLatitude(r.Float("GeoLatitude", static_cast<double>(o.GetGeoLatitude()), -kHalfPi - 1e-12, kHalfPi + 1e-12));
+  o.SetGeoLongitude(r.Float("GeoLongitude", static_cast<double>(o.GetGeoLongitude()), -kLongitudeLimit, kLongitudeLimit));
+  o.SetGeoLatitude(r.Float("GeoLatitude", static_cast<double>(o.GetGeoLatitude()), -kLatitudeLimit, kLatitudeLimit));
   o.SetGeoElevation(r.Float("GeoElevation", static_cast<double>(o.GetGeoElevation()), -12000, 100000));
   o.SetTemperature(r.Float("Temperature", static_cast<double>(o.GetTemperature()), -273.15, 1000));
   o.SetPressure(r.Float("Pressure", static_cast<double>(o.GetPressure()), 0, 100000));

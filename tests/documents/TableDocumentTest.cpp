@@ -302,6 +302,21 @@ TEST_F(DocumentFileTest, FailedWriteLeavesTheOldFileAndSaysWhy) {
   EXPECT_EQ(Read(file), "old content");
 }
 
+TEST_F(DocumentFileTest, TextsReadBackAsWritten) {
+  // Blanks alone and a carriage return written as a character reference: both come
+  // back unchanged after the next saving.
+  const fs::path file = FFolder / "texts.qtx";
+  TTableDocument d;
+  d.Settings.Location.SetPlace("  ");
+  d.PlotInfo.Caption = "a\rb";
+  WriteTableDocumentFile(file, d);
+  const TTableDocument read = ReadTableDocumentFile(file, {});
+  EXPECT_EQ(read.Settings.Location.GetPlace(), "  ");
+  EXPECT_EQ(read.PlotInfo.Caption, "a\nb");
+  WriteTableDocumentFile(file, read);
+  EXPECT_EQ(TableDocumentText(ReadTableDocumentFile(file, {})), TableDocumentText(read));
+}
+
 TEST_F(DocumentFileTest, LayoutFileRoundTrips) {
   const fs::path file = FFolder / "standard.lyt";
   WriteLayoutFile(file, "AAAA/wAAAAD9");
