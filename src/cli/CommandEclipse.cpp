@@ -105,6 +105,8 @@ std::vector<TSolarCanonEntry> Canon(TEphemerisContext& ctx, double yearFrom, dou
 
 TSolarCanonEntry ByCatalogueNumber(TEphemerisContext& ctx, long number) {
   if (number < 1) throw CliError("--catalogue-number: must be 1 or more");
+  // The canon holds about 11,900 eclipses; far beyond, the search year would not fit.
+  if (number > 2 * 11898) throw CliError("no solar eclipse with catalogue number " + std::to_string(number));
   const double year = kSolarCanonFirstYear + (static_cast<double>(number) - 1) / kEclipsesPerYear;
   for (double margin : {4.0, 40.0}) {
     for (const TSolarCanonEntry& e : Canon(ctx, year - margin, year + margin))

@@ -26,6 +26,7 @@ const std::map<std::string, Subcommand>& Subcommands() {
       {"catalogue", {RunCatalogue, "build or inspect the event catalogue"}},
       {"eclipse", {RunEclipse, "elements and circumstances of one eclipse"}},
       {"handover", {RunHandover, "the sibling program's document for one row of a table"}},
+      {"places", {RunPlaces, "search the places store (IDs for --place-id)"}},
   };
   return table;
 }
@@ -64,7 +65,11 @@ int RunCli(const Args& given, std::ostream& out, std::ostream& err) {
   try {
     // Every command computes with the program's Delta T model, set up as the program
     // does at start (built-in table, "deltaT.dat", the "JPL HORIZONS" table file).
-    SetUpProgramDeltaT();
+    // Help texts and the catalogue's information do without it, so a damaged table
+    // file does not stand in their way.
+    const bool help = std::find(args.begin(), args.end(), "--help") != args.end();
+    const bool info = name == "catalogue" && args.size() > 1 && args[1] == "info";
+    if (!help && !info) SetUpProgramDeltaT();
     return it->second.run(Args(args.begin() + 1, args.end()), out, err);
   } catch (const std::exception& e) {
     err << "quorvane-cli " << name << ": " << e.what() << "\n";

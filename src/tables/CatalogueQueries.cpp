@@ -1,5 +1,6 @@
 #include "tables/CatalogueQueries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,9 +63,13 @@ void BuildCanonQuery(TCatalogueQuery& q, bool solar, const TEclipseFilterInfo& f
       if (filter.EclipseTypes[static_cast<size_t>(i)]) q.AddLine(solar ? kSolarTypes[i] : kLunarTypes[i]);
     // No code begins with X: with no type selected no eclipse is found.
     q.AddLine("(ECLTYPE LIKE 'X%')) AND");
-    if (filter.Magnitude > 0)
+    if (filter.Magnitude > 0) {
+      // No eclipse comes near a magnitude of 10; a larger limit must still find none
+      // rather than overflow the stored units.
+      const double magnitude = std::min(filter.Magnitude, 10.0);
       q.AddLine(std::string(solar ? "(MAG >= " : "(MAGUMBRA >= ") +
-                Int(static_cast<std::int64_t>(std::nearbyint(filter.Magnitude * 10000))) + ") AND");
+                Int(static_cast<std::int64_t>(std::nearbyint(magnitude * 10000))) + ") AND");
+    }
     if (!filter.Saros.empty()) q.AddIntegerListLine("(SAROSNUM IN (", filter.Saros, ")) AND");
   }
   AddRange(q, "JD", jdStart, jdStop, ")");

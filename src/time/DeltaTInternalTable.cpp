@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <system_error>
 
 #include "time/Calendars.h"
 #include "time/DeltaTFormula.h"
@@ -74,6 +75,9 @@ std::array<std::uint8_t, kInternalDeltaTRecordSize> EncodeInternalDeltaTTable(co
 }
 
 bool ReplaceInternalDeltaTTable(TInternalDeltaTTable& table, const std::filesystem::path& file) {
+  // Regular files only: a FIFO named like the file must not block the start.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   std::array<std::uint8_t, kInternalDeltaTRecordSize> bytes{};

@@ -19,6 +19,7 @@ enum TDeltaTTableError : std::int32_t {
   dteTooMuchData = 3,
   dteOutOfRange = 4,      // neither a year in -3000..3000 nor a JD in 625000..2817000
   dteNotAscending = 5,
+  dteDeltaTOutOfRange = 6,  // |Delta T| beyond any physical value (kMaxDeltaTSeconds)
 };
 
 // One entry. Both are 32-bit floats, as in the stored layout: the JD is held to about a

@@ -17,6 +17,9 @@ constexpr double kFirstYear = -3000.0;
 constexpr double kLastYear = 3000.0;
 constexpr double kFirstJD = 625000.0;
 constexpr double kLastJD = 2817000.0;
+// Delta T never comes near a million seconds (about 11.6 days) within the program's
+// range; a larger value is a damaged file, not data.
+constexpr double kMaxDeltaTSeconds = 1e6;
 
 // Removes blanks and control characters (CR of DOS line ends, tabs) at both ends.
 std::string_view Trim(std::string_view s) {
@@ -46,8 +49,7 @@ TDeltaTTableError ReadEntry(std::string_view line, TDeltaTEntry& entry) {
   const auto x = ReadNumber(Trim(line.substr(0, colon)));
   const auto seconds = ReadNumber(Trim(line.substr(colon + 1)));
   if (!x || !seconds) return dteSyntaxError;
-  // A value too large for the stored 32-bit float would turn into infinity.
-  if (!std::isfinite(static_cast<float>(*seconds))) return dteSyntaxError;
+  if (!(std::fabs(*seconds) <= kMaxDeltaTSeconds)) return dteDeltaTOutOfRange;
   if (*x >= kFirstYear && *x <= kLastYear) {
     entry.JD = static_cast<float>(EpochToJD(*x));
   } else if (*x >= kFirstJD && *x <= kLastJD) {
@@ -89,6 +91,7 @@ std::string DeltaTTableErrorMessage(const TDeltaTTable& table) {
     case dteTooMuchData: return head + line + ": Too much data.\r\n" + table.FileName;
     case dteOutOfRange: return head + line + ": JD or year out of range.\r\n" + table.FileName;
     case dteNotAscending: return head + line + ": No ascending order.\r\n" + table.FileName;
+    case dteDeltaTOutOfRange: return head + line + ": Delta T out of range.\r\n" + table.FileName;
     default: return head + line + "\r\n" + table.FileName;
   }
 }
@@ -96,9 +99,10 @@ std::string DeltaTTableErrorMessage(const TDeltaTTable& table) {
 std::int32_t LoadDeltaTTable(TDeltaTTable& table, const std::string& fileName) {
   ClearDeltaTTable(table, fileName);
   std::error_code ec;
-  const bool isFolder = std::filesystem::is_directory(fileName, ec);
+  // Regular files only: a folder does not read and a FIFO or device would block.
+  const bool regular = std::filesystem::is_regular_file(fileName, ec);
   std::ifstream in;
-  if (!isFolder) in.open(fileName, std::ios::binary);
+  if (regular) in.open(fileName, std::ios::binary);
   const TDeltaTTableError error = in.is_open() ? ReadTable(in, table) : dteFileNotFound;
   if (error == dteNone) {
     table.IsLoaded = true;

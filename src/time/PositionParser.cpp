@@ -65,6 +65,9 @@ TParsedPosition ParsePosition(const std::string& text) {
   result.Letter = letter;
   if (count == 2) {
     const Extended degrees = ReadDecimal(items[0]);
+    // Beyond a full turn the degree count would not fit the angle's integer fields.
+    if (!(degrees >= -360.0L && degrees <= 360.0L))
+      throw EConvertError("position out of range (" + items[0] + ")");
     result.Angle = DegreesToDegAngle(negative ? -degrees : degrees);
     return result;
   }

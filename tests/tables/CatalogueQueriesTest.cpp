@@ -56,6 +56,10 @@ TEST(CatalogueQueries, CanonFilterClauses) {
   EXPECT_EQ(q.GetSQL(),
             "SELECT * FROM Table_09 WHERE (\n(\n(ECLTYPE LIKE 'N%') OR\n(ECLTYPE LIKE 'X%')) AND\n"
             "(JD >= 2451544.5) AND\n(JD <= 2455197.5))\nORDER BY JD");
+  // A limit far beyond any eclipse finds none instead of overflowing the stored units.
+  filter.Magnitude = 1e15;
+  BuildCanonQuery(q, true, filter, 2451544.5, 2455197.5);
+  EXPECT_NE(q.GetSQL().find("(MAG >= 100000)"), std::string::npos) << q.GetSQL();
 }
 
 class CanonQueryTest : public test::CatalogueFixture {};

@@ -150,6 +150,8 @@ TEST(AngleText, PositionErrors) {
       {ParseAny, "52 30 60 N", "seconds out of range in position-string (60)"},
       {ParseLatitude, "95 0 0 N", "position out of range (95 0 0 N)"},
       {ParseLatitude, "350 N", "position out of range (350 N)"},
+      {ParseLatitude, "3000000000 N", "position out of range (3000000000)"},
+      {ParseLatitude, "1e300 N", "position out of range (1e300)"},
       {ParseLatitude, "52 30 E", "invalid item in position-string (E)"},
       {ParseLongitude, "52 30 N", "invalid item in position-string (N)"},
   };

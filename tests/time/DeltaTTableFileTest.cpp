@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "time/Calendars.h"
 #include "time/DeltaTTable.h"
+#include "time/DeltaTInternalTable.h"
 #include "time/DeltaTTableFile.h"
 
 namespace qv {
@@ -86,7 +88,8 @@ TEST_F(DeltaTTableFile, RefusedLinesGiveTheirCodeLineAndMessage) {
       {"abc : 1\n", dteSyntaxError, "Line 1: Syntax error."},
       {"2000 :\n", dteSyntaxError, "Line 1: Syntax error."},
       {"2000 : nan\n", dteSyntaxError, "Line 1: Syntax error."},
-      {"2000 : 1e60\n", dteSyntaxError, "Line 1: Syntax error."},
+      {"2000 : 1e60\n", dteDeltaTOutOfRange, "Line 1: Delta T out of range."},
+      {"1900 : -2.7\n2000 : 1e20\n", dteDeltaTOutOfRange, "Line 2: Delta T out of range."},
       {"1900 : 1\n\n3001 : 70\n", dteOutOfRange, "Line 3: JD or year out of range."},
       {"624999 : 1\n", dteOutOfRange, "Line 1: JD or year out of range."},
       {"2817000.5 : 1\n", dteOutOfRange, "Line 1: JD or year out of range."},
@@ -101,6 +104,17 @@ TEST_F(DeltaTTableFile, RefusedLinesGiveTheirCodeLineAndMessage) {
     EXPECT_EQ(Load(path, &message), c.code);
     EXPECT_EQ(message, std::string("Error reading delta-T table:\r\n") + c.ending + "\r\n" + path);
   }
+}
+
+TEST_F(DeltaTTableFile, AFifoIsRefusedWithoutWaitingForAWriter) {
+  const auto fifo = std::filesystem::temp_directory_path() / "qv_deltat_fifo";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string message;
+  EXPECT_EQ(Load(fifo.string(), &message), dteFileNotFound);
+  TInternalDeltaTTable internal;
+  EXPECT_FALSE(ReplaceInternalDeltaTTable(internal, fifo));
+  std::filesystem::remove(fifo);
 }
 
 TEST_F(DeltaTTableFile, MissingFileIsNotFound) {
