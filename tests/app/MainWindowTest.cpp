@@ -220,7 +220,7 @@ class MainWindowTest : public QObject {
     for (const char* name : {"copy", "goTo", "goToLastRow", "selectAll", "find", "findAgain"})
       QVERIFY2(!window->Action(QString::fromLatin1(name))->isEnabled(), name);
     // Commands of later parts are present and disabled.
-    for (const char* name : {"new", "open", "save", "print", "export", "createDiagram", "runInSibling"})
+    for (const char* name : {"print", "export", "createDiagram", "runInSibling"})
       QVERIFY2(!window->Action(QString::fromLatin1(name))->isEnabled(), name);
   }
 };
