@@ -17,17 +17,17 @@ ArgParser::ArgParser(std::vector<std::string> args, std::set<std::string> valueO
         name = name.substr(0, eq);
       }
       if (flags.count(name)) {
-        if (inlineValue) throw CliError("option --" + name + " takes no value");
+        if (inlineValue) throw CliUsageError("option --" + name + " takes no value");
         flagsSeen_.insert(name);
       } else if (valueOptions.count(name)) {
         if (inlineValue) {
           values_.emplace(name, *inlineValue);
         } else {
-          if (i + 1 >= args.size()) throw CliError("option --" + name + " needs a value");
+          if (i + 1 >= args.size()) throw CliUsageError("option --" + name + " needs a value");
           values_.emplace(name, args[++i]);
         }
       } else {
-        throw CliError("unknown option --" + name + " (see --help)");
+        throw CliUsageError("unknown option --" + name + " (see --help)");
       }
     } else {
       positional_.push_back(a);

@@ -17,6 +17,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A command line that does not parse (unknown option, missing value, stray argument):
+// the program exits with 2 rather than 1.
+class CliUsageError : public CliError {
+public:
+  using CliError::CliError;
+};
+
 class ArgParser {
 public:
   // valueOptions take a value; flags do not. Both are given without the leading "--".

@@ -89,11 +89,14 @@ int RunDefault(const Args& args, std::ostream& out, std::ostream& err) {
       out << kHelp;
       return 0;
     }
-    if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
+    if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
     TDefaultTableOptions options;
     options.Catalogue = DefaultCatalogueFile();
     options.ShowProgress = &err == &std::cerr && isatty(STDERR_FILENO);
     return PrintDefaultTable(options, out, err);
+  } catch (const CliUsageError& e) {
+    err << "quorvane-cli: " << e.what() << "\n";
+    return 2;
   } catch (const std::exception& e) {
     // Reached directly when the program is started without arguments.
     err << "quorvane-cli: " << e.what() << "\n";

@@ -139,7 +139,7 @@ int RunDeltaT(const Args& argv, std::ostream& out, std::ostream& /*err*/) {
     out << kHelp;
     return 0;
   }
-  if (!args.Positional().empty()) throw CliError("unexpected argument '" + args.Positional().front() + "'");
+  if (!args.Positional().empty()) throw CliUsageError("unexpected argument '" + args.Positional().front() + "'");
   const std::vector<Extended> jds = InstantsFromOptions(args);
 
   const std::filesystem::path dataFolder = ProgramDataFolder();

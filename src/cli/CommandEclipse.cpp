@@ -212,7 +212,7 @@ int RunEclipse(const Args& args, std::ostream& out, std::ostream& /*err*/) {
     out << kHelp;
     return 0;
   }
-  if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
+  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
   if (p.Has("catalogue-number") == p.Has("date"))
     throw CliError("give either --catalogue-number or --date");
   double latitude = 0, longitudeEast = 0;

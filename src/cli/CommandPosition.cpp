@@ -232,7 +232,7 @@ int RunPosition(const Args& args, std::ostream& out, std::ostream& /*err*/) {
     out << kHelp;
     return 0;
   }
-  if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
+  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
   if (!p.Has("body")) throw CliError("--body is required");
   if (p.Has("tt") && p.Has("ut")) throw CliError("give --tt or --ut, not both");
 

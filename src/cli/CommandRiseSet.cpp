@@ -143,7 +143,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
     out << kHelp;
     return 0;
   }
-  if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
+  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
   if (!p.Has("body")) throw CliError("--body is required");
   const double latitude = RequiredNumber(p, "lat", -90, 90);
   const double longitudeEast = RequiredNumber(p, "lon", -180, 180);

@@ -82,7 +82,7 @@ constexpr const char* kHelp =
     "                      latitude (north positive) and longitude (EAST positive) in\n"
     "                      degrees, height in metres (default Berlin)\n"
     "  --place NAME        place name of the observer\n"
-    "  --zone HOURS        standard time zone, hours east of UT (-14..14)\n"
+    "  --zone HOURS        standard time zone, hours east of UT (-13..13)\n"
     "  --dst-rules LINE    one daylight-saving rule line of 32 characters, as\n"
     "                      \"202-003###203-010###199600000600\"; repeat for several\n"
     "                      lines; replaces the observer's rules\n"
@@ -213,6 +213,12 @@ std::string ParseDSTRules(const std::vector<std::string>& lines) {
     TDaylightSavingTime rule;
     if (!ParseDSTLine(line, rule) || !IsValidDSTRule(rule.StartRule) || !IsValidDSTRule(rule.StopRule))
       throw CliError("--dst-rules: not a daylight-saving rule line ('" + line + "')");
+    // The line format allows shifts of -99..999 minutes and any order of the years;
+    // real rules shift by up to three hours and run forward in time.
+    if (rule.value <= 0 || rule.value > 180)
+      throw CliError("--dst-rules: the shift must be 1..180 minutes ('" + line + "')");
+    if (rule.YearStart != 0 && rule.YearStop != 0 && rule.YearStart > rule.YearStop)
+      throw CliError("--dst-rules: the first year of validity is after the last ('" + line + "')");
     rules += (rules.empty() ? "" : "\r\n") + line;
   }
   return rules;
@@ -227,7 +233,7 @@ void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
   if (auto place = p.Value("place")) observer.SetPlace(*place);
   if (auto zone = p.Value("zone")) {
     const double hours = ArgParser::ParseNumber(*zone, "--zone");
-    if (!(hours >= -14 && hours <= 14)) throw CliError("--zone: hours outside -14..14");
+    if (!(hours >= -13 && hours <= 13)) throw CliError("--zone: hours outside -13..13");
     observer.SetStdTimeZone(static_cast<int32_t>(std::lround(hours * 3600)));
   }
   if (p.Has("dst-rules")) observer.SetDSTs(ParseDSTRules(p.Values("dst-rules")));
@@ -391,7 +397,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
     out << kHelp;
     return 0;
   }
-  if (!p.Positional().empty()) throw CliError("unexpected argument '" + p.Positional()[0] + "'");
+  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
   const auto document = p.Value("document");
   if (document) {
     for (const char* option : kSettingOptions)

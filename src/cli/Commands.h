@@ -20,6 +20,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err);
 int RunCatalogue(const Args& args, std::ostream& out, std::ostream& err);
 int RunEclipse(const Args& args, std::ostream& out, std::ostream& err);
 int RunHandover(const Args& args, std::ostream& out, std::ostream& err);
+int RunPlaces(const Args& args, std::ostream& out, std::ostream& err);
 
 // Sets up the program's Delta T model (ComputeDeltaT) as the program does at start:
 // built-in table, "deltaT.dat" and the table file "JPL HORIZONS" of the program data

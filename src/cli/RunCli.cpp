@@ -71,6 +71,9 @@ int RunCli(const Args& given, std::ostream& out, std::ostream& err) {
     const bool info = name == "catalogue" && args.size() > 1 && args[1] == "info";
     if (!help && !info) SetUpProgramDeltaT();
     return it->second.run(Args(args.begin() + 1, args.end()), out, err);
+  } catch (const CliUsageError& e) {
+    err << "quorvane-cli " << name << ": " << e.what() << "\n";
+    return 2;
   } catch (const std::exception& e) {
     err << "quorvane-cli " << name << ": " << e.what() << "\n";
     return 1;

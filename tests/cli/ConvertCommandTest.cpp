@@ -106,8 +106,12 @@ TEST(ConvertCommand, HelpDescribesTheOutput) {
   EXPECT_NE(r.out.find("--dst-rules"), std::string::npos);
 }
 
-TEST(DefaultCommand, RefusesExtraArguments) {
-  EXPECT_EQ(RunCommand({"default", "extra"}).code, 1);
+// Usage errors exit with 2, input and calculation errors with 1.
+TEST(DefaultCommand, UsageErrorsExitWith2) {
+  EXPECT_EQ(RunCommand({"default", "extra"}).code, 2);
+  EXPECT_EQ(RunCommand({"convert", "--bogus"}).code, 2);
+  EXPECT_EQ(RunCommand({"convert", "--jd"}).code, 2);
+  EXPECT_EQ(RunCommand({"convert", "--jd", "x"}).code, 1);
 }
 
 }  // namespace

@@ -150,8 +150,13 @@ TEST_F(TableCommandTest, ClearErrors) {
        "--from must not be after --to"},
       {{"table", "--type", "0", "--observer", "52.5", "--format", "text"}, "LAT,LON"},
       {{"table", "--type", "0", "--observer", "95,10", "--format", "text"}, "latitude outside"},
+      {{"table", "--type", "0", "--zone", "14", "--format", "text"}, "--zone: hours outside -13..13"},
       {{"table", "--type", "0", "--dst-rules", "202-003###203-010###1996000006", "--format", "text"},
        "not a daylight-saving rule line"},
+      {{"table", "--type", "0", "--dst-rules", "202-003###203-010###199600009990", "--format", "text"},
+       "the shift must be 1..180 minutes"},
+      {{"table", "--type", "0", "--dst-rules", "202-003###203-010###200019960600", "--format", "text"},
+       "the first year of validity is after the last"},
       {{"table", "--type", "0", "--frame", "horizontal", "--format", "text"},
        "--frame: equatorial, ecliptical"},
   };
