@@ -1,5 +1,7 @@
 #include "cli/TableSession.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -60,19 +62,38 @@ void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& o
   }
 }
 
-void WriteFileAtomically(const std::filesystem::path& file,
+void WriteFileAtomically(const std::filesystem::path& given,
                          const std::function<void(std::ostream&)>& write) {
+  std::error_code ec;
+  // A link is followed, so the file it names is replaced and the link stays.
+  std::filesystem::path file = given;
+  for (int hops = 0; hops < 16 && std::filesystem::is_symlink(file, ec); ++hops) {
+    const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+    if (ec) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    if (std::filesystem::is_directory(status)) throw CliError("cannot write " + given.string() + ": it is a folder");
+    // A device or a pipe takes the text as it comes; it must never be replaced.
+    std::ofstream stream(file, std::ios::binary);
+    if (!stream) throw CliError("cannot write " + given.string() + ": " + std::strerror(errno));
+    write(stream);
+    stream.flush();
+    if (!stream) throw CliError("cannot write " + given.string() + ": " + std::strerror(errno));
+    return;
+  }
   std::filesystem::path temporary = file;
   temporary += "." + std::to_string(::getpid()) + ".tmp";
   try {
     {
       std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-      if (!stream) throw CliError("cannot write " + temporary.string());
+      if (!stream) throw CliError("cannot write " + temporary.string() + ": " + std::strerror(errno));
       write(stream);
       stream.flush();
-      if (!stream) throw CliError("cannot write " + temporary.string());
+      // A full disk shows here: say why rather than only that it failed.
+      if (!stream) throw CliError("cannot write " + temporary.string() + ": " + std::strerror(errno));
     }
-    std::error_code ec;
     std::filesystem::rename(temporary, file, ec);
     if (ec) throw CliError("cannot write " + file.string() + ": " + ec.message());
   } catch (...) {

@@ -172,6 +172,23 @@ TEST_F(TableCommandTest, ClearErrors) {
   EXPECT_NE(missing.err.find("catalogue not found"), std::string::npos);
 }
 
+TEST_F(TableCommandTest, OutputThroughALinkOrToADeviceKeepsThem) {
+  const std::filesystem::path target = FFolder / "target.csv";
+  const std::filesystem::path link = FFolder / "link.csv";
+  std::filesystem::create_symlink("target.csv", link);
+  const TRun viaLink = Run({"table", "--type", "0", "--from", "1990", "--to", "1991", "--format", "csv",
+                            "--output", link.string()});
+  ASSERT_EQ(viaLink.code, 0) << viaLink.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_GT(std::filesystem::file_size(target), 0u);
+
+  const TRun full = Run({"table", "--type", "0", "--from", "1990", "--to", "1991", "--format", "csv",
+                         "--output", "/dev/full"});
+  EXPECT_EQ(full.code, 1);
+  EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
 TEST_F(TableCommandTest, OutputFileIsWrittenWhole) {
   const std::filesystem::path file = FFolder / "seasons.csv";
   const TRun r = Run({"table", "--type", "0", "--from", "1990", "--to", "2000", "--format", "csv",
