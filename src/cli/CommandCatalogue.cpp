@@ -49,7 +49,8 @@ constexpr const char* kHelp =
     "Uranus and Neptune phenomena start in 1700. Messages and the progress bar go to\n"
     "standard error; info writes 'name: value' lines to standard output.\n";
 
-// Set by SIGINT/SIGTERM while a build runs; the builder polls it.
+// Set by SIGINT/SIGTERM/SIGHUP (a closed terminal) while a build runs; the builder
+// polls it, so the temporary file is removed.
 std::atomic<bool> gCancelRequested{false};
 
 extern "C" void RequestCancel(int) { gCancelRequested = true; }
@@ -61,15 +62,18 @@ class TCancelOnSignal {
     gCancelRequested = false;
     FOldInt = std::signal(SIGINT, RequestCancel);
     FOldTerm = std::signal(SIGTERM, RequestCancel);
+    FOldHup = std::signal(SIGHUP, RequestCancel);
   }
   ~TCancelOnSignal() {
     std::signal(SIGINT, FOldInt);
     std::signal(SIGTERM, FOldTerm);
+    std::signal(SIGHUP, FOldHup);
   }
 
  private:
   void (*FOldInt)(int);
   void (*FOldTerm)(int);
+  void (*FOldHup)(int);
 };
 
 std::filesystem::path DefaultCatalogue() { return ProgramDataFolder() / "qvt.db"; }

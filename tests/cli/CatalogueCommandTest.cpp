@@ -3,10 +3,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "cli/CliRunSupport.h"
 #include "cli/Commands.h"
 
 namespace qv::cli {
@@ -74,3 +79,27 @@ TEST(CatalogueCommand, BuildThenInfo) {
 
 }  // namespace
 }  // namespace qv::cli
+
+namespace {
+
+// A closed terminal (SIGHUP) cancels a build like Ctrl+C: no temporary file is left and
+// no catalogue appears.
+TEST(CatalogueCommand, HangUpCancelsTheBuildAndLeavesNothing) {
+  const auto folder = std::filesystem::temp_directory_path() / "qv_catalogue_hangup";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto output = folder / "qvt.db";
+  std::thread hangUp([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::raise(SIGHUP);
+  });
+  const qv::cli::test::TRun r = qv::cli::test::RunCommand(
+      {"catalogue", "build", "--from", "-2999", "--to", "3000", "--out", output.string(), "--no-progress"});
+  hangUp.join();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("cancelled"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
