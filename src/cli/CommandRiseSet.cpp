@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/ArgParser.h"
+#include "cli/PlacesOption.h"
 #include "cli/WeatherOptions.h"
 #include "cli/BodyOption.h"
 #include "cli/Commands.h"
@@ -37,6 +38,9 @@ constexpr const char* kHelp =
     "  --lat DEG        geographic latitude, north positive\n"
     "  --lon DEG        geographic longitude, EAST positive\n"
     "  --height M       height above sea level in metres (default 0)\n"
+    "  --place-id N     position and height of place N of the places store (see\n"
+    "                   'places search') instead of --lat/--lon/--height\n"
+    "  --places FILE    the places store (default: the desktop program's)\n"
     "  --from DATE      first day, YYYY-MM-DD (astronomical year, Julian calendar\n"
     "                   before 1582-10-15) or a Julian day\n"
     "  --days N         number of days (1..36600)\n"
@@ -137,7 +141,7 @@ std::string CsvFields(const TEventColumn& e) {
 
 int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const ArgParser p(args, {"body", "lat", "lon", "height", "from", "days", "mode", "critical", "format",
-                           "temperature", "pressure", "humidity"},
+                           "temperature", "pressure", "humidity", "place-id", "places"},
                     {"help"});
   if (p.Has("help")) {
     out << kHelp;
@@ -145,9 +149,16 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   }
   if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
   if (!p.Has("body")) throw CliError("--body is required");
-  const double latitude = RequiredNumber(p, "lat", -90, 90);
-  const double longitudeEast = RequiredNumber(p, "lon", -180, 180);
-  const double height = p.Has("height") ? RequiredNumber(p, "height", -1000, 10000) : 0.0;
+  // A stored place (--place-id) gives the position; --lat, --lon and --height replace it.
+  TObserverData observer;
+  const bool stored = ApplyPlaceIdOption(p, observer);
+  const double latitude =
+      stored && !p.Has("lat") ? RadToDeg(observer.GetGeoLatitude()) : RequiredNumber(p, "lat", -90, 90);
+  const double longitudeEast =
+      stored && !p.Has("lon") ? -RadToDeg(observer.GetGeoLongitude()) : RequiredNumber(p, "lon", -180, 180);
+  const double height = p.Has("height")  ? RequiredNumber(p, "height", -1000, 10000)
+                        : stored         ? static_cast<double>(observer.GetGeoElevation())
+                                         : 0.0;
   if (!p.Has("from")) throw CliError("--from is required");
   const Extended start = ParseStart(*p.Value("from"));
   const long days = p.Has("days") ? ArgParser::ParseInteger(*p.Value("days"), "--days") : 0;
@@ -168,7 +179,6 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   TRCSCalculator calculator(ctx);
   calculator.SetBody(ParseBodyOption(*p.Value("body"), {bcMercury, bcVenus, bcEMB, bcMars, bcJupiter, bcSaturn,
                                                         bcUranus, bcNeptune, bcPluto, bcMoon, bcSun}));
-  TObserverData observer;
   observer.SetGeoLatitude(DegToRad(static_cast<Extended>(latitude)));
   observer.SetGeoLongitude(-DegToRad(static_cast<Extended>(longitudeEast)));  // west positive
   observer.SetGeoElevation(height);

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "cli/ArgParser.h"
+#include "cli/PlacesOption.h"
 #include "cli/BodyOption.h"
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
@@ -81,6 +82,9 @@ constexpr const char* kHelp =
     "  --observer LAT,LON[,HEIGHT]\n"
     "                      latitude (north positive) and longitude (EAST positive) in\n"
     "                      degrees, height in metres (default Berlin)\n"
+    "  --place-id N        the observer from place N of the places store (see\n"
+    "                      'places search'); the options here refine it\n"
+    "  --places FILE       the places store (default: the desktop program's)\n"
     "  --place NAME        place name of the observer\n"
     "  --zone HOURS        standard time zone, hours east of UT (-13..13)\n"
     "  --dst-rules LINE    one daylight-saving rule line of 32 characters, as\n"
@@ -225,10 +229,12 @@ std::string ParseDSTRules(const std::vector<std::string>& lines) {
 }
 
 void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
-  if (!p.Has("observer") && !p.Has("place") && !p.Has("zone") && !p.Has("dst-rules") && !HasWeatherOptions(p))
+  if (!p.Has("observer") && !p.Has("place") && !p.Has("zone") && !p.Has("dst-rules") && !HasWeatherOptions(p) &&
+      !p.Has("place-id"))
     return;
   TObserverData observer;
   observer.Assign(engine.GetSettings().Location);
+  ApplyPlaceIdOption(p, observer);  // the options below refine the stored place
   if (auto text = p.Value("observer")) ParseObserver(*text, observer);
   if (auto place = p.Value("place")) observer.SetPlace(*place);
   if (auto zone = p.Value("zone")) {
@@ -386,7 +392,8 @@ void WriteRegression(const ArgParser& p, TTableEngine& engine, std::ostream& out
 
 int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   const ArgParser p(args,
-                    {"type", "body", "from", "to", "timescale", "shift", "observer", "place", "zone",
+                    {"type", "body", "from", "to", "timescale", "shift", "observer", "place", "zone", "place-id",
+                     "places",
                      "dst-rules", "frame", "equinox", "time-format", "angles", "ra", "time-spans",
                      "moon-distance", "months", "catalogue", "output", "format", "eclipse-types",
                      "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",

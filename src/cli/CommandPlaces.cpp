@@ -1,0 +1,85 @@
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+#include "cli/DataPaths.h"
+#include "cli/PlacesOption.h"
+#include "observer/PlaceText.h"
+#include "time/DegAngle.h"
+#include "time/PositionText.h"
+
+namespace qv::cli {
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: quorvane-cli places search TEXT [--places FILE] [--limit N]\n"
+    "\n"
+    "Lists the places of the user's places store whose name or region contains TEXT\n"
+    "(any case), each with its ID, position, height, standard time zone and the\n"
+    "daylight-saving rule lines linked to it. The ID selects the observer of 'table'\n"
+    "and 'riseset' with --place-id.\n"
+    "\n"
+    "Options:\n"
+    "  --places FILE   the places store (default: the desktop program's user.db in\n"
+    "                  the application data folder, created from the shipped seed)\n"
+    "  --limit N       at most N places (default 100)\n";
+
+}  // namespace
+
+std::string DefaultPlacesFile() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
+  else base = ".";
+  return base + "/Quorvane/user.db";
+}
+
+TPlacesStore OpenPlacesStore(const ArgParser& p) {
+  const std::string file = p.ValueOr("places", DefaultPlacesFile());
+  try {
+    return TPlacesStore::OpenOrCreate(file, (ProgramDataFolder() / "Places").string());
+  } catch (const EPlacesStoreOpenError& e) {
+    throw CliError(std::string(e.what()) + " (" + file + ")");
+  }
+}
+
+bool ApplyPlaceIdOption(const ArgParser& p, TObserverData& observer) {
+  const auto id = p.Value("place-id");
+  if (!id) return false;
+  const long n = ArgParser::ParseInteger(*id, "--place-id");
+  TPlacesStore store = OpenPlacesStore(p);
+  const auto place = store.GetPlace(n);
+  if (!place) throw CliError("--place-id: no place with ID " + std::to_string(n));
+  ObserverFromPlace(*place, store.RulesTextOfPlace(place->ID), observer);
+  return true;
+}
+
+int RunPlaces(const Args& args, std::ostream& out, std::ostream& /*err*/) {
+  const ArgParser p(args, {"places", "limit"}, {"help"});
+  if (p.Has("help")) {
+    out << kHelp;
+    return 0;
+  }
+  if (p.Positional().size() != 2 || p.Positional()[0] != "search")
+    throw CliUsageError("usage: quorvane-cli places search TEXT");
+  const long limit = p.IntegerOr("limit", 100);
+  if (limit < 1) throw CliError("--limit: at least 1");
+  TPlacesStore store = OpenPlacesStore(p);
+  try {
+    for (const TPlaceRecord& place : store.SearchPlaces(p.Positional()[1], static_cast<int>(limit))) {
+      const std::string elevation = PlaceElevationText(place.Elev);
+      out << place.ID << "  " << PlaceName(place) << "  " << LatitudeText(DegreesToDegAngle(place.Lat)) << "  "
+          << LongitudeText(DegreesToDegAngle(-place.Long)) << "  " << (elevation.empty() ? "-" : elevation)
+          << "  " << TimeZoneText(TimeZoneMinutes(place.TimeZone)) << "\n";
+      for (const TDSTRuleRecord& rule : store.RulesOfPlace(place.ID))
+        out << "    " << rule.Rule << "  ; " << rule.Description << "\n";
+    }
+  } catch (const EPlacesStoreError& e) {
+    throw CliError(e.what());
+  }
+  return 0;
+}
+
+}  // namespace qv::cli
