@@ -291,6 +291,33 @@ def land_rings(topo):
     return rings
 
 
+def map_rings(rings):
+    """Rings that cross the 180th meridian made continuous (longitudes beyond 180) and
+    given once more 360 degrees to the west, so that a map clipped at its edge fills
+    both halves; a ring around a pole (Antarctica) is closed along the pole."""
+    out = []
+    for ring in rings:
+        unwrapped = [ring[0]]
+        for lon, lat in ring[1:]:
+            prev = unwrapped[-1][0]
+            while lon - prev > 180:
+                lon -= 360
+            while prev - lon > 180:
+                lon += 360
+            unwrapped.append((lon, lat))
+        if all(-180 <= lon <= 180 for lon, _ in unwrapped):
+            out.append(ring)
+            continue
+        span = unwrapped[-1][0] - unwrapped[0][0]
+        if abs(span) > 180:  # around a pole
+            pole = -90.0 if sum(lat for _, lat in unwrapped) < 0 else 90.0
+            unwrapped += [(unwrapped[-1][0], pole), (unwrapped[0][0], pole)]
+        shift = 360 if max(lon for lon, _ in unwrapped) > 180 else -360
+        out.append(unwrapped)
+        out.append([(lon - shift, lat) for lon, lat in unwrapped])
+    return out
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -364,8 +391,9 @@ def main():
 
     topo = json.load(open(os.path.join(modules, "world-atlas/land-110m.json"), encoding="utf-8"))
     with open(os.path.join(out, "Land.txt"), "w", encoding="ascii", newline="\n") as f:
-        f.write("# Natural Earth 1:110m land polygons (public domain): one ring a line, lon,lat in degrees\n")
-        for ring in land_rings(topo):
+        f.write("# Natural Earth 1:110m land polygons (public domain): one ring a line, lon,lat in degrees;\n"
+                "# rings across 180 degrees run on past it and come twice, 360 degrees apart (the map clips them)\n")
+        for ring in map_rings(land_rings(topo)):
             f.write(" ".join("%.2f,%.2f" % p for p in ring) + "\n")
 
     reasons = collections.Counter()

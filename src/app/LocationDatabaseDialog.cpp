@@ -171,7 +171,7 @@ LocationDatabaseDialog::LocationDatabaseDialog(TPlacesStore& store, const QStrin
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-  FExpand->setEnabled(ScreenAllowsMap(this));
+  SetMapAllowed(ScreenAllowsMap(this));
   SetExpanded(expanded);
   try {
     FModel.Refresh();
@@ -221,8 +221,14 @@ void LocationDatabaseDialog::CurrentChanged() {
   FMap->SetMarker(place.Long, place.Lat);
 }
 
+void LocationDatabaseDialog::SetMapAllowed(bool allowed) {
+  FMapAllowed = allowed;
+  FExpand->setEnabled(allowed);
+  if (!allowed) SetExpanded(false);
+}
+
 void LocationDatabaseDialog::SetExpanded(bool expanded) {
-  FExpanded = expanded && ScreenAllowsMap(this);
+  FExpanded = expanded && FMapAllowed;
   FMap->setVisible(FExpanded);
   FExpand->setText(FExpanded ? QStringLiteral("<<") : QStringLiteral(">>"));
   adjustSize();
@@ -231,7 +237,7 @@ void LocationDatabaseDialog::SetExpanded(bool expanded) {
 void LocationDatabaseDialog::LocateObserver(const TObserverData& observer) {
   try {
     int row = FModel.RowOfObserver(observer);
-    if (row < 0) {
+    if (!FModel.ObserverPlaceId(observer)) {
       const auto answer = QMessageBox::question(
           this, QApplication::applicationName(),
           QString::fromStdString(TLocationListModel::AddObserverQuestion(observer)),

@@ -34,7 +34,11 @@ class LocationDatabaseDialog : public QDialog {
   // no place is chosen.
   bool ChooseFor(TObserverData& observer) const;
   bool Expanded() const { return FExpanded; }
+  // Shows or hides the map; it is shown only where the map is allowed.
   void SetExpanded(bool expanded);
+  // Whether the screen is wide enough for the map (at least 1200 pixels), found when
+  // the window is made; set for rendering on a virtual screen.
+  void SetMapAllowed(bool allowed);
 
   TLocationListModel& Model() { return FModel; }
   QTableView* Table() const { return FTable; }
@@ -60,6 +64,7 @@ class LocationDatabaseDialog : public QDialog {
   QPushButton* FExpand;
   WorldMapWidget* FMap;
   bool FExpanded = false;
+  bool FMapAllowed = false;
 };
 
 }  // namespace qv::app

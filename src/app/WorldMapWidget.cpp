@@ -45,9 +45,12 @@ void WorldMapWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
   p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(0x6f, 0x8f, 0xaf), 1));
+  const QPainterPath globe = GlobeOutline();
+  p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xcf, 0xe3, 0xf5));
-  p.drawPath(GlobeOutline());
+  p.drawPath(globe);
+  // Rings that cross the 180th meridian run on past the edge: the outline cuts them.
+  p.setClipPath(globe);
 
   p.setPen(QPen(QColor(0x5a, 0x7a, 0x4a), 0.6));
   p.setBrush(QColor(0xe6, 0xdf, 0xc8));
@@ -61,6 +64,11 @@ void WorldMapWidget::paintEvent(QPaintEvent*) {
     path.closeSubpath();
     p.drawPath(path);
   }
+
+  p.setClipping(false);
+  p.setPen(QPen(QColor(0x6f, 0x8f, 0xaf), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(globe);
 
   if (FHasMarker) {
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -87,10 +87,16 @@ int TLocationListModel::RowOfId(int64_t id) const {
   return -1;
 }
 
-int TLocationListModel::RowOfObserver(const TObserverData& observer) const {
+std::optional<int64_t> TLocationListModel::ObserverPlaceId(const TObserverData& observer) const {
   const auto [city, country] = SplitPlaceName(observer.GetPlace());
   const auto place = FStore.FindPlace(city, country);
-  return place ? RowOfId(place->ID) : -1;
+  if (!place) return std::nullopt;
+  return place->ID;
+}
+
+int TLocationListModel::RowOfObserver(const TObserverData& observer) const {
+  const auto id = ObserverPlaceId(observer);
+  return id ? RowOfId(*id) : -1;
 }
 
 std::string TLocationListModel::AddObserverQuestion(const TObserverData& observer) {

@@ -3,6 +3,7 @@
 // the rows shown, their texts, the caption, the search, and the hand-over of the
 // chosen place to the observer.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ class TLocationListModel {
   int FindCityPrefix(const std::string& text) const;
   int RowOfId(int64_t id) const;
 
-  // The row of the observer's place (its name split at the last parenthesis), or -1.
+  // The stored place of the observer (its name split at the last parenthesis).
+  std::optional<int64_t> ObserverPlaceId(const TObserverData& observer) const;
+  // Its row in the list as filtered now, or -1.
   int RowOfObserver(const TObserverData& observer) const;
   // The question asked when the observer's place is not in the store.
   static std::string AddObserverQuestion(const TObserverData& observer);

@@ -23,6 +23,7 @@
 #include "app/FindDialog.h"
 #include "app/GoToDialog.h"
 #include "app/GridView.h"
+#include "app/LocationScreens.h"
 #include "app/MainWindow.h"
 #include "app/ProgressWindow.h"
 #include "app/RCSRangeDialog.h"
@@ -160,6 +161,9 @@ int main(int argc, char* argv[]) {
   qv::app::DeltaTDialog deltaT(qv::ProgramDeltaTModel(), folders.DeltaT.toStdString(), &window);
   ok = SaveDialog(deltaT, folder, QStringLiteral("dialog-delta-t")) && ok;
   deltaT.reject();
+  ok = qv::app::SaveLocationScreens(&window, folders, [&](QWidget& w, const QString& name) {
+    return SaveDialog(w, folder, name);
+  }) && ok;
   qv::app::AboutDialog about(&window);
   ok = SaveDialog(about, folder, QStringLiteral("dialog-about")) && ok;
   qv::app::ProgressWindow progress(&window);
