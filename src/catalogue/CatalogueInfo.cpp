@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "catalogue/CatalogueWriter.h"
 #include "tables/CatalogueSchema.h"
 
@@ -25,6 +28,36 @@ bool TableExists(sqlite3* db, const std::string& name) {
   return found;
 }
 
+// The names of a table's columns, in stored order.
+std::vector<std::string> ColumnNames(sqlite3* db, const std::string& table) {
+  std::vector<std::string> names;
+  sqlite3_stmt* stmt = nullptr;
+  // The table name comes from the schema, never from input.
+  const std::string sql = "PRAGMA table_info(" + table + ")";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+  sqlite3_finalize(stmt);
+  return names;
+}
+
+// SQLite's quick check of the file's structure: empty when it is sound, else its
+// first finding.
+std::string QuickCheck(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  std::string finding;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) != SQLITE_OK ||
+      sqlite3_step(stmt) != SQLITE_ROW) {
+    finding = sqlite3_errmsg(db);
+  } else {
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
+    finding = text ? reinterpret_cast<const char*>(text) : "";
+    if (finding == "ok") finding.clear();
+  }
+  sqlite3_finalize(stmt);
+  return finding;
+}
+
 }  // namespace
 
 TCatalogueInfo ReadCatalogueInfo(const std::filesystem::path& file) {
@@ -34,10 +67,23 @@ TCatalogueInfo ReadCatalogueInfo(const std::filesystem::path& file) {
   TConnection c;
   if (sqlite3_open_v2(file.string().c_str(), &c.FDb, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
     throw ECatalogueBuildError("Cannot open the catalogue (" + file.string() + ").");
+  if (const std::string finding = QuickCheck(c.FDb); !finding.empty())
+    throw ECatalogueBuildError("The catalogue is damaged (" + file.string() + "): " + finding);
   TCatalogueInfo info;
   // Table names below come from the schema, never from input.
+  bool anyTable = false;
+  for (const TCatalogueTable& t : CatalogueTables()) anyTable = anyTable || TableExists(c.FDb, t.Name);
+  if (!anyTable) throw ECatalogueBuildError("Not a catalogue (" + file.string() + ").");
   for (const TCatalogueTable& t : CatalogueTables()) {
-    if (!TableExists(c.FDb, t.Name)) continue;
+    // The scratch table of the rise/set table is made by the program, not stored.
+    if (t.Name == "Table_15") continue;
+    if (!TableExists(c.FDb, t.Name))
+      throw ECatalogueBuildError("The catalogue is incomplete (" + file.string() + "): " + t.Name + " is missing.");
+    const std::vector<std::string> columns = ColumnNames(c.FDb, t.Name);
+    for (const TCatalogueColumn& column : t.Columns)
+      if (std::find(columns.begin(), columns.end(), column.Name) == columns.end())
+        throw ECatalogueBuildError("The catalogue is incomplete (" + file.string() + "): column " + column.Name +
+                                   " of " + t.Name + " is missing.");
     sqlite3_stmt* stmt = nullptr;
     const std::string sql = "SELECT COUNT(*) FROM " + t.Name;
     if (sqlite3_prepare_v2(c.FDb, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)

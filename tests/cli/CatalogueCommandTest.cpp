@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "cli/CliRunSupport.h"
 #include "cli/Commands.h"
+#include "tables/CatalogueQuery.h"
 
 namespace qv::cli {
 namespace {
@@ -99,6 +102,45 @@ TEST(CatalogueCommand, HangUpCancelsTheBuildAndLeavesNothing) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("cancelled"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// "catalogue info" reports a damaged or incomplete catalogue instead of counting rows.
+TEST(CatalogueCommand, InfoRefusesADamagedOrIncompleteCatalogue) {
+  const auto folder = std::filesystem::temp_directory_path() / "qv_catalogue_damaged";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto good = folder / "good.db";
+  ASSERT_EQ(qv::cli::test::RunCommand({"catalogue", "build", "--from", "2000", "--to", "2001", "--tables",
+                                       "Table_05", "--out", good.string(), "--no-progress"})
+                .code,
+            0);
+  EXPECT_EQ(qv::cli::test::RunCommand({"catalogue", "info", "--file", good.string()}).code, 0);
+
+  // Cut in half: the structure is broken.
+  const auto cut = folder / "cut.db";
+  {
+    std::ifstream in(good, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  const qv::cli::test::TRun damaged = qv::cli::test::RunCommand({"catalogue", "info", "--file", cut.string()});
+  EXPECT_EQ(damaged.code, 1);
+  EXPECT_NE(damaged.err.find("The catalogue is damaged"), std::string::npos) << damaged.err;
+
+  // A table gone: incomplete.
+  qv::TCatalogueQuery writer;
+  writer.Connect(good, qv::TCatalogueQuery::omCreate);
+  writer.AddLine("DROP TABLE Table_13");
+  writer.ExecSQL();
+  writer.Disconnect();
+  const qv::cli::test::TRun incomplete = qv::cli::test::RunCommand({"catalogue", "info", "--file", good.string()});
+  EXPECT_EQ(incomplete.code, 1);
+  EXPECT_NE(incomplete.err.find("Table_13 is missing"), std::string::npos) << incomplete.err;
   std::filesystem::remove_all(folder);
 }
 
