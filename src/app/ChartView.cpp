@@ -108,25 +108,7 @@ class ChartCurveItem : public QGraphicsItem {
     if (!FPrepared) Prepare(area);
     painter->save();
     painter->setClipRect(area);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    if (FPlot && FPlot->HasData) {
-      if (FInfo.LineStyle != psClear) {
-        QPen pen(ToQColor(FInfo.LineColor), std::max(1, FInfo.LineWidth), ToQtPenStyle(FInfo.LineStyle));
-        painter->setPen(pen);
-        for (const QPolygonF& line : FLines) painter->drawPolyline(line);
-      }
-      const TMarkerLook look = MarkerLook(FInfo.Marker);
-      const QColor markerColor = ToQColor(FInfo.MarkerColor);
-      painter->setPen(QPen(markerColor, 1));
-      painter->setBrush(look.Filled ? QBrush(markerColor) : Qt::NoBrush);
-      for (const QPointF& p : FMarkers) DrawMarker(*painter, p, look);
-      if (FPlot->ShowRegression) {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(QPen(ToQColor(FRegression.LineColor), std::max(1, FRegression.LineWidth)));
-        painter->setBrush(Qt::NoBrush);
-        for (const QPolygonF& line : FCurve) painter->drawPolyline(line);
-      }
-    }
+    painter->drawImage(area.topLeft(), FLayer);
     if (FCrossHair && *FCrossHair >= FX->min() && *FCrossHair <= FX->max()) {
       const double x = area.left() + (*FCrossHair - FX->min()) / (FX->max() - FX->min()) * area.width();
       painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -142,28 +124,57 @@ class ChartCurveItem : public QGraphicsItem {
             area.bottom() - (y - FY->min()) / (FY->max() - FY->min()) * area.height()};
   }
 
+  // Draws the curves into the layer image, which the paints then copy: moving the
+  // cross-hair or uncovering the chart costs one image copy.
   void Prepare(const QRectF& area) {
-    FLines.clear();
-    FMarkers.clear();
-    FCurve.clear();
     FPrepared = true;
+    FLayer = QImage(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    FLayer.fill(Qt::transparent);
     if (!FPlot || !FPlot->HasData) return;
+    std::vector<QPolygonF> lines, curve;
+    std::vector<QPointF> markers;
+    const QRectF local(QPointF(0, 0), area.size());
     const TPlotWindow window{FX->min(), FX->max(), FY->min(), FY->max(), static_cast<int>(area.width()),
                              static_cast<int>(area.height())};
     const TChartPoints& points = FPlot->Points;
-    auto polygons = [&](const std::vector<TPolyline>& lines, std::vector<QPolygonF>& out) {
-      for (const TPolyline& line : lines) {
+    auto polygons = [&](const std::vector<TPolyline>& thinned, std::vector<QPolygonF>& out) {
+      for (const TPolyline& line : thinned) {
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(line.X.size()));
-        for (std::size_t i = 0; i < line.X.size(); ++i) polygon.append(Map(area, line.X[i], line.Y[i]));
+        for (std::size_t i = 0; i < line.X.size(); ++i) polygon.append(Map(local, line.X[i], line.Y[i]));
         out.push_back(std::move(polygon));
       }
     };
-    if (FInfo.LineStyle != psClear) polygons(DecimateLines(points.X, points.Y, points.LineStarts, window), FLines);
-    const int cell = std::max(1, MarkerLook(FInfo.Marker).Size / 2);
+    if (FInfo.LineStyle != psClear) polygons(DecimateLines(points.X, points.Y, points.LineStarts, window), lines);
+    const TMarkerLook look = MarkerLook(FInfo.Marker);
+    const int cell = std::max(1, look.Size / 2);
     for (std::size_t i : DecimateMarkers(points.X, points.Y, window, cell))
-      FMarkers.push_back(Map(area, points.X[i], points.Y[i]));
-    if (FPlot->ShowRegression) polygons(DecimateLines(points.X, FPlot->RegressionY, {0}, window), FCurve);
+      markers.push_back(Map(local, points.X[i], points.Y[i]));
+    if (FPlot->ShowRegression) polygons(DecimateLines(points.X, FPlot->RegressionY, {0}, window), curve);
+
+    QPainter painter(&FLayer);
+    if (FInfo.LineStyle != psClear) {
+      painter.setPen(QPen(ToQColor(FInfo.LineColor), std::max(1, FInfo.LineWidth), ToQtPenStyle(FInfo.LineStyle)));
+      for (const QPolygonF& line : lines) painter.drawPolyline(line);
+    }
+    // One marker drawn once, then copied to every point.
+    const int side = look.Size + 3;
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    {
+      QPainter sp(&sprite);
+      const QColor color = ToQColor(FInfo.MarkerColor);
+      sp.setPen(QPen(color, 1));
+      sp.setBrush(look.Filled ? QBrush(color) : Qt::NoBrush);
+      DrawMarker(sp, QPointF(side / 2.0, side / 2.0), look);
+    }
+    const QPointF half(side / 2.0, side / 2.0);
+    for (const QPointF& p : markers) painter.drawImage(p - half, sprite);
+    if (FPlot->ShowRegression) {
+      painter.setRenderHint(QPainter::Antialiasing, true);
+      painter.setPen(QPen(ToQColor(FRegression.LineColor), std::max(1, FRegression.LineWidth)));
+      for (const QPolygonF& line : curve) painter.drawPolyline(line);
+    }
   }
 
   // The formula box: regression colour on white, framed, at 2 % of both ranges from
@@ -190,9 +201,7 @@ class ChartCurveItem : public QGraphicsItem {
   TRegressionInfo FRegression;
   std::optional<double> FCrossHair;
   bool FPrepared = false;
-  std::vector<QPolygonF> FLines;
-  std::vector<QPointF> FMarkers;
-  std::vector<QPolygonF> FCurve;
+  QImage FLayer;
 };
 
 ChartCanvas::ChartCanvas(QWidget* parent) : QChartView(parent) {
@@ -279,9 +288,20 @@ void ChartCanvas::SetCrossHair(std::optional<double> year) {
 
 void ChartCanvas::SetRanges(double x0, double x1, double y0, double y1) {
   if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(x0 + x1 + y0 + y1)) return;
-  FAxisX->setRange(x0, x1);
-  FAxisY->setRange(y0, y1);
-  UpdateTicks();
+  // The tick interval changes before the range: the axis would otherwise lay out the
+  // old interval over the new range (millions of labels from a fine interval).
+  auto ticks = [](QValueAxis* axis, double min, double max, int count) {
+    const double step = NiceStep(max - min, count);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickInterval(std::max(step, axis->tickInterval()));
+    axis->setRange(min, max);
+    axis->setTickAnchor(std::ceil(min / step) * step);
+    axis->setTickInterval(step);
+    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 10);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+  };
+  ticks(FAxisX, x0, x1, FXTicks);
+  ticks(FAxisY, y0, y1, FYTicks);
   FCurve->Invalidate();
 }
 
@@ -293,17 +313,8 @@ QString ChartCanvas::Title() const { return FChart->title(); }
 
 void ChartCanvas::UpdateTicks() {
   // At least the chosen number of labelled ticks, at round values.
-  auto ticks = [](QValueAxis* axis, int count) {
-    const double span = axis->max() - axis->min();
-    const double step = NiceStep(span, count);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(std::ceil(axis->min() / step) * step);
-    axis->setTickInterval(step);
-    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 10);
-    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
-  };
-  ticks(FAxisX, FXTicks);
-  ticks(FAxisY, FYTicks);
+  const QRectF r = Ranges();
+  SetRanges(r.left(), r.right(), r.top(), r.bottom());
 }
 
 QPointF ChartCanvas::ToWidget(double x, double y) const {
