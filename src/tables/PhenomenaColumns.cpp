@@ -7,6 +7,14 @@
 
 namespace qv {
 
+namespace {
+
+// The program's range of instants: -2999 January 1 to 3000 January 1, 0h.
+constexpr double kFirstAllowedJD = 625673.5;
+constexpr double kLastAllowedJD = 2816787.5;
+
+}  // namespace
+
 void DefinePhenomenaColumns(TTableEngine& engine, const std::vector<TPhenomenonColumn>& columns) {
   const std::string prefix = DescriptionPrefix(engine.GetBody());
   const bool ecliptical = engine.GetSettings().ReferenceFrame == rfEcliptical;
@@ -41,6 +49,16 @@ void AddPhenomenaRecord(TTableEngine& engine, const std::vector<TPhenomenonColum
   for (const TPhenomenonColumn& c : columns) {
     switch (c.Kind) {
       case pkInstant: {
+        // The last cycles of the catalogue run past the end of the program's range
+        // (3000 January 1); such an instant has no date and is shown as not available.
+        const double td = query.FieldAsFloat(c.Field);
+        if (!(td >= kFirstAllowedJD && td <= kLastAllowedJD)) {
+          instants[c.Id] = td;
+          const int index = engine.AddValue(c.Id, td);
+          engine.DataTable().SeriesByID(static_cast<std::uint32_t>(c.Id))->Item(index).SetState(
+              TDataItem::kStateNotAvailable);
+          break;
+        }
         const double jd = engine.FieldAsTime(c.Field);
         instants[c.Id] = jd;
         engine.AddValue(c.Id, jd);
