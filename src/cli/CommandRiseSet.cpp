@@ -164,6 +164,12 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const long days = p.Has("days") ? ArgParser::ParseInteger(*p.Value("days"), "--days") : 0;
   if (!p.Has("days")) throw CliError("--days is required");
   if (days < 1 || days > kMaxDays) throw CliError("--days: 1..36600");
+  // The last day whose events the program can date is 2999-12-31; a longer run is
+  // refused before any line is printed.
+  constexpr Extended kLastDay = 2816786.5L;
+  if (start + static_cast<Extended>(days - 1) > kLastDay)
+    throw CliError("--days: the days must end by 2999-12-31 (at most " +
+                   std::to_string(static_cast<long>(kLastDay - start) + 1) + " days from --from)");
   const std::string mode = LowerCase(p.ValueOr("mode", "horizon"));
   TAltitudeMode altitudeMode = amHorizon;
   if (mode == "dip") altitudeMode = amHorizonDip;

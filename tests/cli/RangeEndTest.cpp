@@ -30,4 +30,16 @@ TEST(RangeEnd, PlanetaryPhenomenaReachTheEndOfTheRange) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(RangeEnd, RiseAndSetDaysPastTheEndAreRefusedBeforeAnyLine) {
+  const TRun past = RunCommand({"riseset", "--body", "Sun", "--lat", "52", "--lon", "13", "--from", "2999-12-20",
+                                "--days", "30"});
+  EXPECT_EQ(past.code, 1);
+  EXPECT_EQ(past.out, "");
+  EXPECT_NE(past.err.find("at most 12 days"), std::string::npos) << past.err;
+  const TRun last = RunCommand({"riseset", "--body", "Sun", "--lat", "52", "--lon", "13", "--from", "2999-12-20",
+                                "--days", "12"});
+  EXPECT_EQ(last.code, 0) << last.err;
+  EXPECT_NE(last.out.find("2999-12-31  rise"), std::string::npos);
+}
+
 }  // namespace
