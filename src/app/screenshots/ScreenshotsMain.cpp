@@ -25,6 +25,7 @@
 #include "app/GridView.h"
 #include "app/LocationScreens.h"
 #include "app/MainWindow.h"
+#include "app/OutputScreens.h"
 #include "app/ProgressWindow.h"
 #include "app/RCSRangeDialog.h"
 #include "app/TableTypeDialog.h"
@@ -161,6 +162,7 @@ int main(int argc, char* argv[]) {
   qv::app::DeltaTDialog deltaT(qv::ProgramDeltaTModel(), folders.DeltaT.toStdString(), &window);
   ok = SaveDialog(deltaT, folder, QStringLiteral("dialog-delta-t")) && ok;
   deltaT.reject();
+  ok = qv::app::SaveOutputScreens(window, [&](QWidget& w, const QString& name) { return SaveDialog(w, folder, name); }) && ok;
   ok = qv::app::SaveLocationScreens(&window, folders, [&](QWidget& w, const QString& name) {
     return SaveDialog(w, folder, name);
   }) && ok;
