@@ -76,8 +76,8 @@ LocationDatabaseDialog::LocationDatabaseDialog(TPlacesStore& store, const QStrin
   FTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   FTable->horizontalHeader()->setSectionsClickable(true);
   FTable->horizontalHeader()->setHighlightSections(false);
-  FTable->setMinimumSize(640, 340);
-  const int widths[] = {170, 170, 110, 100, 75, 70};
+  FTable->setMinimumSize(660, 340);
+  const int widths[] = {150, 150, 105, 100, 70, 65};
   for (int c = 0; c < plcColumnCount; ++c) FTable->setColumnWidth(c, widths[c]);
 
   FSearch = new QLineEdit(this);
