@@ -14,12 +14,15 @@
 #include "app/AboutDialog.h"
 #include "app/AppFolders.h"
 #include "app/BodySelectionDialog.h"
+#include "app/ChartScreens.h"
 #include "app/ColorsDialog.h"
 #include "app/DeltaTDialog.h"
 #include "app/EclipseFilterDialog.h"
 #include "app/FormattingDialog.h"
 #include "app/RefractionDialog.h"
 #include "app/RiseSetDialog.h"
+#include "app/RunInVXDialog.h"
+#include "bridge/HandOverBuilders.h"
 #include "app/FindDialog.h"
 #include "app/GoToDialog.h"
 #include "app/GridView.h"
@@ -166,6 +169,16 @@ int main(int argc, char* argv[]) {
   ok = qv::app::SaveLocationScreens(&window, folders, [&](QWidget& w, const QString& name) {
     return SaveDialog(w, folder, name);
   }) && ok;
+  ok = qv::app::SaveChartScreens(window, [&](QWidget& w, const QString& name) {
+    return &w == &window ? Save(window, folder, name) : SaveDialog(w, folder, name);
+  }) && ok;
+  qv::TRunInVXDlgModel runIn(&engine.D());
+  for (int col : qv::OfferedColumns(engine.GetTableType(), engine.GetBody()))
+    runIn.AddSeries(engine.DataTable().DataSeriesByID(static_cast<std::uint32_t>(col)));
+  runIn.SetSelSeriesIdx(0);
+  runIn.SetStartIndex(0);
+  qv::app::RunInVXDialog runInDialog(runIn, &window);
+  ok = SaveDialog(runInDialog, folder, QStringLiteral("dialog-run-in-tessivo")) && ok;
   qv::app::AboutDialog about(&window);
   ok = SaveDialog(about, folder, QStringLiteral("dialog-about")) && ok;
   qv::app::ProgressWindow progress(&window);
