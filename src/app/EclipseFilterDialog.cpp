@@ -14,15 +14,7 @@
 
 namespace qv::app {
 
-int EclipseFilterDialog::ModeOfTableType(TTableType type) {
-  switch (type) {
-    case tt5MCSE: return 0;
-    case tt5MCLE: return 1;
-    case ttSE: return 2;
-    case ttLE: return 3;
-    default: return -1;
-  }
-}
+int EclipseFilterDialog::ModeOfTableType(TTableType type) { return EclipseFilterMode(type); }
 
 EclipseFilterDialog::EclipseFilterDialog(int mode, const TEclipseFilterInfo& filter, QWidget* parent)
     : QDialog(parent) {
