@@ -54,7 +54,7 @@ screenshots: build
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
-# The document reader under libFuzzer for FUZZ_SECONDS (default 300) in build-fuzz;
+# The document reader and the text readers under libFuzzer for FUZZ_SECONDS each (default 300) in build-fuzz;
 # installs clang when missing. Not run by the test suite.
 fuzz:
 	bash scripts/fuzz.sh

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the document reader under libFuzzer for FUZZ_SECONDS seconds (default 300) in
+# Runs the document reader, then the readers of dates, positions, daylight-saving rule
+# lines and Delta T files, under libFuzzer for FUZZ_SECONDS seconds each (default 300) in
 # its own build folder (build-fuzz), with clang's address and undefined-behaviour
 # sanitizers. Installs clang and the libFuzzer runtime when they are missing. Not part
 # of the test suite: a crash leaves its input as build-fuzz/crash-* and exits non-zero.
@@ -33,9 +34,12 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$SAN" -DCMAKE_CXX_FLAGS="$SAN" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DQV_FUZZ=ON -DQV_BUILD_GUI=OFF -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" --target qv_document_fuzzer
+cmake --build "$BUILD" --target qv_document_fuzzer qv_text_fuzzer
 
-mkdir -p "$BUILD/corpus"
+mkdir -p "$BUILD/corpus" "$BUILD/corpus-text"
 cd "$BUILD"
-exec ./bin/qv_document_fuzzer -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
+./bin/qv_document_fuzzer -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
   -dict=../fuzz/document.dict corpus ../fuzz/corpus
+# The readers of dates, positions, rule lines and Delta T files, for the same time.
+exec ./bin/qv_text_fuzzer -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
+  corpus-text ../fuzz/corpus-text
