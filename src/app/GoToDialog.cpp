@@ -8,14 +8,13 @@
 #include <exception>
 
 #include "app/FieldCheck.h"
+#include "time/Calendars.h"
 #include "time/YearOrDateInput.h"
 
 namespace qv::app {
 
 namespace {
 
-constexpr double kMinJD = 625673.5;
-constexpr double kMaxJD = 2816787.5;
 constexpr const char* kRangeMessage = "Date out of allowed range (-2999 .. 3000).";
 
 }  // namespace
@@ -47,7 +46,7 @@ QString GoToDialog::Read(const QString& text) {
     }
     const double value = static_cast<double>(*jd);
     // Only instants inside the program's range are taken.
-    if (!(value >= kMinJD && value <= kMaxJD)) return QString::fromLatin1(kRangeMessage);
+    if (!(value >= MinJD && value <= MaxJD)) return QString::fromLatin1(kRangeMessage);
     FInstant = value;
     return {};
   } catch (const std::exception& e) {

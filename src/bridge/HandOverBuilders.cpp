@@ -7,6 +7,7 @@
 #include "tables/GoToInstant.h"
 #include "tables/TableEngine.h"
 #include "time/CalendarLabels.h"
+#include "time/Calendars.h"
 #include "time/DateErrors.h"
 #include "time/DeltaT.h"
 #include "time/NumberText.h"
@@ -476,7 +477,7 @@ void AddTransitScripts(pugi::xml_document& document, TTableEngine& engine, const
           !series->Item(index).IsAvailable())
         continue;
       const Extended jd = series->Item(index).GetValue();
-      if (!(jd >= 625673.5L && jd <= 2816787.5L)) continue;
+      if (!(jd >= MinJD && jd <= MaxJD)) continue;
       D.SetJD(jd);
       AddSiblingScript(document, c.Id, c.Caption,
                        "begin\r\n  GoToJD(StrToJD('" + D.GetAsString() + "'));\r\nend;\r\n");

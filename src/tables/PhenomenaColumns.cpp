@@ -4,16 +4,10 @@
 
 #include "tables/GeneratorCells.h"
 #include "tables/TableEngine.h"
+#include "time/Calendars.h"
 
 namespace qv {
 
-namespace {
-
-// The program's range of instants: -2999 January 1 to 3000 January 1, 0h.
-constexpr double kFirstAllowedJD = 625673.5;
-constexpr double kLastAllowedJD = 2816787.5;
-
-}  // namespace
 
 void DefinePhenomenaColumns(TTableEngine& engine, const std::vector<TPhenomenonColumn>& columns) {
   const std::string prefix = DescriptionPrefix(engine.GetBody());
@@ -52,7 +46,7 @@ void AddPhenomenaRecord(TTableEngine& engine, const std::vector<TPhenomenonColum
         // The last cycles of the catalogue run past the end of the program's range
         // (3000 January 1); such an instant has no date and is shown as not available.
         const double td = query.FieldAsFloat(c.Field);
-        if (!(td >= kFirstAllowedJD && td <= kLastAllowedJD)) {
+        if (!(td >= MinJD && td <= MaxJD)) {
           instants[c.Id] = td;
           const int index = engine.AddValue(c.Id, td);
           engine.DataTable().SeriesByID(static_cast<std::uint32_t>(c.Id))->Item(index).SetState(
