@@ -262,23 +262,16 @@ bool LocationDatabaseDialog::ChooseFor(TObserverData& observer) const {
   return true;
 }
 
-void LocationDatabaseDialog::AddPlace() {
-  PlaceEditorDialog editor(FModel.Store(), TPlaceEditorModel::ForNew(FModel.Continent()), this);
-  if (editor.exec() != QDialog::Accepted) return;
-  try {
-    FModel.Refresh();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
-  FSearch->clear();
-  Refill(editor.PlaceId());
-}
+void LocationDatabaseDialog::AddPlace() { RunPlaceEditor(TPlaceEditorModel::ForNew(FModel.Continent())); }
 
 void LocationDatabaseDialog::EditPlace() {
   const int row = CurrentRow();
   if (row < 0) return;
-  PlaceEditorDialog editor(FModel.Store(), TPlaceEditorModel::ForEdit(FModel.Rows()[static_cast<std::size_t>(row)]),
-                           this);
+  RunPlaceEditor(TPlaceEditorModel::ForEdit(FModel.Rows()[static_cast<std::size_t>(row)]));
+}
+
+void LocationDatabaseDialog::RunPlaceEditor(const TPlaceEditorModel& model) {
+  PlaceEditorDialog editor(FModel.Store(), model, this);
   if (editor.exec() != QDialog::Accepted) return;
   try {
     FModel.Refresh();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "observer/LocationListModel.h"
+#include "observer/PlaceEditorModel.h"
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,8 @@ class LocationDatabaseDialog : public QDialog {
 
   void AddPlace();
   void EditPlace();
+  // Runs the place editor; on OK the list is read again and shows the stored place.
+  void RunPlaceEditor(const TPlaceEditorModel& model);
   void DeletePlace();
 
  private:
