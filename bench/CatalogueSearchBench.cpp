@@ -35,7 +35,7 @@ BENCHMARK(BM_CatalogueLunarPerigee);
 void BM_CatalogueMercuryPhenomenaOfYear(benchmark::State& state) {
   qv::TEphemerisContext ctx;
   for (auto _ : state)
-    benchmark::DoNotOptimize(qv::FindPlanetPhenomena(ctx, qv::bcMercury, 2451545.0L, 2451910.0L));
+    benchmark::DoNotOptimize(qv::FindPlanetPhenomena(ctx, qv::bcMercury, 2451545.0, 2451910.0));
 }
 BENCHMARK(BM_CatalogueMercuryPhenomenaOfYear)->Unit(benchmark::kMillisecond);
 

@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr qv::Extended kStartJD = 2458849.5L;  // 2020 January 1, 0:00
-constexpr qv::Extended kStepDays = 0.0137L;     // about 20 minutes
+constexpr qv::Real kStartJD = 2458849.5;  // 2020 January 1, 0:00
+constexpr qv::Real kStepDays = 0.0137;     // about 20 minutes
 
 void BM_SunApparentEquatorial(benchmark::State& state) {
   qv::TEphemerisContext ctx;
   qv::TRectangular rect;
   qv::TSpherical place;
-  qv::Extended jd = kStartJD;
+  qv::Real jd = kStartJD;
   for (auto _ : state) {
     qv::SunApparentEquatorial(ctx, jd, rect, place);
     benchmark::DoNotOptimize(place);
@@ -35,7 +35,7 @@ void BM_MoonApparentEquatorial(benchmark::State& state) {
   qv::TEphemerisContext ctx;
   qv::TRectangular rect;
   qv::TSpherical place;
-  qv::Extended jd = kStartJD;
+  qv::Real jd = kStartJD;
   for (auto _ : state) {
     qv::MoonApparentEquatorial(ctx, jd, rect, place);
     benchmark::DoNotOptimize(place);
@@ -50,7 +50,7 @@ void BM_MarsApparentEquatorial(benchmark::State& state) {
   qv::TEphemerisContext ctx;
   qv::TRectangular rect;
   qv::TSpherical place;
-  qv::Extended jd = kStartJD;
+  qv::Real jd = kStartJD;
   for (auto _ : state) {
     qv::PlanetApparent(ctx, 3, jd, qv::TPositionOptions{}, rect, place);
     benchmark::DoNotOptimize(place);
@@ -65,12 +65,12 @@ void BM_RCSCalculatorDay(benchmark::State& state) {
   qv::TRCSCalculator calculator(ctx);
   calculator.SetObserverData(qv::TObserverData{});
   calculator.SetBody(static_cast<std::uint8_t>(state.range(0)));
-  qv::Extended jd = kStartJD;
+  qv::Real jd = kStartJD;
   for (auto _ : state) {
     calculator.SetJDStart(jd);
     calculator.Calculate();
     benchmark::DoNotOptimize(calculator.GetRCount());
-    jd += 1.0L;
+    jd += 1.0;
   }
 }
 BENCHMARK(BM_RCSCalculatorDay)->Arg(10)->Arg(9)->Arg(3);

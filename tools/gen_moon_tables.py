@@ -94,14 +94,14 @@ def coefficient(text, path, n):
         k = int(t[1:])
         if not 1 <= k <= 25:
             raise TableError(f"{path}:{n}: no secular coefficient {text}")
-        return "0.0L", sign * k
+        return "0.0", sign * k
     try:
         float(t)
     except ValueError:
         raise TableError(f"{path}:{n}: bad coefficient {text!r}")
     if "." not in text and "e" not in text.lower():
         text += ".0"
-    return f"{text}L", 0
+    return f"{text}", 0
 
 
 def read_explicit_terms(path):
@@ -130,7 +130,7 @@ def read_explicit_terms(path):
         phase = f[14] if "." in f[14] or "e" in f[14].lower() else f[14] + ".0"
         cos_c, cos_z = coefficient(f[15], path, n)
         sin_c, sin_z = coefficient(f[16], path, n)
-        rows.append((term, STAGES[f[1]], TARGETS[f[2]], tpow, mult, f"{phase}L", cos_c, sin_c, cos_z, sin_z))
+        rows.append((term, STAGES[f[1]], TARGETS[f[2]], tpow, mult, f"{phase}", cos_c, sin_c, cos_z, sin_z))
     if not ended or declared != len(rows):
         raise TableError(f"{path}: {len(rows)} rows, ROWS says {declared}, or END missing")
     return rows

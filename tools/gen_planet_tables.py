@@ -6,8 +6,8 @@ Usage: gen_planet_tables.py <output.cpp> <planet_0.txt> ... <planet_8.txt>
 The input files hold Moshier's DE404 planetary theories in a neutral text format (see the
 header of each file). The output defines qv::kPlanetTables[9], one TPlanetTable per theory
 index (0 = Earth-Moon barycentre .. 8 = Pluto), with the argument stream ended by -1 and
-the longitude, latitude and radius coefficient streams as long double literals so that no
-digit of the published coefficients is lost.
+the longitude, latitude and radius coefficient streams as double literals (the published
+coefficients have at most 15 significant digits).
 """
 import os
 import sys
@@ -77,11 +77,11 @@ def parse_table(path):
 
 
 def literal(v):
-    # Every coefficient becomes a long double literal; integers get a decimal point.
+    # Every coefficient becomes a double literal; integers get a decimal point.
     float(v)  # rejects anything that is not a number
     if "." not in v and "e" not in v.lower():
         v += ".0"
-    return v + "L"
+    return v
 
 
 def wrap(values, per_line=8, indent="    "):
@@ -111,9 +111,9 @@ def emit(tables, sources):
         args.append("-1")
         parts.append(f"// {os.path.basename(sources[idx])}")
         parts.append(f"const int kArgs{idx}[] = {{\n{wrap(args, 16)}\n}};")
-        parts.append(f"const Extended kLon{idx}[] = {{\n{wrap(lon, 4)}\n}};")
-        parts.append(f"const Extended kLat{idx}[] = {{\n{wrap(lat, 4)}\n}};")
-        parts.append(f"const Extended kRad{idx}[] = {{\n{wrap(rad, 4)}\n}};")
+        parts.append(f"const Real kLon{idx}[] = {{\n{wrap(lon, 4)}\n}};")
+        parts.append(f"const Real kLat{idx}[] = {{\n{wrap(lat, 4)}\n}};")
+        parts.append(f"const Real kRad{idx}[] = {{\n{wrap(rad, 4)}\n}};")
         parts.append("")
     parts.append("}  // namespace")
     parts.append("")

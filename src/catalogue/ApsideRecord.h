@@ -14,7 +14,7 @@ namespace qv {
 // 'D' descending node; instant TD.
 struct TApsideEvent {
   char FType;
-  Extended FJD;
+  Real FJD;
 };
 
 // The row of events[index]: body, type, instant, l and b of date and of J2000 (radians

@@ -15,32 +15,32 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kTolerance = 1e-7L;  // days
+constexpr Real kTolerance = 1e-7;  // days
 
 struct TOrbitScan {
-  Extended FPeriod;        // sidereal period, days
-  Extended FDistanceStep;  // scan step of the distance, days
+  Real FPeriod;        // sidereal period, days
+  Real FDistanceStep;  // scan step of the distance, days
 };
 
 // Steps small enough to separate the side extremes that perturbations make on the
 // giant planets' distances; the inner orbits are smooth between apsides.
 TOrbitScan OrbitScanOf(std::uint8_t body) {
   switch (body) {
-    case bcMercury: return {87.969L, 87.969L / 16};
-    case bcVenus: return {224.701L, 224.701L / 16};
-    case bcEarth: return {365.2596L, 365.2596L / 16};
-    case bcMars: return {686.98L, 686.98L / 24};
-    case bcJupiter: return {4332.59L, 4332.59L / 120};
-    case bcSaturn: return {10759.22L, 10759.22L / 160};
-    case bcUranus: return {30688.5L, 30688.5L / 200};
-    case bcNeptune: return {60182.0L, 60182.0L / 240};
+    case bcMercury: return {87.969, 87.969 / 16};
+    case bcVenus: return {224.701, 224.701 / 16};
+    case bcEarth: return {365.2596, 365.2596 / 16};
+    case bcMars: return {686.98, 686.98 / 24};
+    case bcJupiter: return {4332.59, 4332.59 / 120};
+    case bcSaturn: return {10759.22, 10759.22 / 160};
+    case bcUranus: return {30688.5, 30688.5 / 200};
+    case bcNeptune: return {60182.0, 60182.0 / 240};
     default: throw std::invalid_argument("Body not allowed here (" + std::to_string(body) + ").");
   }
 }
 
 int TheoryIndexOf(std::uint8_t body) { return body == bcEarth ? tiEMB : BodyToTheoryIndex(body); }
 
-TSpherical Heliocentric(TEphemerisContext& ctx, std::uint8_t body, Extended jd, bool j2000) {
+TSpherical Heliocentric(TEphemerisContext& ctx, std::uint8_t body, Real jd, bool j2000) {
   TPositionOptions options;
   options.FEarth = true;
   options.FJ2000 = j2000;
@@ -54,38 +54,38 @@ TSpherical Heliocentric(TEphemerisContext& ctx, std::uint8_t body, Extended jd, 
 
 }  // namespace
 
-Extended HeliocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+Real HeliocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Real jdTD) {
   if (body == bcEarth) return Heliocentric(ctx, body, jdTD, true).Dist;
-  Extended L, B, R;
+  Real L, B, R;
   TRectangular equatorial;
   PlanetHeliocentricJ2000(ctx, TheoryIndexOf(body), jdTD, L, B, R, equatorial);
   return R;
 }
 
-Extended HeliocentricLatitudeOfDate(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+Real HeliocentricLatitudeOfDate(TEphemerisContext& ctx, std::uint8_t body, Real jdTD) {
   return Heliocentric(ctx, body, jdTD, false).Lat;
 }
 
 std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t body,
-                                            Extended jdFrom, Extended jdTo) {
+                                            Real jdFrom, Real jdTo) {
   const TOrbitScan scan = OrbitScanOf(body);
   // One revolution and a half beyond the range, so the filter sees every neighbour and
   // the last period in the range has its end.
-  const Extended from = jdFrom - 1.5L * scan.FPeriod;
-  const Extended to = jdTo + 1.5L * scan.FPeriod;
+  const Real from = jdFrom - 1.5 * scan.FPeriod;
+  const Real to = jdTo + 1.5 * scan.FPeriod;
 
-  TimeFunction distance = [&](Extended jd) { return HeliocentricDistance(ctx, body, jd); };
+  TimeFunction distance = [&](Real jd) { return HeliocentricDistance(ctx, body, jd); };
   std::vector<TExtremeEvent> extremes;
-  ScanExtrema(distance, from, to, scan.FDistanceStep, kTolerance, scan.FPeriod * 3e-6L,
-              [&](Extended jd, bool isMax) { extremes.push_back({jd, distance(jd), isMax}); });
+  ScanExtrema(distance, from, to, scan.FDistanceStep, kTolerance, scan.FPeriod * 3e-6,
+              [&](Real jd, bool isMax) { extremes.push_back({jd, distance(jd), isMax}); });
   std::vector<TApsideEvent> events;
-  for (const TExtremeEvent& e : KeepOneExtremePerRevolution(extremes, 0.3L * scan.FPeriod))
+  for (const TExtremeEvent& e : KeepOneExtremePerRevolution(extremes, 0.3 * scan.FPeriod))
     events.push_back({e.FIsMaximum ? 'A' : 'P', e.FJD});
 
   if (body != bcEarth) {
-    TimeFunction latitude = [&](Extended jd) { return HeliocentricLatitudeOfDate(ctx, body, jd); };
-    ScanRoots(latitude, from, to, scan.FPeriod / 16, kTolerance, 10.0L,
-              [&](Extended jd, bool rising) { events.push_back({rising ? 'N' : 'D', jd}); });
+    TimeFunction latitude = [&](Real jd) { return HeliocentricLatitudeOfDate(ctx, body, jd); };
+    ScanRoots(latitude, from, to, scan.FPeriod / 16, kTolerance, 10.0,
+              [&](Real jd, bool rising) { events.push_back({rising ? 'N' : 'D', jd}); });
   }
   std::stable_sort(events.begin(), events.end(),
                    [](const TApsideEvent& a, const TApsideEvent& b) { return a.FJD < b.FJD; });

@@ -13,10 +13,10 @@ namespace qv {
 
 // True heliocentric distance (AU) of a body code (Mercury..Neptune, or 13 for the Earth)
 // at jdTD: geometric, no light time.
-Extended HeliocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD);
+Real HeliocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Real jdTD);
 
 // Heliocentric ecliptic latitude of date (radians) of a planet.
-Extended HeliocentricLatitudeOfDate(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD);
+Real HeliocentricLatitudeOfDate(TEphemerisContext& ctx, std::uint8_t body, Real jdTD);
 
 // Rows of Table_04 for one body (0, 1, 3..7 or 13) with instants in [jdFrom, jdTo), in
 // time order: BODY, Type, JD, heliocentric l, b of date and of J2000 (10^-4 deg), r
@@ -24,6 +24,6 @@ Extended HeliocentricLatitudeOfDate(TEphemerisContext& ctx, std::uint8_t body, E
 // draconic period to the next ascending node on "N" rows (days). Side extremes within
 // 0.3 revolution of a larger one are dropped (KeepOneExtremePerRevolution).
 std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t body,
-                                            Extended jdFrom, Extended jdTo);
+                                            Real jdFrom, Real jdTo);
 
 }  // namespace qv

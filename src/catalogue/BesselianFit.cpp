@@ -16,12 +16,12 @@ constexpr int kSamples = 2 * kBesselianFitHalfSpan + 1;
 
 // Least-squares polynomial of degree `degree` (< 4) through (t_i, v_i), t_i = i - 3 h.
 // Returns the coefficients from the constant term up in c[0..degree].
-void FitPolynomial(const Extended (&v)[kSamples], int degree, Extended* c) {
+void FitPolynomial(const Real (&v)[kSamples], int degree, Real* c) {
   const int n = degree + 1;
-  Extended a[4][5] = {};
+  Real a[4][5] = {};
   for (int i = 0; i < kSamples; ++i) {
-    const Extended t = static_cast<Extended>(i - kBesselianFitHalfSpan);
-    Extended powers[4] = {1, t, t * t, t * t * t};
+    const Real t = static_cast<Real>(i - kBesselianFitHalfSpan);
+    Real powers[4] = {1, t, t * t, t * t * t};
     for (int r = 0; r < n; ++r) {
       for (int col = 0; col < n; ++col) a[r][col] += powers[r] * powers[col];
       a[r][n] += powers[r] * v[i];
@@ -31,24 +31,24 @@ void FitPolynomial(const Extended (&v)[kSamples], int degree, Extended* c) {
   // conditioned for these small degrees.
   for (int p = 0; p < n; ++p) {
     for (int r = p + 1; r < n; ++r) {
-      const Extended f = a[r][p] / a[p][p];
+      const Real f = a[r][p] / a[p][p];
       for (int col = p; col <= n; ++col) a[r][col] -= f * a[p][col];
     }
   }
   for (int r = n - 1; r >= 0; --r) {
-    Extended s = a[r][n];
+    Real s = a[r][n];
     for (int col = r + 1; col < n; ++col) s -= a[r][col] * c[col];
     c[r] = s / a[r][r];
   }
 }
 
-Extended Dot(const TRectangular& a, const TRectangular& b) {
+Real Dot(const TRectangular& a, const TRectangular& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
 
 // The axis from the Sun's apparent place of date (AU) and the Moon's computed here.
-TBesselianSample SampleWithSun(TEphemerisContext& ctx, Extended jdTD, const TRectangular& sunAU) {
+TBesselianSample SampleWithSun(TEphemerisContext& ctx, Real jdTD, const TRectangular& sunAU) {
   TRectangular moonAU;
   TSpherical moonSph;
   MoonApparentEquatorial(ctx, jdTD, moonAU, moonSph);
@@ -58,10 +58,10 @@ TBesselianSample SampleWithSun(TEphemerisContext& ctx, Extended jdTD, const TRec
                           moonAU.z * kEarthRadiiPerAU};
   // The shadow axis runs from the Sun through the Moon; its direction is G = Sun - Moon.
   const TRectangular g{sun.x - moon.x, sun.y - moon.y, sun.z - moon.z};
-  const Extended gLen = std::sqrt(Dot(g, g));
-  const Extended a = std::atan2(g.y, g.x);
-  const Extended d = std::asin(g.z / gLen);
-  const Extended sa = std::sin(a), ca = std::cos(a), sd = std::sin(d), cd = std::cos(d);
+  const Real gLen = std::sqrt(Dot(g, g));
+  const Real a = std::atan2(g.y, g.x);
+  const Real d = std::asin(g.z / gLen);
+  const Real sa = std::sin(a), ca = std::cos(a), sd = std::sin(d), cd = std::cos(d);
 
   TBesselianSample s;
   s.x = Dot(moon, {-sa, ca, 0});
@@ -70,19 +70,19 @@ TBesselianSample SampleWithSun(TEphemerisContext& ctx, Extended jdTD, const TRec
   s.d = d;
 
   // Apparent sidereal time: mean sidereal time plus the equation of the equinoxes.
-  Extended dPsi, dEps;
+  Real dPsi, dEps;
   Nutation(ctx, jdTD, dPsi, dEps);
-  const Extended eps = MeanObliquity(ctx, jdTD) + dEps;
-  const Extended gast = DegToRad(GMST(jdTD) * 15.0L) + dPsi * std::cos(eps);
+  const Real eps = MeanObliquity(ctx, jdTD) + dEps;
+  const Real gast = DegToRad(GMST(jdTD) * 15.0) + dPsi * std::cos(eps);
   s.mu = NormalizePositive(gast - a);
 
-  const Extended sinF1 = (kSunRadiusEarthRadii + kMoonRadiusPenumbral) / gLen;
-  const Extended sinF2 = (kSunRadiusEarthRadii - kMoonRadiusUmbral) / gLen;
+  const Real sinF1 = (kSunRadiusEarthRadii + kMoonRadiusPenumbral) / gLen;
+  const Real sinF2 = (kSunRadiusEarthRadii - kMoonRadiusUmbral) / gLen;
   s.tanF1 = sinF1 / std::sqrt(1 - sinF1 * sinF1);
   s.tanF2 = sinF2 / std::sqrt(1 - sinF2 * sinF2);
   // Vertices of the cones on the axis, then the radii where they cut the plane z = 0.
-  const Extended c1 = s.z + kMoonRadiusPenumbral / sinF1;
-  const Extended c2 = s.z - kMoonRadiusUmbral / sinF2;
+  const Real c1 = s.z + kMoonRadiusPenumbral / sinF1;
+  const Real c2 = s.z - kMoonRadiusUmbral / sinF2;
   s.l1 = c1 * s.tanF1;
   s.l2 = c2 * s.tanF2;
   return s;
@@ -90,42 +90,42 @@ TBesselianSample SampleWithSun(TEphemerisContext& ctx, Extended jdTD, const TRec
 
 }  // namespace
 
-TBesselianSample BesselianSample(TEphemerisContext& ctx, Extended jdTD) {
+TBesselianSample BesselianSample(TEphemerisContext& ctx, Real jdTD) {
   TRectangular sunAU;
   TSpherical sunSph;
   SunApparentEquatorial(ctx, jdTD, sunAU, sunSph);
   return SampleWithSun(ctx, jdTD, sunAU);
 }
 
-TBesselianFit FitBesselianElements(TEphemerisContext& ctx, Extended jd0) {
+TBesselianFit FitBesselianElements(TEphemerisContext& ctx, Real jd0) {
   // The Sun moves smoothly enough over six hours that three of its places, interpolated
   // quadratically, stand for all seven (error below 1e-9 of its distance); the Moon is
   // computed at every sample. This halves the cost of a fit.
   TRectangular sun[3];
   TSpherical sph;
   for (int i = 0; i < 3; ++i)
-    SunApparentEquatorial(ctx, jd0 + (i - 1) * kBesselianFitHalfSpan / 24.0L, sun[i], sph);
+    SunApparentEquatorial(ctx, jd0 + (i - 1) * kBesselianFitHalfSpan / 24.0, sun[i], sph);
   TBesselianSample samples[kSamples];
   for (int i = 0; i < kSamples; ++i) {
-    const Extended u = static_cast<Extended>(i - kBesselianFitHalfSpan) / kBesselianFitHalfSpan;
+    const Real u = static_cast<Real>(i - kBesselianFitHalfSpan) / kBesselianFitHalfSpan;
     // Lagrange weights of the nodes -1, 0, +1 at u.
-    const Extended w0 = u * (u - 1) / 2, w1 = 1 - u * u, w2 = u * (u + 1) / 2;
+    const Real w0 = u * (u - 1) / 2, w1 = 1 - u * u, w2 = u * (u + 1) / 2;
     const TRectangular s{w0 * sun[0].x + w1 * sun[1].x + w2 * sun[2].x,
                          w0 * sun[0].y + w1 * sun[1].y + w2 * sun[2].y,
                          w0 * sun[0].z + w1 * sun[1].z + w2 * sun[2].z};
-    samples[i] = SampleWithSun(ctx, jd0 + (i - kBesselianFitHalfSpan) / 24.0L, s);
+    samples[i] = SampleWithSun(ctx, jd0 + (i - kBesselianFitHalfSpan) / 24.0, s);
   }
   return FitBesselianElements(samples, jd0);
 }
 
-TBesselianFit FitBesselianElements(const TBesselianSample (&samples)[kSamples], Extended jd0) {
+TBesselianFit FitBesselianElements(const TBesselianSample (&samples)[kSamples], Real jd0) {
   TBesselianFit fit;
   fit.FJD0 = jd0;
-  const Extended hour = (jd0 + 0.5L - std::floor(jd0 + 0.5L)) * 24.0L;
+  const Real hour = (jd0 + 0.5 - std::floor(jd0 + 0.5)) * 24.0;
   fit.FT0 = static_cast<int>(std::lround(hour)) % 24;
 
-  Extended v[kSamples];
-  auto fit1 = [&](auto get, int degree, Extended* c) {
+  Real v[kSamples];
+  auto fit1 = [&](auto get, int degree, Real* c) {
     for (int i = 0; i < kSamples; ++i) v[i] = get(samples[i]);
     FitPolynomial(v, degree, c);
   };
@@ -135,10 +135,10 @@ TBesselianFit FitBesselianElements(const TBesselianSample (&samples)[kSamples], 
   fit1([](const TBesselianSample& s) { return s.l1; }, 2, fit.FL1);
   fit1([](const TBesselianSample& s) { return s.l2; }, 2, fit.FL2);
   // mu grows by about 15 deg per hour: unwrap it against the first sample.
-  const Extended mu0 = RadToDeg(samples[0].mu);
+  const Real mu0 = RadToDeg(samples[0].mu);
   fit1(
       [mu0](const TBesselianSample& s) {
-        Extended m = RadToDeg(s.mu);
+        Real m = RadToDeg(s.mu);
         while (m < mu0 - 1) m += 360;
         return m;
       },
@@ -149,13 +149,13 @@ TBesselianFit FitBesselianElements(const TBesselianSample (&samples)[kSamples], 
   return fit;
 }
 
-Extended TBesselianFit::X(Extended t) const { return ((FX[3] * t + FX[2]) * t + FX[1]) * t + FX[0]; }
-Extended TBesselianFit::Y(Extended t) const { return ((FY[3] * t + FY[2]) * t + FY[1]) * t + FY[0]; }
-Extended TBesselianFit::XRate(Extended t) const { return (3 * FX[3] * t + 2 * FX[2]) * t + FX[1]; }
-Extended TBesselianFit::YRate(Extended t) const { return (3 * FY[3] * t + 2 * FY[2]) * t + FY[1]; }
-Extended TBesselianFit::DDeg(Extended t) const { return (FD[2] * t + FD[1]) * t + FD[0]; }
-Extended TBesselianFit::MuDeg(Extended t) const { return FMu[1] * t + FMu[0]; }
-Extended TBesselianFit::L1(Extended t) const { return (FL1[2] * t + FL1[1]) * t + FL1[0]; }
-Extended TBesselianFit::L2(Extended t) const { return (FL2[2] * t + FL2[1]) * t + FL2[0]; }
+Real TBesselianFit::X(Real t) const { return ((FX[3] * t + FX[2]) * t + FX[1]) * t + FX[0]; }
+Real TBesselianFit::Y(Real t) const { return ((FY[3] * t + FY[2]) * t + FY[1]) * t + FY[0]; }
+Real TBesselianFit::XRate(Real t) const { return (3 * FX[3] * t + 2 * FX[2]) * t + FX[1]; }
+Real TBesselianFit::YRate(Real t) const { return (3 * FY[3] * t + 2 * FY[2]) * t + FY[1]; }
+Real TBesselianFit::DDeg(Real t) const { return (FD[2] * t + FD[1]) * t + FD[0]; }
+Real TBesselianFit::MuDeg(Real t) const { return FMu[1] * t + FMu[0]; }
+Real TBesselianFit::L1(Real t) const { return (FL1[2] * t + FL1[1]) * t + FL1[0]; }
+Real TBesselianFit::L2(Real t) const { return (FL2[2] * t + FL2[1]) * t + FL2[0]; }
 
 }  // namespace qv

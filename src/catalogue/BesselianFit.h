@@ -13,23 +13,23 @@ namespace qv {
 // of the limb's peaks) and a smaller k = 0.272281 for the umbra (the mean radius of the
 // limb's valleys, which end a total phase). Both are confirmed by the canon's published
 // l1 and l2 (1900..2200): with them our l1 and l2 agree to 6e-6 Earth radii.
-inline constexpr Extended kMoonRadiusPenumbral = 0.272488L;
-inline constexpr Extended kMoonRadiusUmbral = 0.272281L;
+inline constexpr Real kMoonRadiusPenumbral = 0.272488;
+inline constexpr Real kMoonRadiusUmbral = 0.272281;
 // Radius of the Sun, 959.63" at 1 AU (Auwers), in Earth equatorial radii.
-inline constexpr Extended kSunRadiusEarthRadii = 109.1222L;
+inline constexpr Real kSunRadiusEarthRadii = 109.1222;
 // Earth: equatorial radius (km), AU in Earth radii (solar parallax 8.794148"), and the
 // squared eccentricity of the meridian (flattening 1/298.257).
-inline constexpr Extended kEarthRadiusKm = 6378.137L;
-inline constexpr Extended kEarthRadiiPerAU = 23454.7799L;
-inline constexpr Extended kEarthEccentricity2 = 0.00669438L;
+inline constexpr Real kEarthRadiusKm = 6378.137;
+inline constexpr Real kEarthRadiiPerAU = 23454.7799;
+inline constexpr Real kEarthEccentricity2 = 0.00669438;
 
 // The shadow axis at one instant, all in Earth equatorial radii and radians.
 struct TBesselianSample {
-  Extended x = 0, y = 0, z = 0;   // the Moon in the fundamental-plane frame
-  Extended d = 0;                 // declination of the shadow axis
-  Extended mu = 0;                // ephemeris Greenwich hour angle of the axis, [0, 2 pi)
-  Extended l1 = 0, l2 = 0;        // penumbral and umbral radii in the fundamental plane
-  Extended tanF1 = 0, tanF2 = 0;  // tangents of the cone half-angles
+  Real x = 0, y = 0, z = 0;   // the Moon in the fundamental-plane frame
+  Real d = 0;                 // declination of the shadow axis
+  Real mu = 0;                // ephemeris Greenwich hour angle of the axis, [0, 2 pi)
+  Real l1 = 0, l2 = 0;        // penumbral and umbral radii in the fundamental plane
+  Real tanF1 = 0, tanF2 = 0;  // tangents of the cone half-angles
 };
 
 // The axis at jdTD (TD) from the apparent geocentric Sun (light time and aberration
@@ -39,29 +39,29 @@ struct TBesselianSample {
 // "Ephemeris" hour angle: the sidereal time is taken at jdTD as if it were UT, so the
 // Greenwich hour angle proper is mu - 1.002738 * Delta T (TBesselianElements subtracts
 // the Earth's rotation during Delta T when it reads the elements).
-TBesselianSample BesselianSample(TEphemerisContext& ctx, Extended jdTD);
+TBesselianSample BesselianSample(TEphemerisContext& ctx, Real jdTD);
 
 // Polynomial Besselian elements in the units of catalogue table Table_12: t in hours
 // from FJD0; x, y, l1, l2 in Earth radii; d and mu in degrees (mu per hour in FMu[1]).
 // Coefficients run from the constant term up.
 struct TBesselianFit {
-  Extended FJD0 = 0;  // reference instant, TD (a whole hour)
+  Real FJD0 = 0;  // reference instant, TD (a whole hour)
   int FT0 = 0;        // its hour of the day, 0..23
-  Extended FX[4] = {}, FY[4] = {};
-  Extended FD[3] = {};
-  Extended FMu[2] = {};
-  Extended FL1[3] = {}, FL2[3] = {};
-  Extended FTanF1 = 0, FTanF2 = 0;
+  Real FX[4] = {}, FY[4] = {};
+  Real FD[3] = {};
+  Real FMu[2] = {};
+  Real FL1[3] = {}, FL2[3] = {};
+  Real FTanF1 = 0, FTanF2 = 0;
 
-  Extended Hours(Extended jdTD) const { return (jdTD - FJD0) * 24.0L; }
-  Extended X(Extended t) const;
-  Extended Y(Extended t) const;
-  Extended XRate(Extended t) const;  // Earth radii per hour
-  Extended YRate(Extended t) const;
-  Extended DDeg(Extended t) const;
-  Extended MuDeg(Extended t) const;  // not reduced
-  Extended L1(Extended t) const;
-  Extended L2(Extended t) const;
+  Real Hours(Real jdTD) const { return (jdTD - FJD0) * 24.0; }
+  Real X(Real t) const;
+  Real Y(Real t) const;
+  Real XRate(Real t) const;  // Earth radii per hour
+  Real YRate(Real t) const;
+  Real DDeg(Real t) const;
+  Real MuDeg(Real t) const;  // not reduced
+  Real L1(Real t) const;
+  Real L2(Real t) const;
 };
 
 // Hours of the fit on either side of the reference instant (samples every hour).
@@ -72,10 +72,10 @@ inline constexpr int kBesselianFitHalfSpan = 3;
 // are their values at jd0. jd0 should be a whole hour (TD). Against the canon's
 // elements 1900..2200 at T0: x0 median 0.0002, y0 0.00014 Earth radii (the lunar
 // theories differ by about 0.1"), d0 4e-5 deg, mu0 1.4e-4 deg at most.
-TBesselianFit FitBesselianElements(TEphemerisContext& ctx, Extended jd0);
+TBesselianFit FitBesselianElements(TEphemerisContext& ctx, Real jd0);
 
 // The same fit from seven samples already taken at jd0 + (i - 3) hours, i = 0..6.
 TBesselianFit FitBesselianElements(const TBesselianSample (&samples)[2 * kBesselianFitHalfSpan + 1],
-                                   Extended jd0);
+                                   Real jd0);
 
 }  // namespace qv

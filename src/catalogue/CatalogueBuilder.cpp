@@ -44,9 +44,9 @@ struct TPlannedJob {
 };
 
 // Splits [from, to) into pieces of at most `size`.
-std::vector<std::pair<Extended, Extended>> Split(Extended from, Extended to, Extended size) {
-  std::vector<std::pair<Extended, Extended>> pieces;
-  for (Extended a = from; a < to; a += size) pieces.emplace_back(a, std::min(to, a + size));
+std::vector<std::pair<Real, Real>> Split(Real from, Real to, Real size) {
+  std::vector<std::pair<Real, Real>> pieces;
+  for (Real a = from; a < to; a += size) pieces.emplace_back(a, std::min(to, a + size));
   return pieces;
 }
 
@@ -86,8 +86,8 @@ std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int ye
                                   int yearTo) {
   // Events stop at the end of the program's allowed range (3000 January 1, 0:00): an
   // instant after it could be stored but never shown, and the date routines refuse it.
-  const Extended jdFrom = EpochToJD(yearFrom);
-  const Extended jdTo = std::min(EpochToJD(yearTo + 1), MaxJD);
+  const Real jdFrom = EpochToJD(yearFrom);
+  const Real jdTo = std::min(EpochToJD(yearTo + 1), MaxJD);
   // The equinoxes and solstices of the last year lie after that end.
   const int lastSeasonYear = std::min(yearTo, kLastYear - 1);
   std::vector<TPlannedJob> jobs;
@@ -121,12 +121,12 @@ std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int ye
                         }});
       }
     } else if (table == "Table_04") {
-      for (auto [a, b] : Split(jdFrom, jdTo, 36525.0L * 0.5L))
-        jobs.push_back({table, 0.5 * static_cast<double>((b - a) / 27.3L),
+      for (auto [a, b] : Split(jdFrom, jdTo, 36525.0 * 0.5))
+        jobs.push_back({table, 0.5 * static_cast<double>((b - a) / 27.3),
                         [a, b](TEphemerisContext& ctx) { return LunarApsideRecords(ctx, a, b); }});
       for (std::uint8_t body : {bcMercury, bcVenus, bcEarth, bcMars, bcJupiter, bcSaturn,
                                 bcUranus, bcNeptune}) {
-        const Extended chunk = body <= bcEarth || body == bcMars ? 36525.0L * 10 : jdTo - jdFrom;
+        const Real chunk = body <= bcEarth || body == bcMars ? 36525.0 * 10 : jdTo - jdFrom;
         for (auto [a, b] : Split(jdFrom, jdTo, chunk))
           jobs.push_back({table, 0.002 * static_cast<double>(b - a),
                           [=](TEphemerisContext& ctx) { return ApsideRecords(ctx, body, a, b); }});
@@ -175,10 +175,10 @@ std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int ye
                               : std::vector<std::uint8_t>{bcMars, bcJupiter, bcSaturn, bcUranus,
                                                           bcNeptune};
       for (std::uint8_t body : bodies) {
-        Extended from = jdFrom;
+        Real from = jdFrom;
         if (body == bcUranus || body == bcNeptune)
-          from = std::max(jdFrom, EpochToJD(kFirstYearOfUranusAndNeptune));
-        for (auto [a, b] : Split(from, jdTo, 36525.0L * 2.5L))
+          from = std::max<Real>(jdFrom, EpochToJD(kFirstYearOfUranusAndNeptune));
+        for (auto [a, b] : Split(from, jdTo, 36525.0 * 2.5))
           jobs.push_back({table, 0.03 * static_cast<double>(b - a) / (body <= bcVenus ? 1 : 3),
                           [=](TEphemerisContext& ctx) {
                             return PlanetPhenomenaRecords(ctx, body, a, b);

@@ -5,15 +5,15 @@
 
 namespace qv {
 
-std::optional<Extended> FindRoot(const TimeFunction& f, Extended a, Extended b,
-                                 Extended toleranceDays) {
-  Extended fa = f(a);
-  Extended fb = f(b);
+std::optional<Real> FindRoot(const TimeFunction& f, Real a, Real b,
+                                 Real toleranceDays) {
+  Real fa = f(a);
+  Real fb = f(b);
   if (fa == 0) return a;
   if (fb == 0) return b;
   if ((fa > 0) == (fb > 0)) return std::nullopt;
 
-  Extended c = a, fc = fa, d = b - a, e = d;
+  Real c = a, fc = fa, d = b - a, e = d;
   for (int iteration = 0; iteration < 200; ++iteration) {
     if ((fb > 0) == (fc > 0)) {
       c = a;
@@ -24,24 +24,24 @@ std::optional<Extended> FindRoot(const TimeFunction& f, Extended a, Extended b,
       a = b; b = c; c = a;
       fa = fb; fb = fc; fc = fa;
     }
-    const Extended tol = 2.0L * 1e-19L * std::fabs(b) + 0.5L * toleranceDays;
-    const Extended m = 0.5L * (c - b);
+    const Real tol = 2.0 * 1e-19 * std::fabs(b) + 0.5 * toleranceDays;
+    const Real m = 0.5 * (c - b);
     if (std::fabs(m) <= tol || fb == 0) return b;
     if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
       // Inverse quadratic interpolation, or the secant when only two points differ.
-      Extended p, q, r;
-      const Extended s = fb / fa;
+      Real p, q, r;
+      const Real s = fb / fa;
       if (a == c) {
-        p = 2.0L * m * s;
-        q = 1.0L - s;
+        p = 2.0 * m * s;
+        q = 1.0 - s;
       } else {
         q = fa / fc;
         r = fb / fc;
-        p = s * (2.0L * m * q * (q - r) - (b - a) * (r - 1.0L));
-        q = (q - 1.0L) * (r - 1.0L) * (s - 1.0L);
+        p = s * (2.0 * m * q * (q - r) - (b - a) * (r - 1.0));
+        q = (q - 1.0) * (r - 1.0) * (s - 1.0);
       }
       if (p > 0) q = -q; else p = -p;
-      if (2.0L * p < std::fmin(3.0L * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+      if (2.0 * p < std::fmin(3.0 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
         e = d;
         d = p / q;
       } else {
@@ -60,14 +60,14 @@ std::optional<Extended> FindRoot(const TimeFunction& f, Extended a, Extended b,
   return b;
 }
 
-void ScanRoots(const TimeFunction& f, Extended start, Extended stop, Extended step,
-               Extended toleranceDays, Extended jumpLimit,
-               const std::function<void(Extended jd, bool rising)>& onRoot) {
-  Extended t0 = start;
-  Extended f0 = f(t0);
+void ScanRoots(const TimeFunction& f, Real start, Real stop, Real step,
+               Real toleranceDays, Real jumpLimit,
+               const std::function<void(Real jd, bool rising)>& onRoot) {
+  Real t0 = start;
+  Real f0 = f(t0);
   while (t0 < stop) {
-    const Extended t1 = t0 + step;
-    const Extended f1 = f(t1);
+    const Real t1 = t0 + step;
+    const Real f1 = f(t1);
     const bool crosses = (f0 < 0 && f1 >= 0) || (f0 >= 0 && f1 < 0);
     if (crosses && std::fabs(f0) < jumpLimit && std::fabs(f1) < jumpLimit) {
       if (auto root = FindRoot(f, t0, t1, toleranceDays); root && *root >= start && *root < stop)
@@ -78,23 +78,23 @@ void ScanRoots(const TimeFunction& f, Extended start, Extended stop, Extended st
   }
 }
 
-std::optional<Extended> FindExtremum(const TimeFunction& f, Extended a, Extended b,
-                                     Extended toleranceDays, Extended derivativeStepDays) {
-  const Extended h = derivativeStepDays;
-  TimeFunction derivative = [&](Extended t) { return (f(t + h) - f(t - h)) / (2.0L * h); };
+std::optional<Real> FindExtremum(const TimeFunction& f, Real a, Real b,
+                                     Real toleranceDays, Real derivativeStepDays) {
+  const Real h = derivativeStepDays;
+  TimeFunction derivative = [&](Real t) { return (f(t + h) - f(t - h)) / (2.0 * h); };
   return FindRoot(derivative, a, b, toleranceDays);
 }
 
-void ScanExtrema(const TimeFunction& f, Extended start, Extended stop, Extended step,
-                 Extended toleranceDays, Extended derivativeStepDays,
-                 const std::function<void(Extended jd, bool isMaximum)>& onExtremum) {
+void ScanExtrema(const TimeFunction& f, Real start, Real stop, Real step,
+                 Real toleranceDays, Real derivativeStepDays,
+                 const std::function<void(Real jd, bool isMaximum)>& onExtremum) {
   // Three successive samples bracket an extremum when the middle one is the largest or
   // the smallest; the derivative then changes sign within one step of it.
-  Extended tPrev = start - step, fPrev = f(tPrev);
-  Extended tMid = start, fMid = f(tMid);
+  Real tPrev = start - step, fPrev = f(tPrev);
+  Real tMid = start, fMid = f(tMid);
   while (tMid < stop) {
-    const Extended tNext = tMid + step;
-    const Extended fNext = f(tNext);
+    const Real tNext = tMid + step;
+    const Real fNext = f(tNext);
     const bool isMax = fMid >= fPrev && fMid > fNext;
     const bool isMin = fMid <= fPrev && fMid < fNext;
     if (isMax || isMin) {

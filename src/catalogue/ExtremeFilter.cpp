@@ -3,7 +3,7 @@
 namespace qv {
 
 std::vector<TExtremeEvent> KeepOneExtremePerRevolution(const std::vector<TExtremeEvent>& events,
-                                                       Extended window) {
+                                                       Real window) {
   std::vector<TExtremeEvent> kept;
   for (std::size_t i = 0; i < events.size(); ++i) {
     const TExtremeEvent& e = events[i];

@@ -11,8 +11,8 @@
 namespace qv {
 
 struct TExtremeEvent {
-  Extended FJD = 0;     // instant, TD
-  Extended FValue = 0;  // the function's value there
+  Real FJD = 0;     // instant, TD
+  Real FValue = 0;  // the function's value there
   bool FIsMaximum = false;
 };
 
@@ -20,6 +20,6 @@ struct TExtremeEvent {
 // revolution, well below half the shortest revolution). Returns the survivors in time
 // order, maxima and minima alternating.
 std::vector<TExtremeEvent> KeepOneExtremePerRevolution(const std::vector<TExtremeEvent>& events,
-                                                       Extended window);
+                                                       Real window);
 
 }  // namespace qv

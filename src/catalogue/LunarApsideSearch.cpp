@@ -15,11 +15,11 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kTolerance = 1e-7L;  // days
-constexpr Extended kAnomalisticMonth = 27.55454989L;
-constexpr Extended kDraconicMonth = 27.212220817L;
+constexpr Real kTolerance = 1e-7;  // days
+constexpr Real kAnomalisticMonth = 27.55454989;
+constexpr Real kDraconicMonth = 27.212220817;
 
-TSpherical GeocentricMoon(TEphemerisContext& ctx, Extended jd, bool j2000) {
+TSpherical GeocentricMoon(TEphemerisContext& ctx, Real jd, bool j2000) {
   TPositionOptions options;
   options.FJ2000 = j2000;
   options.FNutation = false;  // mean equinox
@@ -32,31 +32,31 @@ TSpherical GeocentricMoon(TEphemerisContext& ctx, Extended jd, bool j2000) {
 
 }  // namespace
 
-Extended MeanLunarApside(Extended k) {
-  const Extended T = k / 1325.55L;
-  return 2451534.6698L + kAnomalisticMonth * k +
-         T * T * (-0.0006691L + T * (-0.000001098L + T * 0.0000000052L));
+Real MeanLunarApside(Real k) {
+  const Real T = k / 1325.55;
+  return 2451534.6698 + kAnomalisticMonth * k +
+         T * T * (-0.0006691 + T * (-0.000001098 + T * 0.0000000052));
 }
 
-Extended MeanLunarNode(Extended k) {
-  const Extended T = k / 1342.23L;
-  return 2451565.1619L + kDraconicMonth * k +
-         T * T * (0.0002762L + T * (0.000000021L - T * 0.000000000088L));
+Real MeanLunarNode(Real k) {
+  const Real T = k / 1342.23;
+  return 2451565.1619 + kDraconicMonth * k +
+         T * T * (0.0002762 + T * (0.000000021 - T * 0.000000000088));
 }
 
-Extended FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
-  const Extended mean = MeanLunarApside(static_cast<Extended>(k) + (apogee ? 0.5L : 0.0L));
+Real FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
+  const Real mean = MeanLunarApside(static_cast<Real>(k) + (apogee ? 0.5 : 0.0));
   // The perigee strays up to about 2 days from the mean one, the apogee about 0.6 day
   // (Meeus, ch. 50); the apogee's scan is finer to resolve its double maxima.
-  const Extended half = apogee ? 2.0L : 3.0L;
-  const Extended step = apogee ? 0.5L : 1.0L;
-  TimeFunction distance = [&](Extended jd) { return GeocentricMoon(ctx, jd, false).Dist; };
+  const Real half = apogee ? 2.0 : 3.0;
+  const Real step = apogee ? 0.5 : 1.0;
+  TimeFunction distance = [&](Real jd) { return GeocentricMoon(ctx, jd, false).Dist; };
   bool found = false;
-  Extended best = 0, bestValue = 0;
-  ScanExtrema(distance, mean - half, mean + half, step, kTolerance, 1e-3L,
-              [&](Extended jd, bool isMax) {
+  Real best = 0, bestValue = 0;
+  ScanExtrema(distance, mean - half, mean + half, step, kTolerance, 1e-3,
+              [&](Real jd, bool isMax) {
                 if (isMax != apogee) return;
-                const Extended value = distance(jd);
+                const Real value = distance(jd);
                 if (!found || (apogee ? value > bestValue : value < bestValue)) {
                   found = true;
                   best = jd;
@@ -69,27 +69,27 @@ Extended FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
   return best;
 }
 
-Extended FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {
-  const Extended mean = MeanLunarNode(static_cast<Extended>(k) + (descending ? 0.5L : 0.0L));
-  TimeFunction latitude = [&](Extended jd) { return GeocentricMoon(ctx, jd, false).Lat; };
-  auto root = FindRoot(latitude, mean - 2.0L, mean + 2.0L, kTolerance);
+Real FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {
+  const Real mean = MeanLunarNode(static_cast<Real>(k) + (descending ? 0.5 : 0.0));
+  TimeFunction latitude = [&](Real jd) { return GeocentricMoon(ctx, jd, false).Lat; };
+  auto root = FindRoot(latitude, mean - 2.0, mean + 2.0, kTolerance);
   if (!root)
     throw std::runtime_error("Lunar node of cycle " + std::to_string(k) + " not found.");
   return *root;
 }
 
-std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Extended jdFrom,
-                                                 Extended jdTo) {
+std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Real jdFrom,
+                                                 Real jdTo) {
   std::vector<TApsideEvent> events;
   // Cycles covering the range with one to spare at each end (the period of the last one).
-  const long a0 = static_cast<long>(std::floor((jdFrom - 2451534.6698L) / kAnomalisticMonth)) - 1;
-  const long a1 = static_cast<long>(std::ceil((jdTo - 2451534.6698L) / kAnomalisticMonth)) + 1;
+  const long a0 = static_cast<long>(std::floor((jdFrom - 2451534.6698) / kAnomalisticMonth)) - 1;
+  const long a1 = static_cast<long>(std::ceil((jdTo - 2451534.6698) / kAnomalisticMonth)) + 1;
   for (long k = a0; k <= a1; ++k) {
     events.push_back({'P', FindLunarApside(ctx, k, false)});
     events.push_back({'A', FindLunarApside(ctx, k, true)});
   }
-  const long n0 = static_cast<long>(std::floor((jdFrom - 2451565.1619L) / kDraconicMonth)) - 1;
-  const long n1 = static_cast<long>(std::ceil((jdTo - 2451565.1619L) / kDraconicMonth)) + 1;
+  const long n0 = static_cast<long>(std::floor((jdFrom - 2451565.1619) / kDraconicMonth)) - 1;
+  const long n1 = static_cast<long>(std::ceil((jdTo - 2451565.1619) / kDraconicMonth)) + 1;
   for (long k = n0; k <= n1; ++k) {
     events.push_back({'N', FindLunarNode(ctx, k, false)});
     events.push_back({'D', FindLunarNode(ctx, k, true)});

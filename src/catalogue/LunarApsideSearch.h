@@ -11,24 +11,24 @@ namespace qv {
 
 // Mean perigee (k integer) or apogee (k + 0.5) of Meeus, Astronomical Algorithms,
 // eq. 50.1, TD.
-Extended MeanLunarApside(Extended k);
+Real MeanLunarApside(Real k);
 // Mean passage through the ascending (k integer) or descending (k + 0.5) node of Meeus,
 // ch. 51, TD.
-Extended MeanLunarNode(Extended k);
+Real MeanLunarNode(Real k);
 
 // The true perigee (apogee) of cycle k: the smallest (largest) of the local extremes
 // of the distance within 3 (2) days of the mean apside, so the side maxima near some
 // apogees never replace the true one. Returns the instant (TD); throws
 // std::runtime_error when no extreme lies in the window.
-Extended FindLunarApside(TEphemerisContext& ctx, long k, bool apogee);
+Real FindLunarApside(TEphemerisContext& ctx, long k, bool apogee);
 // The true node passage of cycle k (root of the latitude within 2 days of the mean).
-Extended FindLunarNode(TEphemerisContext& ctx, long k, bool descending);
+Real FindLunarNode(TEphemerisContext& ctx, long k, bool descending);
 
 // Rows of Table_04 for the Moon (BODY 9) with instants in [jdFrom, jdTo), in time order:
 // geocentric l, b of date and of J2000 (10^-4 deg), r (km at "P" and "A", 10^-7 AU at
 // "N" and "D"), dJD = anomalistic month to the next perigee on "P" rows and draconic
 // month to the next ascending node on "N" rows.
-std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Extended jdFrom,
-                                                 Extended jdTo);
+std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Real jdFrom,
+                                                 Real jdTo);
 
 }  // namespace qv

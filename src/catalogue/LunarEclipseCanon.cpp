@@ -23,12 +23,12 @@ char QSELetter(char kind) {
 }
 
 // Stored units: x 10^4, rounded.
-std::int64_t Times10000(Extended v) { return std::llround(static_cast<double>(v * 10000)); }
+std::int64_t Times10000(Real v) { return std::llround(static_cast<double>(v * 10000)); }
 
 // Minutes to 0.1, as the canon lists them.
-double TenthsOfMinutes(Extended hours) { return std::round(static_cast<double>(hours * 600)) / 10; }
+double TenthsOfMinutes(Real hours) { return std::round(static_cast<double>(hours * 600)) / 10; }
 
-std::string MinutesText(Extended hours) {
+std::string MinutesText(Real hours) {
   if (hours <= 0) return "-";
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", TenthsOfMinutes(hours));
@@ -84,7 +84,7 @@ std::vector<TLunarEclipseCanonEntry> SearchLunarEclipseEntries(TEphemerisContext
 }
 
 long CountLunarEclipses(TEphemerisContext& ctx, long lunationFrom, long lunationTo,
-                        Extended jdFrom) {
+                        Real jdFrom) {
   long count = 0;
   for (long k = lunationFrom; k < lunationTo; ++k) {
     // Only near jdFrom does the instant itself decide.

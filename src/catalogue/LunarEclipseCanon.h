@@ -44,7 +44,7 @@ char ComputedSolarEclipseKind(TEphemerisContext& ctx, long lunation);
 
 // The lunations to search for the canon of the years yearFrom..yearTo (inside -1999..3000).
 struct TLunarEclipseCanonPlan {
-  Extended FJDFrom = 0, FJDTo = 0;  // the canon's instants lie in [FJDFrom, FJDTo), TD
+  Real FJDFrom = 0, FJDTo = 0;  // the canon's instants lie in [FJDFrom, FJDTo), TD
   long FSearchFrom = 0;             // lunations searched in full: the range with one saros
   long FSearchTo = 0;               // before and after it (for the series suffixes)
   long FCountFrom = 0;              // lunations whose eclipses precede the range and
@@ -68,7 +68,7 @@ std::vector<TLunarEclipseCanonEntry> SearchLunarEclipseEntries(TEphemerisContext
 // Number of eclipses of lunations lunationFrom .. lunationTo - 1 whose instant is at or
 // after jdFrom (TD).
 long CountLunarEclipses(TEphemerisContext& ctx, long lunationFrom, long lunationTo,
-                        Extended jdFrom);
+                        Real jdFrom);
 
 // Keeps the entries of [plan.FJDFrom, plan.FJDTo) and numbers them: catalogue numbers
 // from firstCatNo in date order, Saros series, "b"/"e" suffixes from the neighbours one

@@ -109,7 +109,7 @@ std::vector<TLunarEclipseCanonJob> LunarEclipseCanonJobs(int yearFrom, int yearT
                         for (auto& e : piece) searched.push_back(std::move(e));
                       before = shared->FBefore;
                     }
-                    const Extended canonStart = EpochToJD(kLunarCanonFirstYear);
+                    const Real canonStart = EpochToJD(kLunarCanonFirstYear);
                     long inMargin = 0;
                     for (const auto& e : searched)
                       if (e.FEvent.FJD >= canonStart && e.FEvent.FJD < shared->FPlan.FJDFrom)

@@ -11,28 +11,28 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kArcsecond = kPi / (180.0L * 3600.0L);
-constexpr Extended kEarthRadiusAU = kEarthRadiusKm / kKmPerAUOfLunarTheory;
+constexpr Real kArcsecond = kPi / (180.0 * 3600.0);
+constexpr Real kEarthRadiusAU = kEarthRadiusKm / kKmPerAUOfLunarTheory;
 // The Sun's semidiameter at 1 AU (959.63", IAU 1976 solar radius 696 000 km), the
 // value of the NASA eclipse canons and of the Astronomical Almanac.
-constexpr Extended kSunSemidiameterAt1AU = 959.63L * kArcsecond;
+constexpr Real kSunSemidiameterAt1AU = 959.63 * kArcsecond;
 
-Extended Dot(const TRectangular& a, const TRectangular& b) {
+Real Dot(const TRectangular& a, const TRectangular& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
 }
-Extended Norm(const TRectangular& a) { return std::sqrt(Dot(a, a)); }
-TRectangular Scaled(const TRectangular& a, Extended f) { return {a.x * f, a.y * f, a.z * f}; }
+Real Norm(const TRectangular& a) { return std::sqrt(Dot(a, a)); }
+TRectangular Scaled(const TRectangular& a, Real f) { return {a.x * f, a.y * f, a.z * f}; }
 
 // Lagrange interpolation of vectors given at equally spaced nodes -h*(n-1)/2 .. +h*(n-1)/2.
 template <int N>
-TRectangular Interpolate(const TRectangular (&nodes)[N], Extended spacing, Extended t) {
+TRectangular Interpolate(const TRectangular (&nodes)[N], Real spacing, Real t) {
   TRectangular r;
   for (int i = 0; i < N; ++i) {
-    const Extended ti = (i - (N - 1) / 2.0L) * spacing;
-    Extended w = 1;
+    const Real ti = (i - (N - 1) / 2.0) * spacing;
+    Real w = 1;
     for (int j = 0; j < N; ++j) {
       if (j == i) continue;
-      const Extended tj = (j - (N - 1) / 2.0L) * spacing;
+      const Real tj = (j - (N - 1) / 2.0) * spacing;
       w *= (t - tj) / (ti - tj);
     }
     r.x += w * nodes[i].x;
@@ -44,14 +44,14 @@ TRectangular Interpolate(const TRectangular (&nodes)[N], Extended spacing, Exten
 
 }  // namespace
 
-TRectangular ApparentMoonVector(TEphemerisContext& ctx, Extended jdTD) {
+TRectangular ApparentMoonVector(TEphemerisContext& ctx, Real jdTD) {
   TRectangular rect;
   TSpherical spherical;
   MoonApparentEquatorial(ctx, jdTD, rect, spherical);
   return rect;
 }
 
-TRectangular ApparentSunVector(TEphemerisContext& ctx, Extended jdTD) {
+TRectangular ApparentSunVector(TEphemerisContext& ctx, Real jdTD) {
   TRectangular rect;
   TSpherical spherical;
   SunApparentEquatorial(ctx, jdTD, rect, spherical);
@@ -60,12 +60,12 @@ TRectangular ApparentSunVector(TEphemerisContext& ctx, Extended jdTD) {
 
 TLunarShadowState LunarShadowState(const TRectangular& moon, const TRectangular& sun) {
   TLunarShadowState s;
-  const Extended r = Norm(moon);
-  const Extended sunDistance = Norm(sun);
+  const Real r = Norm(moon);
+  const Real sunDistance = Norm(sun);
   const TRectangular axis = Scaled(sun, -1 / sunDistance);
   const TRectangular m = Scaled(moon, 1 / r);
   const TRectangular d = {m.x - axis.x, m.y - axis.y, m.z - axis.z};
-  s.FSeparation = 2 * std::asin(std::min<Extended>(1, Norm(d) / 2));
+  s.FSeparation = 2 * std::asin(std::min<Real>(1, Norm(d) / 2));
   // Celestial north at the axis: the pole minus its projection on the axis.
   TRectangular north = {-axis.z * axis.x, -axis.z * axis.y, 1 - axis.z * axis.z};
   north = Scaled(north, 1 / Norm(north));
@@ -81,31 +81,31 @@ TLunarShadowState LunarShadowState(const TRectangular& moon, const TRectangular&
   return s;
 }
 
-TLunarEclipseGeometry::TLunarEclipseGeometry(TEphemerisContext& ctx, Extended centreTD,
+TLunarEclipseGeometry::TLunarEclipseGeometry(TEphemerisContext& ctx, Real centreTD,
                                              const TRectangular& moonAtCentre,
                                              const TRectangular& sunAtCentre)
     : FCentre(centreTD) {
-  const Extended moonSpacing = 2 * kReachHours / (kMoonNodes - 1) / 24;
+  const Real moonSpacing = 2 * kReachHours / (kMoonNodes - 1) / 24;
   for (int i = 0; i < kMoonNodes; ++i) {
     const int offset = i - (kMoonNodes - 1) / 2;
     FMoon[i] = offset == 0 ? moonAtCentre : ApparentMoonVector(ctx, centreTD + offset * moonSpacing);
   }
-  const Extended sunSpacing = 2 * kReachHours / (kSunNodes - 1) / 24;
+  const Real sunSpacing = 2 * kReachHours / (kSunNodes - 1) / 24;
   for (int i = 0; i < kSunNodes; ++i) {
     const int offset = i - (kSunNodes - 1) / 2;
     FSun[i] = offset == 0 ? sunAtCentre : ApparentSunVector(ctx, centreTD + offset * sunSpacing);
   }
 }
 
-TRectangular TLunarEclipseGeometry::MoonAt(Extended jdTD) const {
+TRectangular TLunarEclipseGeometry::MoonAt(Real jdTD) const {
   return Interpolate(FMoon, 2 * kReachHours / (kMoonNodes - 1), (jdTD - FCentre) * 24);
 }
 
-TRectangular TLunarEclipseGeometry::SunAt(Extended jdTD) const {
+TRectangular TLunarEclipseGeometry::SunAt(Real jdTD) const {
   return Interpolate(FSun, 2 * kReachHours / (kSunNodes - 1), (jdTD - FCentre) * 24);
 }
 
-TLunarShadowState TLunarEclipseGeometry::At(Extended jdTD) const {
+TLunarShadowState TLunarEclipseGeometry::At(Real jdTD) const {
   return LunarShadowState(MoonAt(jdTD), SunAt(jdTD));
 }
 

@@ -21,37 +21,37 @@
 namespace qv {
 
 // Earth's equatorial radius (IAU 1976), km, and the Moon's radius in Earth radii (IAU).
-inline constexpr Extended kEarthRadiusKm = 6378.14L;
-inline constexpr Extended kMoonRadiusInEarthRadii = 0.2725076L;
+inline constexpr Real kEarthRadiusKm = 6378.14;
+inline constexpr Real kMoonRadiusInEarthRadii = 0.2725076;
 // Danjon's enlargement of the Moon's parallax in the shadow radii.
-inline constexpr Extended kDanjonEnlargement = 1.01L;
+inline constexpr Real kDanjonEnlargement = 1.01;
 
 // The shadow and the Moon at one instant. Angles in radians.
 struct TLunarShadowState {
-  Extended FSeparation = 0;       // Moon's centre from the shadow axis (geocentric angle)
-  Extended FNorth = 0;            // component of that offset towards the celestial north
-  Extended FGamma = 0;            // linear distance of the Moon's centre from the axis, Earth
+  Real FSeparation = 0;       // Moon's centre from the shadow axis (geocentric angle)
+  Real FNorth = 0;            // component of that offset towards the celestial north
+  Real FGamma = 0;            // linear distance of the Moon's centre from the axis, Earth
                                   // equatorial radii, signed like FNorth
-  Extended FMoonDistance = 0;     // AU
-  Extended FMoonParallax = 0;     // equatorial horizontal parallax
-  Extended FMoonSemidiameter = 0;
-  Extended FSunSemidiameter = 0;
-  Extended FSunParallax = 0;
-  Extended FPenumbraRadius = 0;   // Rp
-  Extended FUmbraRadius = 0;      // Ru
+  Real FMoonDistance = 0;     // AU
+  Real FMoonParallax = 0;     // equatorial horizontal parallax
+  Real FMoonSemidiameter = 0;
+  Real FSunSemidiameter = 0;
+  Real FSunParallax = 0;
+  Real FPenumbraRadius = 0;   // Rp
+  Real FUmbraRadius = 0;      // Ru
   // Magnitudes: the fraction of the Moon's diameter inside the penumbra / umbra.
-  Extended PenumbralMagnitude() const {
+  Real PenumbralMagnitude() const {
     return (FPenumbraRadius + FMoonSemidiameter - FSeparation) / (2 * FMoonSemidiameter);
   }
-  Extended UmbralMagnitude() const {
+  Real UmbralMagnitude() const {
     return (FUmbraRadius + FMoonSemidiameter - FSeparation) / (2 * FMoonSemidiameter);
   }
   // Penumbral magnitude with the traditional shadow of Chauvenet (1.02 times the
   // geometric radius with the Earth's mean radius 0.99834; Explanatory Supplement 1961,
   // ch. 9), about 0.025 larger than Danjon's. The Saros series listings of the NASA
   // canons count an eclipse as a series member when this penumbra is reached.
-  Extended ChauvenetPenumbralMagnitude() const {
-    const Extended radius = 1.02L * (0.99834L * FMoonParallax + FSunSemidiameter + FSunParallax);
+  Real ChauvenetPenumbralMagnitude() const {
+    const Real radius = 1.02 * (0.99834 * FMoonParallax + FSunSemidiameter + FSunParallax);
     return (radius + FMoonSemidiameter - FSeparation) / (2 * FMoonSemidiameter);
   }
 };
@@ -60,35 +60,35 @@ class TLunarEclipseGeometry {
  public:
   // Half width of the interpolation window, hours: wide enough for the longest
   // penumbral phase (about 6.3 h) around a greatest eclipse up to 1.5 h off centre.
-  static constexpr Extended kReachHours = 5.0L;
+  static constexpr Real kReachHours = 5.0;
 
   // Samples the theories around centreTD (Julian day, TD). moonAtCentre and sunAtCentre
   // are the apparent geocentric vectors (AU, equator of date) at centreTD, already known
   // to the caller; 4 more Moon and 2 more Sun positions are computed.
-  TLunarEclipseGeometry(TEphemerisContext& ctx, Extended centreTD,
+  TLunarEclipseGeometry(TEphemerisContext& ctx, Real centreTD,
                         const TRectangular& moonAtCentre, const TRectangular& sunAtCentre);
 
   // The state at jdTD, which should lie within kReachHours of the centre.
-  TLunarShadowState At(Extended jdTD) const;
+  TLunarShadowState At(Real jdTD) const;
 
   // Apparent geocentric Moon (AU, true equator and equinox of date) at jdTD.
-  TRectangular MoonAt(Extended jdTD) const;
-  TRectangular SunAt(Extended jdTD) const;
+  TRectangular MoonAt(Real jdTD) const;
+  TRectangular SunAt(Real jdTD) const;
 
-  Extended GetCentre() const { return FCentre; }
+  Real GetCentre() const { return FCentre; }
 
  private:
   static constexpr int kMoonNodes = 5;  // -5, -2.5, 0, 2.5, 5 hours
   static constexpr int kSunNodes = 3;   // -5, 0, 5 hours
 
-  Extended FCentre;
+  Real FCentre;
   TRectangular FMoon[kMoonNodes];
   TRectangular FSun[kSunNodes];
 };
 
 // Apparent geocentric equatorial vectors of date (AU) of the Moon and the Sun.
-TRectangular ApparentMoonVector(TEphemerisContext& ctx, Extended jdTD);
-TRectangular ApparentSunVector(TEphemerisContext& ctx, Extended jdTD);
+TRectangular ApparentMoonVector(TEphemerisContext& ctx, Real jdTD);
+TRectangular ApparentSunVector(TEphemerisContext& ctx, Real jdTD);
 
 // The shadow state from the two apparent vectors (AU) at one instant.
 TLunarShadowState LunarShadowState(const TRectangular& moon, const TRectangular& sun);

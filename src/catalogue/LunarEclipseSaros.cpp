@@ -13,8 +13,8 @@ constexpr int kAnchorSeries = 136;
 // Change of the Moon's argument of latitude at full moon (Meeus, Astronomical
 // Algorithms, eq. 49.1: 390.67050284 deg per lunation), measured from the node of the
 // eclipse: per saros 223 lunations - 242 turns, per inex 358 lunations - 194.5 turns.
-constexpr Extended kDriftPerSaros = 223 * 390.67050284L - 242 * 360.0L;  // -0.478 deg
-constexpr Extended kDriftPerInex = 358 * 390.67050284L - 388.5L * 360.0L;  // +0.040 deg
+constexpr Real kDriftPerSaros = 223 * 390.67050284 - 242 * 360.0;  // -0.478 deg
+constexpr Real kDriftPerInex = 358 * 390.67050284 - 388.5 * 360.0;  // +0.040 deg
 
 long FloorMod(long a, long m) { return ((a % m) + m) % m; }
 
@@ -32,8 +32,8 @@ int LunarSarosNumber(long lunation) {
   const long dk = lunation - kAnchorLunation;
   long b = FloorMod(FloorMod(dk, kSaros) * inverse, kSaros);
   long a = (dk - kInex * b) / kSaros;
-  const Extended drift = a * kDriftPerSaros + b * kDriftPerInex;
-  const Extended driftPerStep = kSaros * kDriftPerInex - kInex * kDriftPerSaros;  // 180 deg
+  const Real drift = a * kDriftPerSaros + b * kDriftPerInex;
+  const Real driftPerStep = kSaros * kDriftPerInex - kInex * kDriftPerSaros;  // 180 deg
   const long m = std::lround(-drift / driftPerStep);
   b += kSaros * m;
   return kAnchorSeries + static_cast<int>(b);

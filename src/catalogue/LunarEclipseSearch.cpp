@@ -14,57 +14,57 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kHour = 1.0L / 24.0L;
+constexpr Real kHour = 1.0 / 24.0;
 // Greatest eclipse to within 0.01 s; central differences over 8.6 s.
-constexpr Extended kTimeTolerance = 1e-7L;
-constexpr Extended kDerivativeStep = 1e-4L;
+constexpr Real kTimeTolerance = 1e-7;
+constexpr Real kDerivativeStep = 1e-4;
 // A greatest eclipse this far from the centre of the sampled window gets a new window.
-constexpr Extended kRecentreHours = 1.5L;
+constexpr Real kRecentreHours = 1.5;
 // Contacts lie within 3.2 h of greatest eclipse (longest penumbral phase about 6.3 h).
-constexpr Extended kContactReachHours = 4.0L;
+constexpr Real kContactReachHours = 4.0;
 // The Moon's ecliptic latitude changes by at most 1.19 deg/day (i = 5.15 deg times its
 // motion); the pre-check allows 3 h of that between the predicted full moon and the
 // greatest eclipse.
-constexpr Extended kLatitudeDriftMargin = 0.15L * kPi / 180.0L;
+constexpr Real kLatitudeDriftMargin = 0.15 * kPi / 180.0;
 // The shadow radii and the Moon's semidiameter scale with the Moon's distance, which
 // changes by less than 0.05 % an hour.
-constexpr Extended kLimitMargin = 0.005L * kPi / 180.0L;
+constexpr Real kLimitMargin = 0.005 * kPi / 180.0;
 
-Extended SinDeg(Extended deg) { return std::sin(DegToRad(deg)); }
+Real SinDeg(Real deg) { return std::sin(DegToRad(deg)); }
 
 // Ecliptic latitude (radians) of an equatorial vector, mean obliquity eps.
-Extended EclipticLatitude(const TRectangular& v, Extended eps) {
-  const Extended z = -v.y * std::sin(eps) + v.z * std::cos(eps);
+Real EclipticLatitude(const TRectangular& v, Real eps) {
+  const Real z = -v.y * std::sin(eps) + v.z * std::cos(eps);
   return std::asin(z / std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
 }
 
 // Instant of one contact: where f changes sign between a and b; 0 when it does not.
-Extended Contact(const TimeFunction& f, Extended a, Extended b) {
+Real Contact(const TimeFunction& f, Real a, Real b) {
   const auto t = FindRoot(f, a, b, kTimeTolerance);
   return t ? *t : 0;
 }
 
 // Least-squares quadratic through (t_i, y_i) for the symmetric hourly offsets -3..3 h:
 // with sums of odd powers zero the normal equations separate.
-void FitQuadratic(const Extended (&y)[7], Extended (&c)[3]) {
-  Extended s0 = 0, s1 = 0, s2 = 0, t2 = 0, t4 = 0;
+void FitQuadratic(const Real (&y)[7], Real (&c)[3]) {
+  Real s0 = 0, s1 = 0, s2 = 0, t2 = 0, t4 = 0;
   for (int i = 0; i < 7; ++i) {
-    const Extended t = i - 3;
+    const Real t = i - 3;
     s0 += y[i];
     s1 += y[i] * t;
     s2 += y[i] * t * t;
     t2 += t * t;
     t4 += t * t * t * t;
   }
-  const Extended n = 7;
+  const Real n = 7;
   c[1] = s1 / t2;
   // [n t2; t2 t4] [c0 c2] = [s0 s2]
-  const Extended det = n * t4 - t2 * t2;
+  const Real det = n * t4 - t2 * t2;
   c[0] = (s0 * t4 - s2 * t2) / det;
   c[2] = (n * s2 - t2 * s0) / det;
 }
 
-std::string TypeCode(const TLunarShadowState& s, Extended magPenumbra, Extended magUmbra) {
+std::string TypeCode(const TLunarShadowState& s, Real magPenumbra, Real magUmbra) {
   if (magUmbra >= 1) {
     // Central: the shadow axis crosses the Moon's disc.
     if (s.FSeparation < s.FMoonSemidiameter) return s.FNorth >= 0 ? "T+" : "T-";
@@ -77,13 +77,13 @@ std::string TypeCode(const TLunarShadowState& s, Extended magPenumbra, Extended 
 enum TPreCheck { pcNone, pcUnclear, pcSure };
 
 // What one position of the Moon and the Sun near the full moon tells.
-TPreCheck PreCheck(TEphemerisContext& ctx, Extended jd, const TRectangular& moon,
+TPreCheck PreCheck(TEphemerisContext& ctx, Real jd, const TRectangular& moon,
                    const TRectangular& sun) {
   const TLunarShadowState s = LunarShadowState(moon, sun);
-  const Extended limit = s.FPenumbraRadius + s.FMoonSemidiameter;
+  const Real limit = s.FPenumbraRadius + s.FMoonSemidiameter;
   // The separation is never below the difference of ecliptic latitudes.
-  const Extended eps = MeanObliquity(ctx, jd);
-  const Extended dLat = std::fabs(EclipticLatitude(moon, eps) + EclipticLatitude(sun, eps));
+  const Real eps = MeanObliquity(ctx, jd);
+  const Real dLat = std::fabs(EclipticLatitude(moon, eps) + EclipticLatitude(sun, eps));
   if (dLat - kLatitudeDriftMargin > limit) return pcNone;
   // The least separation is not above this one; the limit changes with the distances by
   // less than kLimitMargin within 3 h.
@@ -95,10 +95,10 @@ TPreCheck PreCheck(TEphemerisContext& ctx, Extended jd, const TRectangular& moon
 // beyond 26.7 deg from a node (|sin F| > 0.45; lunar eclipses need less than 21 deg,
 // ch. 54) the Moon is far from the shadow, with room for the secular terms at -2000.
 bool NearNode(long lunation) {
-  const Extended k = static_cast<Extended>(lunation) + 0.5L;
-  const Extended T = k / 1236.85L;
-  const Extended F = 160.7108L + 390.67050284L * k - 0.0016118L * T * T;
-  return std::fabs(SinDeg(F)) <= 0.45L;
+  const Real k = static_cast<Real>(lunation) + 0.5;
+  const Real T = k / 1236.85;
+  const Real F = 160.7108 + 390.67050284 * k - 0.0016118 * T * T;
+  return std::fabs(SinDeg(F)) <= 0.45;
 }
 
 // The sampled window around the least distance of the Moon's centre from the shadow
@@ -106,24 +106,24 @@ bool NearNode(long lunation) {
 // certainly far from the shadow.
 struct TLeastDistance {
   std::optional<TLunarEclipseGeometry> FGeometry;
-  Extended FJD = 0;
+  Real FJD = 0;
 };
 
 std::optional<TLeastDistance> FindLeastDistance(TEphemerisContext& ctx, long lunation) {
   if (!NearNode(lunation)) return std::nullopt;
-  Extended centre = MeeusFullMoon(lunation);
+  Real centre = MeeusFullMoon(lunation);
   TRectangular moon = ApparentMoonVector(ctx, centre);
   TRectangular sun = ApparentSunVector(ctx, centre);
   if (PreCheck(ctx, centre, moon, sun) == pcNone) return std::nullopt;
 
   TLeastDistance least;
   std::optional<TLunarEclipseGeometry>& geometry = least.FGeometry;
-  Extended& greatest = least.FJD;
+  Real& greatest = least.FJD;
   greatest = centre;
   for (int attempt = 0; attempt < 3; ++attempt) {
     geometry.emplace(ctx, centre, moon, sun);
     const TLunarEclipseGeometry& g = *geometry;
-    const TimeFunction distance = [&g](Extended jd) { return g.At(jd).FSeparation; };
+    const TimeFunction distance = [&g](Real jd) { return g.At(jd).FSeparation; };
     const auto t = FindExtremum(distance, centre - kRecentreHours * 2 * kHour,
                                 centre + kRecentreHours * 2 * kHour, kTimeTolerance,
                                 kDerivativeStep);
@@ -139,37 +139,37 @@ std::optional<TLeastDistance> FindLeastDistance(TEphemerisContext& ctx, long lun
 
 }  // namespace
 
-Extended MeeusFullMoon(long lunation) {
-  const Extended k = static_cast<Extended>(lunation) + 0.5L;
-  const Extended T = k / 1236.85L;
-  const Extended T2 = T * T, T3 = T2 * T, T4 = T3 * T;
-  Extended jde = 2451550.09766L + 29.530588861L * k + 0.00015437L * T2 - 0.000000150L * T3 +
-                 0.00000000073L * T4;
-  const Extended E = 1 - 0.002516L * T - 0.0000074L * T2;
-  const Extended M = 2.5534L + 29.10535670L * k - 0.0000014L * T2 - 0.00000011L * T3;
-  const Extended Mp = 201.5643L + 385.81693528L * k + 0.0107582L * T2 + 0.00001238L * T3 -
-                      0.000000058L * T4;
-  const Extended F = 160.7108L + 390.67050284L * k - 0.0016118L * T2 - 0.00000227L * T3 +
-                     0.000000011L * T4;
-  const Extended Om = 124.7746L - 1.56375588L * k + 0.0020672L * T2 + 0.00000215L * T3;
-  jde += -0.40614L * SinDeg(Mp) + 0.17302L * E * SinDeg(M) + 0.01614L * SinDeg(2 * Mp) +
-         0.01043L * SinDeg(2 * F) + 0.00734L * E * SinDeg(Mp - M) -
-         0.00515L * E * SinDeg(Mp + M) + 0.00209L * E * E * SinDeg(2 * M) -
-         0.00111L * SinDeg(Mp - 2 * F) - 0.00057L * SinDeg(Mp + 2 * F) +
-         0.00056L * E * SinDeg(2 * Mp + M) - 0.00042L * SinDeg(3 * Mp) +
-         0.00042L * E * SinDeg(M + 2 * F) + 0.00038L * E * SinDeg(M - 2 * F) -
-         0.00024L * E * SinDeg(2 * Mp - M) - 0.00017L * SinDeg(Om) -
-         0.00007L * SinDeg(Mp + 2 * M) + 0.00004L * SinDeg(2 * Mp - 2 * F) +
-         0.00004L * SinDeg(3 * M) + 0.00003L * SinDeg(Mp + M - 2 * F) +
-         0.00003L * SinDeg(2 * Mp + 2 * F) - 0.00003L * SinDeg(Mp + M + 2 * F) +
-         0.00003L * SinDeg(Mp - M + 2 * F) - 0.00002L * SinDeg(Mp - M - 2 * F) -
-         0.00002L * SinDeg(3 * Mp + M) + 0.00002L * SinDeg(4 * Mp);
+Real MeeusFullMoon(long lunation) {
+  const Real k = static_cast<Real>(lunation) + 0.5;
+  const Real T = k / 1236.85;
+  const Real T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+  Real jde = 2451550.09766 + 29.530588861 * k + 0.00015437 * T2 - 0.000000150 * T3 +
+                 0.00000000073 * T4;
+  const Real E = 1 - 0.002516 * T - 0.0000074 * T2;
+  const Real M = 2.5534 + 29.10535670 * k - 0.0000014 * T2 - 0.00000011 * T3;
+  const Real Mp = 201.5643 + 385.81693528 * k + 0.0107582 * T2 + 0.00001238 * T3 -
+                      0.000000058 * T4;
+  const Real F = 160.7108 + 390.67050284 * k - 0.0016118 * T2 - 0.00000227 * T3 +
+                     0.000000011 * T4;
+  const Real Om = 124.7746 - 1.56375588 * k + 0.0020672 * T2 + 0.00000215 * T3;
+  jde += -0.40614 * SinDeg(Mp) + 0.17302 * E * SinDeg(M) + 0.01614 * SinDeg(2 * Mp) +
+         0.01043 * SinDeg(2 * F) + 0.00734 * E * SinDeg(Mp - M) -
+         0.00515 * E * SinDeg(Mp + M) + 0.00209 * E * E * SinDeg(2 * M) -
+         0.00111 * SinDeg(Mp - 2 * F) - 0.00057 * SinDeg(Mp + 2 * F) +
+         0.00056 * E * SinDeg(2 * Mp + M) - 0.00042 * SinDeg(3 * Mp) +
+         0.00042 * E * SinDeg(M + 2 * F) + 0.00038 * E * SinDeg(M - 2 * F) -
+         0.00024 * E * SinDeg(2 * Mp - M) - 0.00017 * SinDeg(Om) -
+         0.00007 * SinDeg(Mp + 2 * M) + 0.00004 * SinDeg(2 * Mp - 2 * F) +
+         0.00004 * SinDeg(3 * M) + 0.00003 * SinDeg(Mp + M - 2 * F) +
+         0.00003 * SinDeg(2 * Mp + 2 * F) - 0.00003 * SinDeg(Mp + M + 2 * F) +
+         0.00003 * SinDeg(Mp - M + 2 * F) - 0.00002 * SinDeg(Mp - M - 2 * F) -
+         0.00002 * SinDeg(3 * Mp + M) + 0.00002 * SinDeg(4 * Mp);
   return jde;
 }
 
 bool LunarEclipseOccurs(TEphemerisContext& ctx, long lunation) {
   if (!NearNode(lunation)) return false;
-  const Extended centre = MeeusFullMoon(lunation);
+  const Real centre = MeeusFullMoon(lunation);
   const TRectangular moon = ApparentMoonVector(ctx, centre);
   const TRectangular sun = ApparentSunVector(ctx, centre);
   switch (PreCheck(ctx, centre, moon, sun)) {
@@ -190,9 +190,9 @@ std::optional<TLunarEclipseEvent> FindLunarEclipse(TEphemerisContext& ctx, long 
   const auto least = FindLeastDistance(ctx, lunation);
   if (!least) return std::nullopt;
   const TLunarEclipseGeometry& g = *least->FGeometry;
-  const Extended greatest = least->FJD;
+  const Real greatest = least->FJD;
   const TLunarShadowState s = g.At(greatest);
-  const Extended magPenumbra = s.PenumbralMagnitude();
+  const Real magPenumbra = s.PenumbralMagnitude();
   if (magPenumbra <= 0) return std::nullopt;
 
   TLunarEclipseEvent e;
@@ -205,17 +205,17 @@ std::optional<TLunarEclipseEvent> FindLunarEclipse(TEphemerisContext& ctx, long 
 
   // Phase durations: the Moon's limb on the penumbra, on the umbra (outer contacts) and
   // wholly inside the umbra (inner contacts).
-  const Extended before = greatest - kContactReachHours * kHour;
-  const Extended after = greatest + kContactReachHours * kHour;
+  const Real before = greatest - kContactReachHours * kHour;
+  const Real after = greatest + kContactReachHours * kHour;
   auto duration = [&](auto margin) {
-    const TimeFunction f = [&](Extended jd) {
+    const TimeFunction f = [&](Real jd) {
       const TLunarShadowState x = g.At(jd);
       return x.FSeparation - margin(x);
     };
-    if (f(greatest) >= 0) return Extended{0};
-    const Extended first = Contact(f, before, greatest);
-    const Extended last = Contact(f, greatest, after);
-    return first > 0 && last > 0 ? (last - first) * 24 : Extended{0};
+    if (f(greatest) >= 0) return Real{0};
+    const Real first = Contact(f, before, greatest);
+    const Real last = Contact(f, greatest, after);
+    return first > 0 && last > 0 ? (last - first) * 24 : Real{0};
   };
   e.FDurationPenumbra = duration(
       [](const TLunarShadowState& x) { return x.FPenumbraRadius + x.FMoonSemidiameter; });
@@ -229,18 +229,18 @@ std::optional<TLunarEclipseEvent> FindLunarEclipse(TEphemerisContext& ctx, long 
   // The Moon in the zenith: its declination, and its Greenwich hour angle at UT.
   e.FDeltaT = DeltaTEspenakMeeus2006(JDToEpoch(greatest));
   const TRectangular m = g.MoonAt(greatest);
-  const Extended ra = std::atan2(m.y, m.x);
-  const Extended dec = std::atan2(m.z, std::hypot(m.x, m.y));
-  Extended dPsi = 0, dEps = 0;
+  const Real ra = std::atan2(m.y, m.x);
+  const Real dec = std::atan2(m.z, std::hypot(m.x, m.y));
+  Real dPsi = 0, dEps = 0;
   Nutation(ctx, greatest, dPsi, dEps);
-  const Extended eps = MeanObliquity(ctx, greatest) + dEps;
-  const Extended gast = GMST(greatest - e.FDeltaT / 86400.0L) * kPi / 12 + dPsi * std::cos(eps);
+  const Real eps = MeanObliquity(ctx, greatest) + dEps;
+  const Real gast = GMST(greatest - e.FDeltaT / 86400.0) * kPi / 12 + dPsi * std::cos(eps);
   e.FLatitude = RadToDeg(dec);
   e.FLongitude = RadToDeg(NormalizeSigned(gast - ra));
 
   // The Moon's polynomials, right ascension continuous through 0/360 deg.
-  Extended raDeg[7], decDeg[7], dist[7];
-  const Extended ra0 = RadToDeg(NormalizePositive(ra));
+  Real raDeg[7], decDeg[7], dist[7];
+  const Real ra0 = RadToDeg(NormalizePositive(ra));
   for (int i = 0; i < 7; ++i) {
     const TRectangular v = g.MoonAt(greatest + (i - 3) * kHour);
     raDeg[i] = ra0 + RadToDeg(NormalizeSigned(std::atan2(v.y, v.x) - ra));

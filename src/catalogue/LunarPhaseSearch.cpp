@@ -13,25 +13,25 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kSynodicMonth = 29.530588861L;  // days (Meeus, eq. 49.1)
-constexpr Extended kTolerance = 1e-7L;             // days
+constexpr Real kSynodicMonth = 29.530588861;  // days (Meeus, eq. 49.1)
+constexpr Real kTolerance = 1e-7;             // days
 // The true phase departs from the mean phase by less than about 0.6 day (the largest
 // periodic term of Meeus, ch. 49, is 0.41 day).
-constexpr Extended kHalfBracket = 1.5L;
+constexpr Real kHalfBracket = 1.5;
 
 }  // namespace
 
-Extended MeanLunarPhase(Extended k) {
-  const Extended T = k / 1236.85L;
-  return 2451550.09766L + kSynodicMonth * k +
-         T * T * (0.00015437L + T * (-0.000000150L + T * 0.00000000073L));
+Real MeanLunarPhase(Real k) {
+  const Real T = k / 1236.85;
+  return 2451550.09766 + kSynodicMonth * k +
+         T * T * (0.00015437 + T * (-0.000000150 + T * 0.00000000073));
 }
 
-long LunationNear(Extended jdTD) {
-  return static_cast<long>(std::lround((jdTD - 2451550.09766L) / kSynodicMonth));
+long LunationNear(Real jdTD) {
+  return static_cast<long>(std::lround((jdTD - 2451550.09766) / kSynodicMonth));
 }
 
-Extended MoonSunElongationInLongitude(TEphemerisContext& ctx, Extended jdTD) {
+Real MoonSunElongationInLongitude(TEphemerisContext& ctx, Real jdTD) {
   TPositionOptions options;
   options.FEcliptic = true;
   options.FNutation = false;
@@ -43,9 +43,9 @@ Extended MoonSunElongationInLongitude(TEphemerisContext& ctx, Extended jdTD) {
 }
 
 TLunarPhaseEvent FindLunarPhase(TEphemerisContext& ctx, long lunation, int type) {
-  const Extended mean = MeanLunarPhase(static_cast<Extended>(lunation) + type / 4.0L);
-  const Extended target = type * kPi / 2;
-  TimeFunction f = [&](Extended jd) {
+  const Real mean = MeanLunarPhase(static_cast<Real>(lunation) + type / 4.0);
+  const Real target = type * kPi / 2;
+  TimeFunction f = [&](Real jd) {
     return NormalizeSigned(MoonSunElongationInLongitude(ctx, jd) - target);
   };
   auto root = FindRoot(f, mean - kHalfBracket, mean + kHalfBracket, kTolerance);
@@ -56,14 +56,14 @@ TLunarPhaseEvent FindLunarPhase(TEphemerisContext& ctx, long lunation, int type)
 }
 
 std::vector<TCatalogueRecord> LunarPhaseRecords(TEphemerisContext& ctx, long lunationFrom,
-                                                long lunationTo, Extended jdFrom, Extended jdTo) {
+                                                long lunationTo, Real jdFrom, Real jdTo) {
   std::vector<TCatalogueRecord> rows;
-  Extended nextNew = lunationFrom < lunationTo ? FindLunarPhase(ctx, lunationFrom, 0).FJD : 0;
+  Real nextNew = lunationFrom < lunationTo ? FindLunarPhase(ctx, lunationFrom, 0).FJD : 0;
   for (long k = lunationFrom; k < lunationTo; ++k) {
-    const Extended newMoon = nextNew;
+    const Real newMoon = nextNew;
     nextNew = FindLunarPhase(ctx, k + 1, 0).FJD;
     for (int type = 0; type < 4; ++type) {
-      const Extended jd = type == 0 ? newMoon : FindLunarPhase(ctx, k, type).FJD;
+      const Real jd = type == 0 ? newMoon : FindLunarPhase(ctx, k, type).FJD;
       if (jd < jdFrom || jd >= jdTo) continue;
       TPositionOptions options;
       options.FEcliptic = true;

@@ -19,32 +19,32 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kTolerance = 1e-7L;       // days
-constexpr Extended kProxyTolerance = 1e-3L;  // days: brackets only
-constexpr Extended kDerivativeStep = 1e-3L;  // days, for extremes of the true functions
-constexpr Extended kRateStep = 0.01L;        // days, for the longitude rate
+constexpr Real kTolerance = 1e-7;       // days
+constexpr Real kProxyTolerance = 1e-3;  // days: brackets only
+constexpr Real kDerivativeStep = 1e-3;  // days, for extremes of the true functions
+constexpr Real kRateStep = 0.01;        // days, for the longitude rate
 
 struct TSynodicScan {
-  Extended FSynodicPeriod;  // days
-  Extended FStep;           // proxy scan step, days: well below the shortest event spacing
+  Real FSynodicPeriod;  // days
+  Real FStep;           // proxy scan step, days: well below the shortest event spacing
 };
 
 TSynodicScan SynodicScanOf(std::uint8_t body) {
   switch (body) {
-    case bcMercury: return {115.88L, 3.0L};
-    case bcVenus: return {583.92L, 5.0L};
-    case bcMars: return {779.94L, 8.0L};
-    case bcJupiter: return {398.88L, 10.0L};
-    case bcSaturn: return {378.09L, 10.0L};
-    case bcUranus: return {369.66L, 12.0L};
-    case bcNeptune: return {367.49L, 12.0L};
+    case bcMercury: return {115.88, 3.0};
+    case bcVenus: return {583.92, 5.0};
+    case bcMars: return {779.94, 8.0};
+    case bcJupiter: return {398.88, 10.0};
+    case bcSaturn: return {378.09, 10.0};
+    case bcUranus: return {369.66, 12.0};
+    case bcNeptune: return {367.49, 12.0};
     default: throw std::invalid_argument("Body not allowed here (" + std::to_string(body) + ").");
   }
 }
 
 bool IsInner(std::uint8_t body) { return body == bcMercury || body == bcVenus; }
 
-TSpherical Apparent(TEphemerisContext& ctx, std::uint8_t body, Extended jd, bool j2000,
+TSpherical Apparent(TEphemerisContext& ctx, std::uint8_t body, Real jd, bool j2000,
                     bool nutation, bool ecliptic, TRectangular& rect) {
   TPositionOptions o;
   o.FJ2000 = j2000;
@@ -55,7 +55,7 @@ TSpherical Apparent(TEphemerisContext& ctx, std::uint8_t body, Extended jd, bool
   return sph;
 }
 
-TSpherical ApparentSun(TEphemerisContext& ctx, Extended jd, bool j2000, bool ecliptic,
+TSpherical ApparentSun(TEphemerisContext& ctx, Real jd, bool j2000, bool ecliptic,
                        TRectangular& rect) {
   TPositionOptions o;
   o.FJ2000 = j2000;
@@ -72,37 +72,37 @@ TSpherical ApparentSun(TEphemerisContext& ctx, Extended jd, bool j2000, bool ecl
 class TProxyPlaces {
  public:
   struct TPlace {
-    Extended FLonPlanet;  // geocentric longitude of the planet, radians
-    Extended FLonSun;     // geocentric longitude of the Sun
-    Extended FElongation; // angular distance planet - Sun
-    Extended FDistance;   // planet - Earth, AU
-    Extended FSunDistance;
+    Real FLonPlanet;  // geocentric longitude of the planet, radians
+    Real FLonSun;     // geocentric longitude of the Sun
+    Real FElongation; // angular distance planet - Sun
+    Real FDistance;   // planet - Earth, AU
+    Real FSunDistance;
   };
 
   TProxyPlaces(TEphemerisContext& ctx, std::uint8_t body)
       : FCtx(ctx), FTheory(BodyToTheoryIndex(body)) {}
 
-  const TPlace& At(Extended jd) {
-    const long long key = std::llround(jd * 1e4L);
+  const TPlace& At(Real jd) {
+    const long long key = std::llround(jd * 1e4);
     auto it = FCache.find(key);
     if (it != FCache.end()) return it->second;
-    const Extended t = static_cast<Extended>(key) / 1e4L;
+    const Real t = static_cast<Real>(key) / 1e4;
     const TRectangular p = Ecliptic(FTheory, t), e = Ecliptic(tiEMB, t);
-    const Extended gx = p.x - e.x, gy = p.y - e.y, gz = p.z - e.z;
+    const Real gx = p.x - e.x, gy = p.y - e.y, gz = p.z - e.z;
     TPlace place;
     place.FLonPlanet = std::atan2(gy, gx);
     place.FLonSun = std::atan2(-e.y, -e.x);
     place.FDistance = std::sqrt(gx * gx + gy * gy + gz * gz);
     place.FSunDistance = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z);
-    const Extended dot = -(gx * e.x + gy * e.y + gz * e.z);
+    const Real dot = -(gx * e.x + gy * e.y + gz * e.z);
     place.FElongation = std::acos(std::clamp(dot / (place.FDistance * place.FSunDistance),
-                                             -1.0L, 1.0L));
+                                             -1.0, 1.0));
     return FCache.emplace(key, place).first->second;
   }
 
  private:
-  TRectangular Ecliptic(int theory, Extended t) {
-    Extended L, B, R;
+  TRectangular Ecliptic(int theory, Real t) {
+    Real L, B, R;
     TRectangular equatorial;
     PlanetHeliocentricJ2000(FCtx, theory, t, L, B, R, equatorial);
     return {R * std::cos(B) * std::cos(L), R * std::cos(B) * std::sin(L), R * std::sin(B)};
@@ -117,9 +117,9 @@ class TProxyPlaces {
 // +-halfWidth of the estimate, then within 8 and 64 times that; throws when none holds
 // it. The stand-in places put most events within minutes of the true ones, and a
 // narrow first bracket saves most of the (costly) evaluations of the true function.
-Extended Refine(const TimeFunction& f, Extended estimate, Extended halfWidth, bool extremum,
+Real Refine(const TimeFunction& f, Real estimate, Real halfWidth, bool extremum,
                 const char* what) {
-  for (Extended w : {halfWidth, 8 * halfWidth, 64 * halfWidth}) {
+  for (Real w : {halfWidth, 8 * halfWidth, 64 * halfWidth}) {
     auto t = extremum ? FindExtremum(f, estimate - w, estimate + w, kTolerance, kDerivativeStep)
                       : FindRoot(f, estimate - w, estimate + w, kTolerance);
     if (t) return *t;
@@ -130,23 +130,23 @@ Extended Refine(const TimeFunction& f, Extended estimate, Extended halfWidth, bo
 
 }  // namespace
 
-Extended PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+Real PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Real jdTD) {
   TRectangular rect;
   const TSpherical p = Apparent(ctx, body, jdTD, false, false, true, rect);
   const TSpherical s = ApparentSun(ctx, jdTD, false, true, rect);
   return NormalizeSigned(p.Lon - s.Lon);
 }
 
-Extended PlanetElongation(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+Real PlanetElongation(TEphemerisContext& ctx, std::uint8_t body, Real jdTD) {
   // The angle is the same in every frame: J2000 spares the precession.
   TRectangular p, s;
   Apparent(ctx, body, jdTD, true, false, false, p);
   ApparentSun(ctx, jdTD, true, false, s);
-  const Extended cx = p.y * s.z - p.z * s.y, cy = p.z * s.x - p.x * s.z, cz = p.x * s.y - p.y * s.x;
+  const Real cx = p.y * s.z - p.z * s.y, cy = p.z * s.x - p.x * s.z, cz = p.x * s.y - p.y * s.x;
   return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), p.x * s.x + p.y * s.y + p.z * s.z);
 }
 
-Extended PlanetGeocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+Real PlanetGeocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Real jdTD) {
   TPositionOptions o;
   o.FJ2000 = true;
   o.FNutation = false;
@@ -154,63 +154,63 @@ Extended PlanetGeocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Ext
   TSpherical sph;
   PlanetHeliocentric(ctx, BodyToTheoryIndex(body), jdTD, o, p, sph);
   PlanetHeliocentric(ctx, tiEMB, jdTD, o, e, sph);  // FEarth: the Earth itself
-  const Extended dx = p.x - e.x, dy = p.y - e.y, dz = p.z - e.z;
+  const Real dx = p.x - e.x, dy = p.y - e.y, dz = p.z - e.z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-Extended PlanetLongitudeRate(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD) {
+Real PlanetLongitudeRate(TEphemerisContext& ctx, std::uint8_t body, Real jdTD) {
   TRectangular rect;
-  const Extended after = Apparent(ctx, body, jdTD + kRateStep, false, true, true, rect).Lon;
-  const Extended before = Apparent(ctx, body, jdTD - kRateStep, false, true, true, rect).Lon;
+  const Real after = Apparent(ctx, body, jdTD + kRateStep, false, true, true, rect).Lon;
+  const Real before = Apparent(ctx, body, jdTD - kRateStep, false, true, true, rect).Lon;
   return NormalizeSigned(after - before) / (2 * kRateStep);
 }
 
 std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_t body,
-                                             Extended jdFrom, Extended jdTo) {
+                                             Real jdFrom, Real jdTo) {
   const TSynodicScan scan = SynodicScanOf(body);
   const bool inner = IsInner(body);
   TProxyPlaces proxy(ctx, body);
   std::vector<TPhenomenon> events;
 
   // Conjunctions (both kinds for the inner planets) and oppositions.
-  TimeFunction conjunction = [&](Extended t) {
+  TimeFunction conjunction = [&](Real t) {
     return NormalizeSigned(proxy.At(t).FLonPlanet - proxy.At(t).FLonSun);
   };
-  TimeFunction trueConjunction = [&](Extended t) {
+  TimeFunction trueConjunction = [&](Real t) {
     return PlanetSunLongitudeDifference(ctx, body, t);
   };
   ScanRoots(conjunction, jdFrom, jdTo, scan.FStep, kProxyTolerance, kPi / 2,
-            [&](Extended t, bool) {
+            [&](Real t, bool) {
               const bool inferior = inner && proxy.At(t).FDistance < proxy.At(t).FSunDistance;
               events.push_back({inferior ? pkInferiorConjunction : pkConjunction,
-                                Refine(trueConjunction, t, 0.05L, false, "Conjunction")});
+                                Refine(trueConjunction, t, 0.05, false, "Conjunction")});
             });
   if (!inner) {
-    TimeFunction opposition = [&](Extended t) { return NormalizeSigned(conjunction(t) - kPi); };
-    TimeFunction trueOpposition = [&](Extended t) { return NormalizeSigned(trueConjunction(t) - kPi); };
+    TimeFunction opposition = [&](Real t) { return NormalizeSigned(conjunction(t) - kPi); };
+    TimeFunction trueOpposition = [&](Real t) { return NormalizeSigned(trueConjunction(t) - kPi); };
     ScanRoots(opposition, jdFrom, jdTo, scan.FStep, kProxyTolerance, kPi / 2,
-              [&](Extended t, bool) {
-                events.push_back({pkOpposition, Refine(trueOpposition, t, 0.05L, false, "Opposition")});
+              [&](Real t, bool) {
+                events.push_back({pkOpposition, Refine(trueOpposition, t, 0.05, false, "Opposition")});
               });
   }
 
   // Distance extremes.
-  TimeFunction distance = [&](Extended t) { return proxy.At(t).FDistance; };
-  TimeFunction trueDistance = [&](Extended t) { return PlanetGeocentricDistance(ctx, body, t); };
-  ScanExtrema(distance, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05L,
-              [&](Extended t, bool isMax) {
-                const Extended jd = Refine(trueDistance, t, 0.1L, true, "Distance extreme");
+  TimeFunction distance = [&](Real t) { return proxy.At(t).FDistance; };
+  TimeFunction trueDistance = [&](Real t) { return PlanetGeocentricDistance(ctx, body, t); };
+  ScanExtrema(distance, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05,
+              [&](Real t, bool isMax) {
+                const Real jd = Refine(trueDistance, t, 0.1, true, "Distance extreme");
                 events.push_back({isMax ? pkFurthest : pkNearest, jd, trueDistance(jd)});
               });
 
   // Greatest elongations (the maxima; the minima lie at the conjunctions).
   if (inner) {
-    TimeFunction elongation = [&](Extended t) { return proxy.At(t).FElongation; };
-    TimeFunction trueElongation = [&](Extended t) { return PlanetElongation(ctx, body, t); };
-    ScanExtrema(elongation, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05L,
-                [&](Extended t, bool isMax) {
+    TimeFunction elongation = [&](Real t) { return proxy.At(t).FElongation; };
+    TimeFunction trueElongation = [&](Real t) { return PlanetElongation(ctx, body, t); };
+    ScanExtrema(elongation, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05,
+                [&](Real t, bool isMax) {
                   if (!isMax) return;
-                  const Extended jd = Refine(trueElongation, t, 0.1L, true, "Greatest elongation");
+                  const Real jd = Refine(trueElongation, t, 0.1, true, "Greatest elongation");
                   const bool east = PlanetSunLongitudeDifference(ctx, body, jd) > 0;
                   events.push_back({east ? pkEasternElongation : pkWesternElongation, jd,
                                     trueElongation(jd)});
@@ -218,14 +218,14 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   }
 
   // Stations: the longitude rate over one scan step, sampled between lattice points.
-  const Extended h = scan.FStep / 2;
-  TimeFunction rate = [&](Extended t) {
+  const Real h = scan.FStep / 2;
+  TimeFunction rate = [&](Real t) {
     return NormalizeSigned(proxy.At(t + h).FLonPlanet - proxy.At(t - h).FLonPlanet);
   };
-  TimeFunction trueRate = [&](Extended t) { return PlanetLongitudeRate(ctx, body, t); };
+  TimeFunction trueRate = [&](Real t) { return PlanetLongitudeRate(ctx, body, t); };
   ScanRoots(rate, jdFrom + h, jdTo + h, scan.FStep, kProxyTolerance, kPi / 2,
-            [&](Extended t, bool) {
-              events.push_back({pkStation, Refine(trueRate, t, 0.25L, false, "Station")});
+            [&](Real t, bool) {
+              events.push_back({pkStation, Refine(trueRate, t, 0.25, false, "Station")});
             });
 
   std::stable_sort(events.begin(), events.end(),
@@ -240,7 +240,7 @@ namespace {
 enum TPick { pkFirst, pkLast, pkLargest, pkSmallest };
 
 std::optional<TPhenomenon> Pick(const std::vector<TPhenomenon>& events, TPhenomenonKind kind,
-                                Extended a, Extended b, TPick pick) {
+                                Real a, Real b, TPick pick) {
   std::optional<TPhenomenon> chosen;
   for (const TPhenomenon& e : events) {
     if (e.FKind != kind || e.FJD <= a || e.FJD >= b) continue;
@@ -282,21 +282,21 @@ void SetMagnitude(TEphemerisContext& ctx, std::uint8_t body, TCatalogueRecord& r
                   const std::optional<TPhenomenon>& e, const std::string& column) {
   if (!e) return;
   bool valid = true;
-  const Extended mag = PlanetMagnitude(ctx, BodyToTheoryIndex(body), e->FJD, valid);
+  const Real mag = PlanetMagnitude(ctx, BodyToTheoryIndex(body), e->FJD, valid);
   if (valid) r.Set(column, StoredMagnitude(mag));
 }
 
 }  // namespace
 
 std::vector<TCatalogueRecord> PlanetPhenomenaRecords(TEphemerisContext& ctx, std::uint8_t body,
-                                                     Extended jdFrom, Extended jdTo) {
+                                                     Real jdFrom, Real jdTo) {
   const TSynodicScan scan = SynodicScanOf(body);
-  const Extended S = scan.FSynodicPeriod;
+  const Real S = scan.FSynodicPeriod;
   const bool inner = IsInner(body);
   // A cycle before the range (for the side extremes of the first) and two after it (the
   // last cycle's events and the periods to the next).
   const std::vector<TPhenomenon> events =
-      FindPlanetPhenomena(ctx, body, jdFrom - 1.2L * S, jdTo + 2.2L * S);
+      FindPlanetPhenomena(ctx, body, jdFrom - 1.2 * S, jdTo + 2.2 * S);
   std::vector<TPhenomenon> conjunctions;
   for (const TPhenomenon& e : events)
     if (e.FKind == pkConjunction) conjunctions.push_back(e);
@@ -305,7 +305,7 @@ std::vector<TCatalogueRecord> PlanetPhenomenaRecords(TEphemerisContext& ctx, std
   for (std::size_t k = 0; k + 1 < conjunctions.size(); ++k) {
     const TPhenomenon& c = conjunctions[k];
     if (c.FJD < jdFrom || c.FJD >= jdTo) continue;
-    const Extended next = conjunctions[k + 1].FJD;
+    const Real next = conjunctions[k + 1].FJD;
     const std::optional<TPhenomenon> conj = c;
     const std::optional<TPhenomenon> furthest =
         Pick(events, pkFurthest, c.FJD - S / 2, c.FJD + S / 2, pkLargest);
@@ -313,7 +313,7 @@ std::vector<TCatalogueRecord> PlanetPhenomenaRecords(TEphemerisContext& ctx, std
     const std::optional<TPhenomenon> middle = Pick(events, middleKind, c.FJD, next, pkFirst);
     if (!middle) throw std::runtime_error("Synodic cycle without opposition or inferior conjunction.");
     const std::optional<TPhenomenon> nextMiddle =
-        Pick(events, middleKind, middle->FJD, middle->FJD + 1.5L * S, pkFirst);
+        Pick(events, middleKind, middle->FJD, middle->FJD + 1.5 * S, pkFirst);
     const std::optional<TPhenomenon> nearest = Pick(events, pkNearest, c.FJD, next, pkSmallest);
     const std::optional<TPhenomenon> station1 = Pick(events, pkStation, c.FJD, middle->FJD, pkLast);
     const std::optional<TPhenomenon> station2 = Pick(events, pkStation, middle->FJD, next, pkFirst);

@@ -29,29 +29,29 @@ enum TPhenomenonKind {
 
 struct TPhenomenon {
   TPhenomenonKind FKind;
-  Extended FJD;         // TD
-  Extended FValue = 0;  // distance (AU) or elongation (radians) at extremes, else 0
+  Real FJD;         // TD
+  Real FValue = 0;  // distance (AU) or elongation (radians) at extremes, else 0
 };
 
 // Apparent geocentric ecliptic longitude of the planet minus that of the Sun (radians,
 // (-pi, pi]; the nutation cancels and is left out of both).
-Extended PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD);
+Real PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Real jdTD);
 // Elongation: apparent angular distance of the planet from the Sun, radians.
-Extended PlanetElongation(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD);
+Real PlanetElongation(TEphemerisContext& ctx, std::uint8_t body, Real jdTD);
 // True (geometric) distance of the planet from the Earth, AU.
-Extended PlanetGeocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD);
+Real PlanetGeocentricDistance(TEphemerisContext& ctx, std::uint8_t body, Real jdTD);
 // Rate of the apparent geocentric ecliptic longitude of date, radians per day.
-Extended PlanetLongitudeRate(TEphemerisContext& ctx, std::uint8_t body, Extended jdTD);
+Real PlanetLongitudeRate(TEphemerisContext& ctx, std::uint8_t body, Real jdTD);
 
 // Every phenomenon of one planet (body 0, 1, 3..7) in [jdFrom, jdTo), in time order.
 // The events are bracketed on a scan of the geometric heliocentric places (cheap) and
 // refined on the apparent places above to 1e-7 day.
 std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_t body,
-                                             Extended jdFrom, Extended jdTo);
+                                             Real jdFrom, Real jdTo);
 
 // Rows of Table_10 (Mars..Neptune) or Table_11 (Mercury, Venus) for the cycles whose
 // conjunction (superior conjunction) falls in [jdFrom, jdTo).
 std::vector<TCatalogueRecord> PlanetPhenomenaRecords(TEphemerisContext& ctx, std::uint8_t body,
-                                                     Extended jdFrom, Extended jdTo);
+                                                     Real jdFrom, Real jdTo);
 
 }  // namespace qv

@@ -11,17 +11,17 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kTropicalYear = 365.2421896698L;  // days (Meeus, ch. 27)
-constexpr Extended kTolerance = 1e-7L;               // days (0.009 s)
+constexpr Real kTropicalYear = 365.2421896698;  // days (Meeus, ch. 27)
+constexpr Real kTolerance = 1e-7;               // days (0.009 s)
 // The equation of centre keeps a season within about 2 days of the uniform estimate.
-constexpr Extended kHalfBracket = 4.0L;
+constexpr Real kHalfBracket = 4.0;
 
 // The instant after `after` (within ~kHalfBracket of the uniform-motion estimate) at
 // which the Sun's apparent longitude reaches targetRad.
-Extended FindSolarLongitude(TEphemerisContext& ctx, Extended after, Extended targetRad) {
-  const Extended lon = SunApparentLongitude(ctx, after);
-  const Extended estimate = after + NormalizePositive(targetRad - lon) / kTwoPi * kTropicalYear;
-  TimeFunction f = [&](Extended jd) {
+Real FindSolarLongitude(TEphemerisContext& ctx, Real after, Real targetRad) {
+  const Real lon = SunApparentLongitude(ctx, after);
+  const Real estimate = after + NormalizePositive(targetRad - lon) / kTwoPi * kTropicalYear;
+  TimeFunction f = [&](Real jd) {
     return NormalizeSigned(SunApparentLongitude(ctx, jd) - targetRad);
   };
   auto root = FindRoot(f, estimate - kHalfBracket, estimate + kHalfBracket, kTolerance);
@@ -33,7 +33,7 @@ Extended FindSolarLongitude(TEphemerisContext& ctx, Extended after, Extended tar
 
 }  // namespace
 
-Extended SunApparentLongitude(TEphemerisContext& ctx, Extended jdTD) {
+Real SunApparentLongitude(TEphemerisContext& ctx, Real jdTD) {
   TPositionOptions options;
   options.FEcliptic = true;  // Earth, of date, nutation: the defaults
   TRectangular rect;
@@ -42,23 +42,23 @@ Extended SunApparentLongitude(TEphemerisContext& ctx, Extended jdTD) {
   return sph.Lon;
 }
 
-Extended FindSpringEquinox(TEphemerisContext& ctx, int year) {
-  return FindSolarLongitude(ctx, EpochToJD(year), 0.0L);
+Real FindSpringEquinox(TEphemerisContext& ctx, int year) {
+  return FindSolarLongitude(ctx, EpochToJD(year), 0.0);
 }
 
 TSeasonInstants FindSeasons(TEphemerisContext& ctx, int year) {
   TSeasonInstants s;
   s.FSpring = FindSpringEquinox(ctx, year);
-  s.FSummer = FindSolarLongitude(ctx, s.FSpring + 1.0L, kPi / 2);
-  s.FAutumn = FindSolarLongitude(ctx, s.FSummer + 1.0L, kPi);
-  s.FWinter = FindSolarLongitude(ctx, s.FAutumn + 1.0L, 1.5L * kPi);
+  s.FSummer = FindSolarLongitude(ctx, s.FSpring + 1.0, kPi / 2);
+  s.FAutumn = FindSolarLongitude(ctx, s.FSummer + 1.0, kPi);
+  s.FWinter = FindSolarLongitude(ctx, s.FAutumn + 1.0, 1.5 * kPi);
   return s;
 }
 
 std::vector<TCatalogueRecord> SeasonRecords(TEphemerisContext& ctx, int yearFrom, int yearTo) {
   std::vector<TCatalogueRecord> rows;
   if (yearTo < yearFrom) return rows;
-  Extended nextSpring = 0;
+  Real nextSpring = 0;
   TSeasonInstants s = FindSeasons(ctx, yearFrom);
   for (int year = yearFrom; year <= yearTo; ++year) {
     TSeasonInstants next = year < yearTo ? FindSeasons(ctx, year + 1) : TSeasonInstants{};

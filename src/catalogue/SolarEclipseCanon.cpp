@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 // Julian day (TD) of January 1, 0h of an astronomical year.
-Extended NewYearJD(int year) { return EpochToJD(static_cast<Extended>(year)); }
+Real NewYearJD(int year) { return EpochToJD(static_cast<Real>(year)); }
 
 }  // namespace
 
@@ -34,9 +34,9 @@ std::vector<TSolarCanonEntry> SolarEclipseCanon(TEphemerisContext& ctx, int year
   std::vector<TSolarCanonEntry> entries;
   if (yearFrom > yearTo) return entries;
 
-  const Extended canonStart = NewYearJD(kSolarCanonFirstYear);
-  const Extended jdFrom = NewYearJD(yearFrom);
-  const Extended jdTo = NewYearJD(yearTo + 1);
+  const Real canonStart = NewYearJD(kSolarCanonFirstYear);
+  const Real jdFrom = NewYearJD(yearFrom);
+  const Real jdTo = NewYearJD(yearTo + 1);
 
   // Lunations whose new moon may fall in a range: the mean new moon is within a day of
   // the true one, and an eclipse within hours of it.

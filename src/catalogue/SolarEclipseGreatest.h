@@ -14,10 +14,10 @@
 namespace qv {
 
 struct TSolarEclipseGreatest {
-  Extended FHours = 0;      // greatest eclipse, hours from the elements' JD0 (TD)
-  Extended FGamma = 0;      // least distance of the axis from the Earth's centre, Earth
+  Real FHours = 0;      // greatest eclipse, hours from the elements' JD0 (TD)
+  Real FGamma = 0;      // least distance of the axis from the Earth's centre, Earth
                             // equatorial radii, positive when the axis passes north
-  Extended FMagnitude = 0;  // central: ratio of the apparent diameters of Moon and Sun;
+  Real FMagnitude = 0;  // central: ratio of the apparent diameters of Moon and Sun;
                             // otherwise fraction of the Sun's diameter covered
   bool FCentral = false;    // the shadow axis meets the Earth at greatest eclipse
   char FKind = 'P';         // 'P', 'A', 'T', 'H' (from the central line; see below)
@@ -25,11 +25,11 @@ struct TSolarEclipseGreatest {
   // Point of greatest eclipse: geodetic latitude (radians, north positive) and longitude
   // (radians, west positive, with the given Delta T); the Sun's geometric altitude and
   // azimuth (radians; azimuth from the north through the east).
-  Extended FLatitude = 0, FLongitude = 0, FSunAltitude = 0, FSunAzimuth = 0;
+  Real FLatitude = 0, FLongitude = 0, FSunAltitude = 0, FSunAzimuth = 0;
   // Central eclipses: path width (km; empty when a limit of the path does not exist)
   // and duration of the central phase on the central line (seconds).
-  std::optional<Extended> FPathWidthKm;
-  std::optional<Extended> FCentralSeconds;
+  std::optional<Real> FPathWidthKm;
+  std::optional<Real> FCentralSeconds;
 };
 
 // Greatest eclipse and the canon's values. deltaTSeconds (Delta T at that instant)
@@ -41,6 +41,6 @@ struct TSolarEclipseGreatest {
 // northern (southern) limit misses the Earth get 'n' ('s'). Returns nothing when there
 // is no eclipse within the elements' span.
 std::optional<TSolarEclipseGreatest> SolarEclipseAtGreatest(const TBesselianFit& fit,
-                                                            Extended deltaTSeconds);
+                                                            Real deltaTSeconds);
 
 }  // namespace qv

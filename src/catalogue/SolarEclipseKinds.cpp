@@ -13,13 +13,13 @@ namespace {
 // Greatest eclipse lies within a day of the mean new moon (Meeus, ch. 49: true minus
 // mean phase below 0.6 day, greatest eclipse within hours of the true new moon); a
 // lunation counts as covered when its mean new moon is this far inside a span.
-constexpr Extended kNewMoonMarginDays = 2;
+constexpr Real kNewMoonMarginDays = 2;
 
 }  // namespace
 
 TSolarEclipseKinds::TSolarEclipseKinds(int producers) : FPending(producers) {}
 
-void TSolarEclipseKinds::Publish(Extended jdFrom, Extended jdTo,
+void TSolarEclipseKinds::Publish(Real jdFrom, Real jdTo,
                                  const std::vector<TSolarCanonEntry>& entries) {
   std::lock_guard<std::mutex> lock(FMutex);
   for (const TSolarCanonEntry& e : entries) FKinds[e.FEclipse.FLunation] = e.FEclipse.FGreatest.FKind;
@@ -27,7 +27,7 @@ void TSolarEclipseKinds::Publish(Extended jdFrom, Extended jdTo,
   if (--FPending == 0) {
     // Adjacent spans of neighbouring jobs join, so no lunation at a seam is left out.
     std::sort(FSpans.begin(), FSpans.end());
-    std::vector<std::pair<Extended, Extended>> merged;
+    std::vector<std::pair<Real, Real>> merged;
     for (const auto& s : FSpans) {
       if (!merged.empty() && s.first <= merged.back().second)
         merged.back().second = std::max(merged.back().second, s.second);
@@ -52,7 +52,7 @@ void TSolarEclipseKinds::WaitUntilComplete() {
 }
 
 bool TSolarEclipseKinds::Covered(long lunation) const {
-  const Extended newMoon = MeanLunarPhase(static_cast<Extended>(lunation));
+  const Real newMoon = MeanLunarPhase(static_cast<Real>(lunation));
   return std::any_of(FSpans.begin(), FSpans.end(), [&](const auto& s) {
     return newMoon - kNewMoonMarginDays >= s.first && newMoon + kNewMoonMarginDays < s.second;
   });

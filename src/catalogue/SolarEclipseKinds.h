@@ -22,7 +22,7 @@ class TSolarEclipseKinds {
 
   // Records the eclipses of one solar canon computation, every eclipse whose greatest
   // eclipse lies in [jdFrom, jdTo) (TD).
-  void Publish(Extended jdFrom, Extended jdTo, const std::vector<TSolarCanonEntry>& entries);
+  void Publish(Real jdFrom, Real jdTo, const std::vector<TSolarCanonEntry>& entries);
   // A producer gave up (its computation threw): waiting ends with an error.
   void Fail();
 
@@ -42,7 +42,7 @@ class TSolarEclipseKinds {
   std::condition_variable FChanged;
   int FPending;
   bool FFailed = false;
-  std::vector<std::pair<Extended, Extended>> FSpans;  // merged, in date order once complete
+  std::vector<std::pair<Real, Real>> FSpans;  // merged, in date order once complete
   std::map<long, char> FKinds;                        // by lunation
 };
 

@@ -8,7 +8,7 @@ namespace qv {
 
 namespace {
 
-std::int64_t Rounded(Extended v) { return static_cast<std::int64_t>(std::llround(v)); }
+std::int64_t Rounded(Real v) { return static_cast<std::int64_t>(std::llround(v)); }
 
 bool NonCentralUmbral(const TSolarEclipseGreatest& g) {
   return g.FPathSuffix == '+' || g.FPathSuffix == '-';
@@ -44,8 +44,8 @@ TCatalogueRecord SolarCanonRecord(const TSolarCanonEntry& entry) {
   r.Set("LunaNum", TCatalogueValue(std::int64_t{e.FLunation}));
   r.Set("SarosNum", TCatalogueValue(std::int64_t{entry.FSaros}));
   r.Set("EclType", TCatalogueValue(entry.FType));
-  r.Set("Mag", TCatalogueValue(Rounded(g.FMagnitude * 1e4L)));
-  r.Set("Gamma", TCatalogueValue(Rounded(g.FGamma * 1e4L)));
+  r.Set("Mag", TCatalogueValue(Rounded(g.FMagnitude * 1e4)));
+  r.Set("Gamma", TCatalogueValue(Rounded(g.FGamma * 1e4)));
   r.Set("Latitude", TCatalogueValue(Rounded(RadToDeg(g.FLatitude) * 10)));
   r.Set("Longitude", TCatalogueValue(Rounded(RadToDeg(g.FLongitude) * 10)));
   r.Set("SunAlt", TCatalogueValue(Rounded(RadToDeg(g.FSunAltitude))));
@@ -59,7 +59,7 @@ TCatalogueRecord SolarElementsRecord(const TSolarCanonEntry& entry) {
   const TSolarEclipse& e = entry.FEclipse;
   const TBesselianFit& f = e.FElements;
   TCatalogueRecord r("Table_12");
-  auto set = [&r](const std::string& column, Extended v) {
+  auto set = [&r](const std::string& column, Real v) {
     r.Set(column, TCatalogueValue(static_cast<double>(v)));
   };
   set("JDE", e.FJDE);

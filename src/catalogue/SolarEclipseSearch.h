@@ -12,8 +12,8 @@ namespace qv {
 // One solar eclipse as computed (no catalogue number or Saros suffix yet).
 struct TSolarEclipse {
   long FLunation = 0;      // Meeus's lunation number (0 = new moon of 2000 January 6)
-  Extended FJDE = 0;       // greatest eclipse, TD
-  Extended FDeltaT = 0;    // Delta T at FJDE, seconds (Espenak & Meeus 2006, canon form)
+  Real FJDE = 0;       // greatest eclipse, TD
+  Real FDeltaT = 0;    // Delta T at FJDE, seconds (Espenak & Meeus 2006, canon form)
   TBesselianFit FElements;  // reference instant: the whole TD hour nearest FJDE
   TSolarEclipseGreatest FGreatest;
 };
@@ -21,9 +21,9 @@ struct TSolarEclipse {
 // Mean-element estimate of a new moon's eclipse (Meeus, Astronomical Algorithms, 2nd
 // ed., ch. 54): instant of greatest eclipse (TD, a few minutes) and gamma (about 0.01).
 struct TSolarEclipseEstimate {
-  Extended FJDE = 0;
-  Extended FGamma = 0;
-  Extended FU = 0;  // Meeus's u: umbral radius on the fundamental plane
+  Real FJDE = 0;
+  Real FGamma = 0;
+  Real FU = 0;  // Meeus's u: umbral radius on the fundamental plane
   bool FPossible = false;  // false: the Moon is too far from its node (|sin F| > 0.36)
 };
 TSolarEclipseEstimate EstimateSolarEclipse(long lunation);

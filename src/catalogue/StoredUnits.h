@@ -11,24 +11,24 @@ namespace qv {
 
 // Kilometres per AU of the lunar theory (MoonTheory), so stored Moon distances are the
 // theory's own kilometres.
-inline constexpr Extended kKmPerAUOfLunarTheory = 149597870.66L;
+inline constexpr Real kKmPerAUOfLunarTheory = 149597870.66;
 
 // Longitude (radians, any turn) -> degrees x 10^4 in [0, 3600000).
-inline double StoredLongitude(Extended rad) {
-  const double v = std::round(static_cast<double>(RadToDeg(NormalizePositive(rad)) * 1e4L));
+inline double StoredLongitude(Real rad) {
+  const double v = std::round(static_cast<double>(RadToDeg(NormalizePositive(rad)) * 1e4));
   return v >= 3600000.0 ? v - 3600000.0 : v;
 }
 // Latitude or any signed angle (radians) -> degrees x 10^4.
-inline double StoredAngle(Extended rad) {
-  return std::round(static_cast<double>(RadToDeg(rad) * 1e4L));
+inline double StoredAngle(Real rad) {
+  return std::round(static_cast<double>(RadToDeg(rad) * 1e4));
 }
 // AU -> AU x 10^7.
-inline double StoredAU(Extended au) { return std::round(static_cast<double>(au * 1e7L)); }
+inline double StoredAU(Real au) { return std::round(static_cast<double>(au * 1e7)); }
 // AU -> kilometres (Moon).
-inline double StoredKm(Extended au) {
+inline double StoredKm(Real au) {
   return std::round(static_cast<double>(au * kKmPerAUOfLunarTheory));
 }
 // Magnitude -> magnitude x 100.
-inline double StoredMagnitude(Extended mag) { return std::round(static_cast<double>(mag * 100.0L)); }
+inline double StoredMagnitude(Real mag) { return std::round(static_cast<double>(mag * 100.0)); }
 
 }  // namespace qv

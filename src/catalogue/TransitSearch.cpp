@@ -18,34 +18,34 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kArcsecondsPerRadian = 180.0L * 3600.0L / kPi;
-constexpr Extended kSunSemidiameterAt1AU = 959.63L;  // arcseconds
+constexpr Real kArcsecondsPerRadian = 180.0 * 3600.0 / kPi;
+constexpr Real kSunSemidiameterAt1AU = 959.63;  // arcseconds
 constexpr int kFitHalfWidthHours = 6;               // hourly samples over +-6 h
-constexpr Extended kTolerance = 1e-7L;               // days
+constexpr Real kTolerance = 1e-7;               // days
 // The engine's theories serve -3000..3000; series are traced back no further.
 constexpr int kEngineFirstYear = -3000;
 
 struct TBodyConstants {
   int FTheoryIndex;               // of the planetary theory
-  Extended FSemidiameterAt1AU;    // arcseconds
-  Extended FSynodicPeriod;        // days (mean)
-  Extended FAnchorConjunction;    // TD, an inferior conjunction with a transit
+  Real FSemidiameterAt1AU;    // arcseconds
+  Real FSynodicPeriod;        // days (mean)
+  Real FAnchorConjunction;    // TD, an inferior conjunction with a transit
   int FAnchorSeries;
   long FSeriesCycle;              // synodic periods between members of a series
-  Extended FNode0, FNode1;        // heliocentric ascending node of date, deg and deg/century
+  Real FNode0, FNode1;        // heliocentric ascending node of date, deg and deg/century
                                   // (Meeus, Astronomical Algorithms, table 31.A)
-  Extended FNodeWindowDeg;        // mean conjunctions farther from the node line: no transit
-  Extended FConjunctionReach;     // days between the mean and the true conjunction, at most
+  Real FNodeWindowDeg;        // mean conjunctions farther from the node line: no transit
+  Real FConjunctionReach;     // days between the mean and the true conjunction, at most
   int FFirstYear, FLastYear;
 };
 
 const TBodyConstants& Constants(int body) {
   // Anchors: the transits of Mercury of 2019 November 11 and of Venus of 2012 June 6.
-  static const TBodyConstants mercury = {1, 3.3629L, 115.8775L, 2458799.13L, 6, 145,
-                                         48.330893L, 1.1861890L, 25.0L, 22.0L,
+  static const TBodyConstants mercury = {1, 3.3629, 115.8775, 2458799.13, 6, 145,
+                                         48.330893, 1.1861890, 25.0, 22.0,
                                          kMercuryTransitFirstYear, kMercuryTransitLastYear};
-  static const TBodyConstants venus = {2, 8.41L, 583.9214L, 2456084.56L, 5, 152,
-                                       76.679920L, 0.9011190L, 12.0L, 10.0L,
+  static const TBodyConstants venus = {2, 8.41, 583.9214, 2456084.56, 5, 152,
+                                       76.679920, 0.9011190, 12.0, 10.0,
                                        kVenusTransitFirstYear, kVenusTransitLastYear};
   if (body == 0) return mercury;
   if (body == 1) return venus;
@@ -53,10 +53,10 @@ const TBodyConstants& Constants(int body) {
 }
 
 struct TEquatorial {
-  Extended FRA = 0, FDec = 0, FDist = 0;  // radians, AU
+  Real FRA = 0, FDec = 0, FDist = 0;  // radians, AU
 };
 
-TEquatorial Apparent(TEphemerisContext& ctx, int theoryIndex, Extended jd) {
+TEquatorial Apparent(TEphemerisContext& ctx, int theoryIndex, Real jd) {
   TRectangular rect;
   TSpherical s;
   if (theoryIndex == 0) {
@@ -68,33 +68,33 @@ TEquatorial Apparent(TEphemerisContext& ctx, int theoryIndex, Extended jd) {
 }
 
 // The planet relative to the Sun's centre on the tangent plane: west, north (arcsec).
-void RelativePlace(const TEquatorial& sun, const TEquatorial& p, Extended& x, Extended& y) {
-  const Extended da = p.FRA - sun.FRA;
-  const Extended cosC = std::sin(sun.FDec) * std::sin(p.FDec) +
+void RelativePlace(const TEquatorial& sun, const TEquatorial& p, Real& x, Real& y) {
+  const Real da = p.FRA - sun.FRA;
+  const Real cosC = std::sin(sun.FDec) * std::sin(p.FDec) +
                         std::cos(sun.FDec) * std::cos(p.FDec) * std::cos(da);
-  const Extended east = std::cos(p.FDec) * std::sin(da) / cosC;
-  const Extended north = (std::sin(p.FDec) * std::cos(sun.FDec) -
+  const Real east = std::cos(p.FDec) * std::sin(da) / cosC;
+  const Real north = (std::sin(p.FDec) * std::cos(sun.FDec) -
                           std::cos(p.FDec) * std::sin(sun.FDec) * std::cos(da)) / cosC;
   x = -east * kArcsecondsPerRadian;
   y = north * kArcsecondsPerRadian;
 }
 
 // Greenwich apparent sidereal time of the instant taken as UT, degrees.
-Extended SiderealDegrees(TEphemerisContext& ctx, Extended jd) {
-  Extended dPsi = 0, dEps = 0;
+Real SiderealDegrees(TEphemerisContext& ctx, Real jd) {
+  Real dPsi = 0, dEps = 0;
   Nutation(ctx, jd, dPsi, dEps);
-  const Extended eps = MeanObliquity(ctx, jd) + dEps;
-  return GMST(jd) * 15.0L + RadToDeg(dPsi * std::cos(eps));
+  const Real eps = MeanObliquity(ctx, jd) + dEps;
+  return GMST(jd) * 15.0 + RadToDeg(dPsi * std::cos(eps));
 }
 
 // Least squares polynomial of degree N-1 through (t_i, y_i), constant term first.
 template <int N>
-void FitPolynomial(const std::vector<Extended>& t, const std::vector<Extended>& y,
-                   Extended (&c)[N]) {
-  Extended a[N][N + 1] = {};
+void FitPolynomial(const std::vector<Real>& t, const std::vector<Real>& y,
+                   Real (&c)[N]) {
+  Real a[N][N + 1] = {};
   for (std::size_t k = 0; k < t.size(); ++k) {
-    Extended pi = 1;
-    Extended powers[2 * N] = {};
+    Real pi = 1;
+    Real powers[2 * N] = {};
     for (int i = 0; i < 2 * N; ++i, pi *= t[k]) powers[i] = pi;
     for (int i = 0; i < N; ++i) {
       for (int j = 0; j < N; ++j) a[i][j] += powers[i + j];
@@ -108,28 +108,28 @@ void FitPolynomial(const std::vector<Extended>& t, const std::vector<Extended>& 
     for (int j = 0; j <= N; ++j) std::swap(a[col][j], a[pivot][j]);
     for (int r = 0; r < N; ++r) {
       if (r == col) continue;
-      const Extended f = a[r][col] / a[col][col];
+      const Real f = a[r][col] / a[col][col];
       for (int j = col; j <= N; ++j) a[r][j] -= f * a[col][j];
     }
   }
   for (int i = 0; i < N; ++i) c[i] = a[i][N] / a[i][i];
 }
 
-Extended Cubic(const Extended (&c)[4], Extended t) { return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]; }
-Extended CubicRate(const Extended (&c)[4], Extended t) { return (3 * c[3] * t + 2 * c[2]) * t + c[1]; }
-Extended Quadratic(const Extended (&c)[3], Extended t) { return (c[2] * t + c[1]) * t + c[0]; }
+Real Cubic(const Real (&c)[4], Real t) { return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]; }
+Real CubicRate(const Real (&c)[4], Real t) { return (3 * c[3] * t + 2 * c[2]) * t + c[1]; }
+Real Quadratic(const Real (&c)[3], Real t) { return (c[2] * t + c[1]) * t + c[0]; }
 
 // Fits the elements around the reference instant jd0 + t0/24.
-void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Extended jd0, int t0,
+void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Real jd0, int t0,
                  TTransit& tr) {
-  std::vector<Extended> ts, xs, ys, ds, ms, d1s, m1s, rs, deltas;
+  std::vector<Real> ts, xs, ys, ds, ms, d1s, m1s, rs, deltas;
   for (int h = -kFitHalfWidthHours; h <= kFitHalfWidthHours; ++h) {
-    const Extended jd = jd0 + (t0 + h) / 24.0L;
+    const Real jd = jd0 + (t0 + h) / 24.0;
     const TEquatorial sun = Apparent(ctx, 0, jd);
     const TEquatorial p = Apparent(ctx, k.FTheoryIndex, jd);
-    Extended x = 0, y = 0;
+    Real x = 0, y = 0;
     RelativePlace(sun, p, x, y);
-    const Extended theta = SiderealDegrees(ctx, jd);
+    const Real theta = SiderealDegrees(ctx, jd);
     ts.push_back(h);
     xs.push_back(x);
     ys.push_back(y);
@@ -144,9 +144,9 @@ void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Extended jd0, 
   for (auto* hourAngles : {&ms, &m1s}) {
     auto& v = *hourAngles;
     for (std::size_t i = 1; i < v.size(); ++i)
-      v[i] += 360.0L * std::round((v[i - 1] - v[i]) / 360.0L);
-    const Extended shift = 360.0L * std::floor(v[kFitHalfWidthHours] / 360.0L);
-    for (Extended& a : v) a -= shift;
+      v[i] += 360.0 * std::round((v[i - 1] - v[i]) / 360.0);
+    const Real shift = 360.0 * std::floor(v[kFitHalfWidthHours] / 360.0);
+    for (Real& a : v) a -= shift;
   }
   FitPolynomial(ts, xs, tr.FX);
   FitPolynomial(ts, ys, tr.FY);
@@ -161,21 +161,21 @@ void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Extended jd0, 
 }
 
 // Hours from the reference instant of the least distance of the fitted X, Y.
-Extended LeastDistanceHours(const TTransit& tr) {
-  Extended t = 0;
+Real LeastDistanceHours(const TTransit& tr) {
+  Real t = 0;
   for (int i = 0; i < 50; ++i) {
-    const Extended x = Cubic(tr.FX, t), y = Cubic(tr.FY, t);
-    const Extended dx = CubicRate(tr.FX, t), dy = CubicRate(tr.FY, t);
-    const Extended tau = -(x * dx + y * dy) / (dx * dx + dy * dy);
+    const Real x = Cubic(tr.FX, t), y = Cubic(tr.FY, t);
+    const Real dx = CubicRate(tr.FX, t), dy = CubicRate(tr.FY, t);
+    const Real tau = -(x * dx + y * dy) / (dx * dx + dy * dy);
     t += tau;
-    if (std::fabs(tau) < 1e-7L) break;
+    if (std::fabs(tau) < 1e-7) break;
   }
   return t;
 }
 
 // Splits a TD instant into 0h of its day and the nearest whole hour.
-void ReferenceHour(Extended jd, Extended& jd0, int& t0) {
-  jd0 = std::floor(jd - 0.5L) + 0.5L;
+void ReferenceHour(Real jd, Real& jd0, int& t0) {
+  jd0 = std::floor(jd - 0.5) + 0.5;
   t0 = static_cast<int>(std::lround((jd - jd0) * 24));
   if (t0 == 24) {
     jd0 += 1;
@@ -183,21 +183,21 @@ void ReferenceHour(Extended jd, Extended& jd0, int& t0) {
   }
 }
 
-int YearOf(Extended jd) { return static_cast<int>(std::floor(JDToEpoch(jd))); }
+int YearOf(Real jd) { return static_cast<int>(std::floor(JDToEpoch(jd))); }
 
 }  // namespace
 
 std::optional<TTransit> FindTransit(TEphemerisContext& ctx, int body, long conjunction) {
   const TBodyConstants& k = Constants(body);
-  const Extended mean = k.FAnchorConjunction + conjunction * k.FSynodicPeriod;
+  const Real mean = k.FAnchorConjunction + conjunction * k.FSynodicPeriod;
   // The Earth must be near the line of the planet's nodes.
-  const Extended node = DegToRad(k.FNode0 + k.FNode1 * JulianCenturies(mean));
+  const Real node = DegToRad(k.FNode0 + k.FNode1 * JulianCenturies(mean));
   if (std::fabs(std::sin(SunMeanLongitude(mean) - node)) > std::sin(DegToRad(k.FNodeWindowDeg)))
     return std::nullopt;
 
   TPositionOptions ecliptic;
   ecliptic.FEcliptic = true;
-  const TimeFunction elongation = [&](Extended jd) {
+  const TimeFunction elongation = [&](Real jd) {
     TRectangular rect;
     TSpherical sun, planet;
     SunPosition(ctx, jd, ecliptic, rect, sun);
@@ -211,30 +211,30 @@ std::optional<TTransit> FindTransit(TEphemerisContext& ctx, int body, long conju
     // At conjunction in longitude the separation exceeds the least one by a few per cent.
     const TEquatorial sun = Apparent(ctx, 0, *jdc);
     const TEquatorial p = Apparent(ctx, k.FTheoryIndex, *jdc);
-    Extended x = 0, y = 0;
+    Real x = 0, y = 0;
     RelativePlace(sun, p, x, y);
-    const Extended limit = kSunSemidiameterAt1AU / sun.FDist + k.FSemidiameterAt1AU / p.FDist;
-    if (0.9L * std::hypot(x, y) > limit) return std::nullopt;
+    const Real limit = kSunSemidiameterAt1AU / sun.FDist + k.FSemidiameterAt1AU / p.FDist;
+    if (0.9 * std::hypot(x, y) > limit) return std::nullopt;
   }
 
   TTransit tr;
   tr.FBody = body;
   tr.FConjunction = conjunction;
-  Extended jd0 = 0;
+  Real jd0 = 0;
   int t0 = 0;
   ReferenceHour(*jdc, jd0, t0);
   FitElements(ctx, k, jd0, t0, tr);
-  Extended least = tr.FJD0 + (tr.FT0 + LeastDistanceHours(tr)) / 24;
-  Extended jd0Least = 0;
+  Real least = tr.FJD0 + (tr.FT0 + LeastDistanceHours(tr)) / 24;
+  Real jd0Least = 0;
   int t0Least = 0;
   ReferenceHour(least, jd0Least, t0Least);
   if (jd0Least != tr.FJD0 || t0Least != tr.FT0) {
     FitElements(ctx, k, jd0Least, t0Least, tr);
     least = tr.FJD0 + (tr.FT0 + LeastDistanceHours(tr)) / 24;
   }
-  const Extended t = (least - tr.FJD0) * 24 - tr.FT0;
-  const Extended x = Cubic(tr.FX, t), y = Cubic(tr.FY, t);
-  const Extended dx = CubicRate(tr.FX, t), dy = CubicRate(tr.FY, t);
+  const Real t = (least - tr.FJD0) * 24 - tr.FT0;
+  const Real x = Cubic(tr.FX, t), y = Cubic(tr.FY, t);
+  const Real dx = CubicRate(tr.FX, t), dy = CubicRate(tr.FY, t);
   tr.FJDLeast = least;
   tr.FLeastDistance = std::hypot(x, y);
   tr.FMissDistance = (x * dy - y * dx) / std::hypot(dx, dy);
@@ -248,7 +248,7 @@ std::vector<TTransit> TransitCatalogue(TEphemerisContext& ctx, int body, int yea
                                        int yearTo) {
   const TBodyConstants& k = Constants(body);
   const int catalogueFrom = k.FFirstYear, catalogueTo = k.FLastYear;
-  const auto conjunctionNear = [&](Extended jd) {
+  const auto conjunctionNear = [&](Real jd) {
     return std::lround((jd - k.FAnchorConjunction) / k.FSynodicPeriod);
   };
 
@@ -274,9 +274,9 @@ std::vector<TTransit> TransitCatalogue(TEphemerisContext& ctx, int body, int yea
     if (it == earliest.end() || tr.FConjunction < it->second->FConjunction)
       earliest[residue(tr.FConjunction)] = &tr;
   }
-  const Extended cycleDays = k.FSeriesCycle * k.FSynodicPeriod;
-  const Extended engineStart = EpochToJD(kEngineFirstYear);
-  std::vector<std::pair<Extended, long>> births;  // (first transit, residue)
+  const Real cycleDays = k.FSeriesCycle * k.FSynodicPeriod;
+  const Real engineStart = EpochToJD(kEngineFirstYear);
+  std::vector<std::pair<Real, long>> births;  // (first transit, residue)
   for (const auto& [r, member] : earliest) {
     TTransit firstMember = *member;
     std::optional<TTransit> second;
@@ -284,12 +284,12 @@ std::vector<TTransit> TransitCatalogue(TEphemerisContext& ctx, int body, int yea
       const long previous = firstMember.FConjunction - k.FSeriesCycle;
       if (k.FAnchorConjunction + previous * k.FSynodicPeriod < engineStart) {
         // Extrapolate: steps until the miss distance leaves the Sun's disc.
-        Extended drift = 0;
+        Real drift = 0;
         if (!second) second = FindTransit(ctx, body, firstMember.FConjunction + k.FSeriesCycle);
         if (second) drift = second->FMissDistance - firstMember.FMissDistance;
-        const Extended limit = firstMember.FSunSemidiameter + firstMember.FBodySemidiameter;
-        const Extended edge = drift > 0 ? -limit : limit;
-        const Extended steps = drift != 0 ? std::floor((firstMember.FMissDistance - edge) / drift) : 0;
+        const Real limit = firstMember.FSunSemidiameter + firstMember.FBodySemidiameter;
+        const Real edge = drift > 0 ? -limit : limit;
+        const Real steps = drift != 0 ? std::floor((firstMember.FMissDistance - edge) / drift) : 0;
         births.emplace_back(firstMember.FJDLeast - steps * cycleDays, r);
         break;
       }
@@ -334,7 +334,7 @@ std::vector<TCatalogueRecord> TransitRecords(const std::vector<TTransit>& transi
     r.Set("Series", std::string(1, static_cast<char>('A' + tr.FSeries - 1)));
     r.Set("JD0", static_cast<double>(tr.FJD0));
     r.Set("T0", std::int64_t{tr.FT0});
-    auto put = [&r](const std::string& name, const Extended* c, int n) {
+    auto put = [&r](const std::string& name, const Real* c, int n) {
       for (int i = 0; i < n; ++i)
         r.Set(name + std::to_string(i), TCatalogueValue{static_cast<double>(c[i])});
     };

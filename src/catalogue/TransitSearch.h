@@ -35,17 +35,17 @@ inline constexpr int kVenusTransitLastYear = 3000;
 struct TTransit {
   int FBody = 0;                  // 0 Mercury, 1 Venus
   long FConjunction = 0;          // index of the inferior conjunction from the anchor transit
-  Extended FJDLeast = 0;          // least geocentric angular distance, TD
-  Extended FLeastDistance = 0;    // arcseconds
-  Extended FMissDistance = 0;     // signed distance of the Sun's centre from the planet's
+  Real FJDLeast = 0;          // least geocentric angular distance, TD
+  Real FLeastDistance = 0;    // arcseconds
+  Real FMissDistance = 0;     // signed distance of the Sun's centre from the planet's
                                   // path, arcseconds (sign constant within a series)
-  Extended FSunSemidiameter = 0;  // 959.63"/R and the planet's 3.3629"/delta or 8.41"/delta
-  Extended FBodySemidiameter = 0;
-  Extended FJD0 = 0;              // 0h TD of the reference day
+  Real FSunSemidiameter = 0;  // 959.63"/R and the planet's 3.3629"/delta or 8.41"/delta
+  Real FBodySemidiameter = 0;
+  Real FJD0 = 0;              // 0h TD of the reference day
   int FT0 = 0;                    // hour of the reference instant
-  Extended FX[4] = {}, FY[4] = {};  // arcseconds
-  Extended Fd[3] = {}, FM[3] = {}, Fd1[3] = {}, FM1[3] = {};  // degrees
-  Extended FR[3] = {}, FDelta[3] = {};                        // AU
+  Real FX[4] = {}, FY[4] = {};  // arcseconds
+  Real Fd[3] = {}, FM[3] = {}, Fd1[3] = {}, FM1[3] = {};  // degrees
+  Real FR[3] = {}, FDelta[3] = {};                        // AU
   int FSeries = 0;                // 1-based series number (0 until numbered)
 };
 

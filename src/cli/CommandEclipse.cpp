@@ -92,7 +92,7 @@ std::string Angle(Extended rad, char positive, char negative) {
 }
 
 template <std::size_t N>
-std::string Coefficients(const Extended (&c)[N], int decimals) {
+std::string Coefficients(const Real (&c)[N], int decimals) {
   std::string text;
   for (std::size_t i = 0; i < N; ++i) text += (i ? " " : "") + Fixed(c[i], decimals);
   return text;

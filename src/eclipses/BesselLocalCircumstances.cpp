@@ -11,38 +11,38 @@ namespace qv {
 namespace {
 
 // Tolerance of every time iteration, hours (0.72 s).
-constexpr Extended kToleranceHours = 0.0002L;
+constexpr Real kToleranceHours = 0.0002;
 // 1 - f of the Earth's figure (IAU 1976 flattening 1/298.257), the ratio b/a.
-constexpr Extended kEarthAxisRatio = 0.99664719L;
+constexpr Real kEarthAxisRatio = 0.99664719;
 // Equatorial radius, metres; only divides the height, which this method takes as 0.
-constexpr Extended kEarthRadiusMetres = 6378140.0L;
+constexpr Real kEarthRadiusMetres = 6378140.0;
 // Rotation of the Earth in degrees per second of time (1.002738 * 15 / 3600).
-constexpr Extended kEarthRotationDegPerSecond = 0.00417807L;
+constexpr Real kEarthRotationDegPerSecond = 0.00417807;
 // Degrees to radians as used in the hourly variations xi' and eta'.
-constexpr Extended kRadiansPerDegreeRates = 0.01745329L;
+constexpr Real kRadiansPerDegreeRates = 0.01745329;
 
 // Geocentric place of the observer and the trigonometry of the geodetic latitude.
 struct TObserverTerms {
-  Extended RhoSinPhi = 0;  // rho sin phi'
-  Extended RhoCosPhi = 0;  // rho cos phi'
-  Extended SinLat = 0;     // sin phi (geodetic), for the Sun's altitude
-  Extended CosLat = 0;
-  Extended LongitudeDeg = 0;  // positive west
+  Real RhoSinPhi = 0;  // rho sin phi'
+  Real RhoCosPhi = 0;  // rho cos phi'
+  Real SinLat = 0;     // sin phi (geodetic), for the Sun's altitude
+  Real CosLat = 0;
+  Real LongitudeDeg = 0;  // positive west
 };
 
 // The quantities of one instant of the iteration.
 struct TInstant {
-  Extended u = 0, v = 0;     // X - xi, Y - eta (Earth radii)
-  Extended a = 0, b = 0;     // X' - xi', Y' - eta' (Earth radii per hour)
-  Extended n2 = 0, n = 0;    // a^2 + b^2 and its root
-  Extended L1p = 0, L2p = 0;  // cone radii in the observer's plane, L - zeta tan f
-  Extended SunAltitudeDeg = 0;
+  Real u = 0, v = 0;     // X - xi, Y - eta (Earth radii)
+  Real a = 0, b = 0;     // X' - xi', Y' - eta' (Earth radii per hour)
+  Real n2 = 0, n = 0;    // a^2 + b^2 and its root
+  Real L1p = 0, L2p = 0;  // cone radii in the observer's plane, L - zeta tan f
+  Real SunAltitudeDeg = 0;
 };
 
-TObserverTerms ObserverTerms(Extended latitudeDeg, Extended longitudeDeg) {
-  const Extended heightMetres = 0;  // the observer's elevation is deliberately not used
-  const Extended phi = DegToRad(latitudeDeg);
-  const Extended u = std::atan(kEarthAxisRatio * std::tan(phi));
+TObserverTerms ObserverTerms(Real latitudeDeg, Real longitudeDeg) {
+  const Real heightMetres = 0;  // the observer's elevation is deliberately not used
+  const Real phi = DegToRad(latitudeDeg);
+  const Real u = std::atan(kEarthAxisRatio * std::tan(phi));
   TObserverTerms o;
   o.SinLat = std::sin(phi);
   o.CosLat = std::cos(phi);
@@ -57,20 +57,20 @@ TObserverTerms ObserverTerms(Extended latitudeDeg, Extended longitudeDeg) {
 struct TBesselEvaluator {
   const TBesselianElements& E;
   const TObserverTerms& O;
-  Extended Mu1;  // M1, degrees per hour (the constant rate, not the derivative at t)
-  Extended D1;   // d1, degrees per hour
+  Real Mu1;  // M1, degrees per hour (the constant rate, not the derivative at t)
+  Real D1;   // d1, degrees per hour
 
-  TInstant At(Extended jd) const {
-    const Extended H = DegToRad(E.M(jd) - O.LongitudeDeg -
-                                E.GetDeltaT() * kEarthRotationDegPerSecond * 86400.0L);
-    const Extended dRad = DegToRad(E.d(jd));
-    const Extended sinH = std::sin(H), cosH = std::cos(H);
-    const Extended sinD = std::sin(dRad), cosD = std::cos(dRad);
-    const Extended xi = O.RhoCosPhi * sinH;
-    const Extended eta = O.RhoSinPhi * cosD - O.RhoCosPhi * cosH * sinD;
-    const Extended zeta = O.RhoSinPhi * sinD + O.RhoCosPhi * cosH * cosD;
-    const Extended xiRate = kRadiansPerDegreeRates * Mu1 * O.RhoCosPhi * cosH;
-    const Extended etaRate = kRadiansPerDegreeRates * (Mu1 * xi * sinD - zeta * D1);
+  TInstant At(Real jd) const {
+    const Real H = DegToRad(E.M(jd) - O.LongitudeDeg -
+                                E.GetDeltaT() * kEarthRotationDegPerSecond * 86400.0);
+    const Real dRad = DegToRad(E.d(jd));
+    const Real sinH = std::sin(H), cosH = std::cos(H);
+    const Real sinD = std::sin(dRad), cosD = std::cos(dRad);
+    const Real xi = O.RhoCosPhi * sinH;
+    const Real eta = O.RhoSinPhi * cosD - O.RhoCosPhi * cosH * sinD;
+    const Real zeta = O.RhoSinPhi * sinD + O.RhoCosPhi * cosH * cosD;
+    const Real xiRate = kRadiansPerDegreeRates * Mu1 * O.RhoCosPhi * cosH;
+    const Real etaRate = kRadiansPerDegreeRates * (Mu1 * xi * sinD - zeta * D1);
     TInstant s;
     s.u = E.X(jd) - xi;
     s.v = E.Y(jd) - eta;
@@ -86,25 +86,25 @@ struct TBesselEvaluator {
 };
 
 // (a v - u b) / (n L): the sine-like quantity S of the contact equations.
-Extended ContactS(const TInstant& s, Extended L) { return (s.a * s.v - s.u * s.b) / (s.n * L); }
+Real ContactS(const TInstant& s, Real L) { return (s.a * s.v - s.u * s.b) / (s.n * L); }
 
 // Newton iteration of one contact on the cone of radius L1' (umbral = false) or L2'
 // (umbral = true) with sign s: each step corrects the time by
 // s L sqrt(1 - S^2)/n - (u a + v b)/n^2 hours. jd enters as the starting value and
 // leaves as the last iterate; altitudeDeg is the Sun's altitude at the last evaluated
 // step. True when |S| <= 1 at every step and the loop ended below the step limit.
-bool IterateContact(const TBesselEvaluator& ev, Extended sign, bool umbral, Extended& jd,
-                    Extended& altitudeDeg) {
+bool IterateContact(const TBesselEvaluator& ev, Real sign, bool umbral, Real& jd,
+                    Real& altitudeDeg) {
   int steps = 0;
-  Extended tau = 0;
+  Real tau = 0;
   do {
     const TInstant s = ev.At(jd);
     altitudeDeg = s.SunAltitudeDeg;
-    const Extended L = umbral ? s.L2p : s.L1p;
-    const Extended S = ContactS(s, L);
-    if (std::fabs(S) > 1.0L) return false;
-    tau = sign * L * std::sqrt(1.0L - S * S) / s.n - (s.u * s.a + s.v * s.b) / s.n2;
-    jd += tau / 24.0L;
+    const Real L = umbral ? s.L2p : s.L1p;
+    const Real S = ContactS(s, L);
+    if (std::fabs(S) > 1.0) return false;
+    tau = sign * L * std::sqrt(1.0 - S * S) / s.n - (s.u * s.a + s.v * s.b) / s.n2;
+    jd += tau / 24.0;
     ++steps;
   } while (!(std::fabs(tau) < kToleranceHours) && steps < kBesselIterationLimit);
   return steps < kBesselIterationLimit;
@@ -124,43 +124,43 @@ bool TBesselianElements::LocalCircumstances(TLocalCircumstances& lc) const {
   // Maximum: the instant of least distance of the observer from the shadow axis.
   TInstant s;
   int steps = 0;
-  Extended tau = 0;
+  Real tau = 0;
   do {
     s = ev.At(lc.JD2);
     tau = -(s.u * s.a + s.v * s.b) / s.n2;
-    lc.JD2 += tau / 24.0L;
+    lc.JD2 += tau / 24.0;
     ++steps;
   } while (!(std::fabs(tau) < kToleranceHours) && steps < kBesselIterationLimit);
   if (steps >= kBesselIterationLimit) return false;
 
-  const Extended m = std::sqrt(s.u * s.u + s.v * s.v);
+  const Real m = std::sqrt(s.u * s.u + s.v * s.v);
   lc.Magnitude = (s.L1p - m) / (s.L1p + s.L2p);
-  const Extended S = ContactS(s, s.L1p);
-  if (std::fabs(S) > 1.0L || lc.Magnitude < 0) return false;
+  const Real S = ContactS(s, s.L1p);
+  if (std::fabs(S) > 1.0 || lc.Magnitude < 0) return false;
 
   lc.SA2 = s.SunAltitudeDeg;
   lc.EclipseType = 'P';
   // Half-durations (hours) of the partial and of the central phase, as starting values.
-  const Extended d1 = std::fabs(S) < 1.0L ? s.L1p * std::sqrt(1.0L - S * S) / s.n : 0.0L;
-  Extended d2 = 0;
+  const Real d1 = std::fabs(S) < 1.0 ? s.L1p * std::sqrt(1.0 - S * S) / s.n : 0.0;
+  Real d2 = 0;
   const bool central = m < std::fabs(s.L2p);
   if (central) {
-    const Extended S2 = ContactS(s, s.L2p);
+    const Real S2 = ContactS(s, s.L2p);
     // Signed: negative when the umbral cone's vertex lies above the observer (total).
-    d2 = std::fabs(S2) < 1.0L ? s.L2p * std::sqrt(1.0L - S2 * S2) / s.n : 0.0L;
+    d2 = std::fabs(S2) < 1.0 ? s.L2p * std::sqrt(1.0 - S2 * S2) / s.n : 0.0;
     lc.EclipseType = s.L2p >= 0 ? 'A' : 'T';
   }
 
-  lc.JD0 = lc.JD2 - d1 / 24.0L;
-  lc.JD4 = lc.JD2 + d1 / 24.0L;
-  bool ok = IterateContact(ev, -1.0L, false, lc.JD0, lc.SA0);
-  if (ok) ok = IterateContact(ev, +1.0L, false, lc.JD4, lc.SA4);
+  lc.JD0 = lc.JD2 - d1 / 24.0;
+  lc.JD4 = lc.JD2 + d1 / 24.0;
+  bool ok = IterateContact(ev, -1.0, false, lc.JD0, lc.SA0);
+  if (ok) ok = IterateContact(ev, +1.0, false, lc.JD4, lc.SA4);
 
   if (central) {
-    lc.JD1 = lc.JD2 - d2 / 24.0L;
-    lc.JD3 = lc.JD2 + d2 / 24.0L;
-    if (ok) ok = IterateContact(ev, +1.0L, true, lc.JD1, lc.SA1);
-    if (ok) ok = IterateContact(ev, -1.0L, true, lc.JD3, lc.SA3);
+    lc.JD1 = lc.JD2 - d2 / 24.0;
+    lc.JD3 = lc.JD2 + d2 / 24.0;
+    if (ok) ok = IterateContact(ev, +1.0, true, lc.JD1, lc.SA1);
+    if (ok) ok = IterateContact(ev, -1.0, true, lc.JD3, lc.SA3);
     // With L2' < 0 the signs and starting values may leave the pair in either order.
     if (lc.JD1 > lc.JD3) {
       std::swap(lc.JD1, lc.JD3);

@@ -41,7 +41,7 @@ void TBesselianElements::ReadFromDataSet(const TCatalogueFieldReader& ds) {
   FTanF2 = ds.FieldAsFloat("TanF2");
 }
 
-void TBesselianElements::SetJDE(Extended jde) {
+void TBesselianElements::SetJDE(Real jde) {
   FJDE = jde;
   // A fresh TDate: no time shift, no daylight saving, ISO layout with seconds.
   TDate date;
@@ -50,13 +50,13 @@ void TBesselianElements::SetJDE(Extended jde) {
   FDeltaT = ComputeDeltaT(jde);
 }
 
-Extended TBesselianElements::X(Extended jd) const { return PolynomialAscending(Hours(jd), FXe); }
-Extended TBesselianElements::Y(Extended jd) const { return PolynomialAscending(Hours(jd), FYe); }
-Extended TBesselianElements::d(Extended jd) const { return PolynomialAscending(Hours(jd), Fde); }
-Extended TBesselianElements::M(Extended jd) const { return PolynomialAscending(Hours(jd), FMe); }
-Extended TBesselianElements::L1(Extended jd) const { return PolynomialAscending(Hours(jd), FL1e); }
-Extended TBesselianElements::L2(Extended jd) const { return PolynomialAscending(Hours(jd), FL2e); }
-Extended TBesselianElements::dX(Extended jd) const { return CubicRate(Hours(jd), FXe); }
-Extended TBesselianElements::dY(Extended jd) const { return CubicRate(Hours(jd), FYe); }
+Real TBesselianElements::X(Real jd) const { return PolynomialAscending(Hours(jd), FXe); }
+Real TBesselianElements::Y(Real jd) const { return PolynomialAscending(Hours(jd), FYe); }
+Real TBesselianElements::d(Real jd) const { return PolynomialAscending(Hours(jd), Fde); }
+Real TBesselianElements::M(Real jd) const { return PolynomialAscending(Hours(jd), FMe); }
+Real TBesselianElements::L1(Real jd) const { return PolynomialAscending(Hours(jd), FL1e); }
+Real TBesselianElements::L2(Real jd) const { return PolynomialAscending(Hours(jd), FL2e); }
+Real TBesselianElements::dX(Real jd) const { return CubicRate(Hours(jd), FXe); }
+Real TBesselianElements::dY(Real jd) const { return CubicRate(Hours(jd), FYe); }
 
 }  // namespace qv

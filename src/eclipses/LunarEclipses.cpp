@@ -13,7 +13,7 @@ namespace qv {
 namespace {
 
 // The Moon's mean radius in AU (1737.4 km), for its apparent diameter.
-constexpr Extended kMoonRadiusAU = 1.16178e-5L;
+constexpr Real kMoonRadiusAU = 1.16178e-5;
 
 }  // namespace
 
@@ -42,9 +42,9 @@ void TLunarEclipse::ReadFromDataSet(const TCatalogueFieldReader& ds) {
   FRe[2] = ds.FieldAsFloat("R2");
 }
 
-Extended TLunarEclipse::RA(Extended t) const { return PolynomialAscending(t, FRAe); }
-Extended TLunarEclipse::DEC(Extended t) const { return PolynomialAscending(t, FDECe); }
-Extended TLunarEclipse::R(Extended t) const { return PolynomialAscending(t, FRe); }
+Real TLunarEclipse::RA(Real t) const { return PolynomialAscending(t, FRAe); }
+Real TLunarEclipse::DEC(Real t) const { return PolynomialAscending(t, FDECe); }
+Real TLunarEclipse::R(Real t) const { return PolynomialAscending(t, FRe); }
 
 void TLunarEclipse::LocalCirumstances(TLocalCircumstances& lc, const TEphemerisContext& ctx) const {
   for (int i = 0; i < 7; ++i) {
@@ -62,13 +62,13 @@ void TLunarEclipse::LocalCirumstances(TLocalCircumstances& lc, const TEphemerisC
   if (FDurationTotal > 0) placePair(phTotalStart, phTotalEnd, FDurationTotal);
   lc.JD[phMaximum] = FJD;
 
-  Extended lastDistance = 0;
+  Real lastDistance = 0;
   for (int i = 0; i < 7; ++i) {
     if (!(lc.JD[i] > 1)) continue;
-    const Extended jdTD = lc.JD[i];
-    const Extended jdUT = ConvertTDToUT(jdTD);
+    const Real jdTD = lc.JD[i];
+    const Real jdUT = ConvertTDToUT(jdTD);
     const TObserverFrame frame = SetupDefaultObserverFrame(lc.Latitude, lc.Longitude, jdUT);
-    const Extended t = (jdTD - FJD) * 24.0L;
+    const Real t = (jdTD - FJD) * 24.0;
     const THorizontalPlace place =
         MoonTopocentricHorizontal(ctx, frame, DegToRad(RA(t)), DegToRad(DEC(t)), R(t));
     lc.Moon[i].Azimuth = RadToDeg(place.Azimuth);
@@ -84,7 +84,7 @@ void TLunarEclipse::LocalCirumstances(TLocalCircumstances& lc, const TEphemerisC
   }
   // Without any computed instant (an empty record) there is no distance to use.
   lc.AppDiaMoon = lastDistance > 0
-                      ? static_cast<double>(RadToDeg(2.0L * std::asin(kMoonRadiusAU / lastDistance)) * 3600.0L)
+                      ? static_cast<double>(RadToDeg(2.0 * std::asin(kMoonRadiusAU / lastDistance)) * 3600.0)
                       : 0.0;
 }
 

@@ -17,9 +17,9 @@ class TLunarEclipse {
  public:
   // Topocentric place of the Moon at one phase instant.
   struct TMoonPlace {
-    Extended Azimuth = 0;    // degrees, counted from the south through the west
-    Extended Altitude = -1;  // degrees, topocentric, no refraction; -1 when not computed
-    Extended Distance = 0;   // topocentric distance, AU
+    Real Azimuth = 0;    // degrees, counted from the south through the west
+    Real Altitude = -1;  // degrees, topocentric, no refraction; -1 when not computed
+    Real Distance = 0;   // topocentric distance, AU
   };
 
   // Index of the phase instants in TLocalCircumstances::JD and ::Moon.
@@ -36,8 +36,8 @@ class TLunarEclipse {
   // The caller fills Longitude and Latitude (radians, longitude positive west);
   // LocalCirumstances fills the rest.
   struct TLocalCircumstances {
-    Extended Longitude = 0;
-    Extended Latitude = 0;
+    Real Longitude = 0;
+    Real Latitude = 0;
     bool Observable = false;    // the Moon is above the horizon at one phase instant or more
     double JD[7] = {};          // phase instants, UT; 0 when the phase does not occur
     TMoonPlace Moon[7];
@@ -54,9 +54,9 @@ class TLunarEclipse {
 
   // The Moon's geocentric right ascension and declination (degrees) and distance (AU)
   // at t hours from the catalogued greatest eclipse, by Horner's rule.
-  Extended RA(Extended t) const;
-  Extended DEC(Extended t) const;
-  Extended R(Extended t) const;
+  Real RA(Real t) const;
+  Real DEC(Real t) const;
+  Real R(Real t) const;
 
   // Phase instants (UT) and the Moon's topocentric azimuth, altitude and distance at each
   // for the site of lc, by the simple lunar parallax of the ephemeris engine. The
@@ -93,9 +93,9 @@ class TLunarEclipse {
   int FCatNo = 0;
   double FDurationPartial = 0;    // hours
   double FDurationTotal = 0;      // hours
-  Extended FRAe[3] = {0, 0, 0};   // degrees
-  Extended FDECe[3] = {0, 0, 0};  // degrees
-  Extended FRe[3] = {0, 0, 0};    // AU
+  Real FRAe[3] = {0, 0, 0};   // degrees
+  Real FDECe[3] = {0, 0, 0};  // degrees
+  Real FRe[3] = {0, 0, 0};    // AU
 };
 
 }  // namespace qv

@@ -9,38 +9,38 @@ namespace qv {
 namespace {
 
 // Tolerance of every time iteration, hours (0.36 s).
-constexpr Extended kToleranceHours = 0.0001L;
+constexpr Real kToleranceHours = 0.0001;
 // The Sun's semidiameter at 1 AU, arcseconds.
-constexpr Extended kSunSemidiameterAt1AU = 959.63L;
+constexpr Real kSunSemidiameterAt1AU = 959.63;
 // Solar parallax, arcseconds, and Earth equatorial radii per AU.
-constexpr Extended kSolarParallaxArcsec = 8.794148L;
-constexpr Extended kEarthRadiiPerAU = 23455.0L;
+constexpr Real kSolarParallaxArcsec = 8.794148;
+constexpr Real kEarthRadiiPerAU = 23455.0;
 // Factor of the hourly-rate parallax terms: the solar parallax times the Earth's
 // rotation, 0.2618 radians per hour (8.794 * 0.2618 = 2.30).
-constexpr Extended kParallaxRateFactor = 2.3L;
+constexpr Real kParallaxRateFactor = 2.3;
 // Rotation of the Earth in degrees per day, for the hour angle during Delta T.
-constexpr Extended kEarthRotationDegPerDay = 360.985248L;
+constexpr Real kEarthRotationDegPerDay = 360.985248;
 // The Earth's figure (IAU 1976), as in the Besselian method.
-constexpr Extended kEarthAxisRatio = 0.99664719L;
-constexpr Extended kEarthRadiusMetres = 6378140.0L;
+constexpr Real kEarthAxisRatio = 0.99664719;
+constexpr Real kEarthRadiusMetres = 6378140.0;
 
 // Relative place of the planet with respect to the Sun's centre at one time, and what the
 // local circumstances take from that step.
 struct TRelativePlace {
-  Extended x = 0, y = 0;    // arcseconds, x positive west, y positive north
-  Extended dx = 0, dy = 0;  // arcseconds per hour
-  Extended SunAltitudeDeg = 0;
-  Extended SunDistance = 0;   // AU (topocentric for the observer)
-  Extended BodyDistance = 0;  // AU (topocentric for the observer)
+  Real x = 0, y = 0;    // arcseconds, x positive west, y positive north
+  Real dx = 0, dy = 0;  // arcseconds per hour
+  Real SunAltitudeDeg = 0;
+  Real SunDistance = 0;   // AU (topocentric for the observer)
+  Real BodyDistance = 0;  // AU (topocentric for the observer)
 };
 
 // Least distance: t += -(x x' + y y')/(x'^2 + y'^2) from t = 0. last holds the place of
 // the last evaluated step. False when the step limit was reached.
 template <class Evaluate>
-bool IterateLeastDistance(const Evaluate& at, Extended& t, TRelativePlace& last) {
+bool IterateLeastDistance(const Evaluate& at, Real& t, TRelativePlace& last) {
   t = 0;
   int steps = 0;
-  Extended tau = 0;
+  Real tau = 0;
   do {
     last = at(t);
     tau = -(last.x * last.dx + last.y * last.dy) / (last.dx * last.dx + last.dy * last.dy);
@@ -54,19 +54,19 @@ bool IterateLeastDistance(const Evaluate& at, Extended& t, TRelativePlace& last)
 // radius s is the sum or difference of the geocentric semidiameters at t. False when the
 // discs cannot touch at some step (S^2 > 1) or the step limit was reached.
 template <class Evaluate>
-bool IterateContact(const TTransitElements& e, const Evaluate& at, Extended a, Extended b,
-                    Extended& t, TRelativePlace& last) {
+bool IterateContact(const TTransitElements& e, const Evaluate& at, Real a, Real b,
+                    Real& t, TRelativePlace& last) {
   t = 0;
   int steps = 0;
-  Extended tau = 0;
+  Real tau = 0;
   do {
     last = at(t);
-    const Extended s = kSunSemidiameterAt1AU / e.R(t) + a * e.BodySemidiameterAt1AU() / e.delta(t);
-    const Extended n2 = last.dx * last.dx + last.dy * last.dy;
-    const Extended n = std::sqrt(n2);
-    const Extended S = (last.x * last.dy - last.y * last.dx) / (s * n);
-    if (!(S * S <= 1.0L)) return false;
-    tau = b * s * std::sqrt(1.0L - S * S) / n - (last.x * last.dx + last.y * last.dy) / n2;
+    const Real s = kSunSemidiameterAt1AU / e.R(t) + a * e.BodySemidiameterAt1AU() / e.delta(t);
+    const Real n2 = last.dx * last.dx + last.dy * last.dy;
+    const Real n = std::sqrt(n2);
+    const Real S = (last.x * last.dy - last.y * last.dx) / (s * n);
+    if (!(S * S <= 1.0)) return false;
+    tau = b * s * std::sqrt(1.0 - S * S) / n - (last.x * last.dx + last.y * last.dy) / n2;
     t += tau;
     ++steps;
   } while (!(std::fabs(tau) < kToleranceHours) && steps < kTransitIterationLimit);
@@ -74,12 +74,12 @@ bool IterateContact(const TTransitElements& e, const Evaluate& at, Extended a, E
 }
 
 // Position angle of the planet from the Sun's centre, from north through east, degrees.
-Extended PositionAngleDeg(const TRelativePlace& p) {
+Real PositionAngleDeg(const TRelativePlace& p) {
   return RadToDeg(NormalizePositive(std::atan2(-p.x, p.y)));
 }
 
 struct TContactKind {
-  Extended a, b;
+  Real a, b;
 };
 constexpr TContactKind kContactI{+1, -1};
 constexpr TContactKind kContactII{-1, -1};
@@ -92,7 +92,7 @@ bool TTransitElements::CalcGeocentricPhase(TGeocentricPhase& g) const {
   g = TGeocentricPhase{};
   g.Body = FBody;
   g.Series = FSeries;
-  const auto at = [this](Extended t) {
+  const auto at = [this](Real t) {
     TRelativePlace p;
     p.x = X(t);
     p.y = Y(t);
@@ -101,7 +101,7 @@ bool TTransitElements::CalcGeocentricPhase(TGeocentricPhase& g) const {
     return p;
   };
 
-  Extended t = 0;
+  Real t = 0;
   TRelativePlace last;
   if (!IterateLeastDistance(at, t, last)) return false;
   g.JDM = JulianDayTD(t);
@@ -112,8 +112,8 @@ bool TTransitElements::CalcGeocentricPhase(TGeocentricPhase& g) const {
   g.HasInteriorContacts = g.LAD <= g.sSun - g.sBody;
   if (!g.HasContacts) return false;
 
-  const auto contact = [&](const TContactKind& c, Extended& jd, Extended& pa) {
-    Extended tc = 0;
+  const auto contact = [&](const TContactKind& c, Real& jd, Real& pa) {
+    Real tc = 0;
     TRelativePlace p;
     if (!IterateContact(*this, at, c.a, c.b, tc, p)) return;
     jd = JulianDayTD(tc);
@@ -129,12 +129,12 @@ bool TTransitElements::CalcGeocentricPhase(TGeocentricPhase& g) const {
 }
 
 bool TTransitElements::LocalCircumstances(TLocalCircumstances& lc) const {
-  const Extended heightMetres = 0;  // the observer's elevation is deliberately not used
-  const Extended phi = DegToRad(lc.Latitude);
-  const Extended u = std::atan(kEarthAxisRatio * std::tan(phi));
-  const Extended sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-  const Extended rhoSin = kEarthAxisRatio * std::sin(u) + heightMetres / kEarthRadiusMetres * sinPhi;
-  const Extended rhoCos = std::cos(u) + heightMetres / kEarthRadiusMetres * cosPhi;
+  const Real heightMetres = 0;  // the observer's elevation is deliberately not used
+  const Real phi = DegToRad(lc.Latitude);
+  const Real u = std::atan(kEarthAxisRatio * std::tan(phi));
+  const Real sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+  const Real rhoSin = kEarthAxisRatio * std::sin(u) + heightMetres / kEarthRadiusMetres * sinPhi;
+  const Real rhoCos = std::cos(u) + heightMetres / kEarthRadiusMetres * cosPhi;
 
   lc.HasContacts = lc.HasInteriorContacts = false;
   lc.JD0 = lc.JD1 = lc.JD2 = lc.JD3 = lc.JDM = 0;
@@ -147,19 +147,19 @@ bool TTransitElements::LocalCircumstances(TLocalCircumstances& lc) const {
   // Topocentric relative place: the geocentric one corrected by the difference of the
   // parallaxes of the planet and the Sun (hour angles from the elements' ephemeris hour
   // angles, less the Earth's rotation during Delta T).
-  const Extended rotationDuringDeltaT = lc.deltaT * kEarthRotationDegPerDay;
-  const auto at = [&](Extended t) {
-    const Extended H = DegToRad(M(t) - lc.Longitude - rotationDuringDeltaT);
-    const Extended H1 = DegToRad(M1(t) - lc.Longitude - rotationDuringDeltaT);
-    const Extended dSun = DegToRad(d(t)), dBody = DegToRad(d1(t));
-    const Extended sinH = std::sin(H), cosH = std::cos(H);
-    const Extended sinH1 = std::sin(H1), cosH1 = std::cos(H1);
-    const Extended sinD = std::sin(dSun), cosD = std::cos(dSun);
-    const Extended sinD1 = std::sin(dBody), cosD1 = std::cos(dBody);
-    const Extended N = rhoCos * cosH * cosD + rhoSin * sinD;
-    const Extended N1 = rhoCos * cosH1 * cosD1 + rhoSin * sinD1;
-    const Extended Rp = R(t) - N / kEarthRadiiPerAU;
-    const Extended deltap = delta(t) - N1 / kEarthRadiiPerAU;
+  const Real rotationDuringDeltaT = lc.deltaT * kEarthRotationDegPerDay;
+  const auto at = [&](Real t) {
+    const Real H = DegToRad(M(t) - lc.Longitude - rotationDuringDeltaT);
+    const Real H1 = DegToRad(M1(t) - lc.Longitude - rotationDuringDeltaT);
+    const Real dSun = DegToRad(d(t)), dBody = DegToRad(d1(t));
+    const Real sinH = std::sin(H), cosH = std::cos(H);
+    const Real sinH1 = std::sin(H1), cosH1 = std::cos(H1);
+    const Real sinD = std::sin(dSun), cosD = std::cos(dSun);
+    const Real sinD1 = std::sin(dBody), cosD1 = std::cos(dBody);
+    const Real N = rhoCos * cosH * cosD + rhoSin * sinD;
+    const Real N1 = rhoCos * cosH1 * cosD1 + rhoSin * sinD1;
+    const Real Rp = R(t) - N / kEarthRadiiPerAU;
+    const Real deltap = delta(t) - N1 / kEarthRadiiPerAU;
     TRelativePlace p;
     p.x = X(t) - kSolarParallaxArcsec * rhoCos * (sinH / Rp - sinH1 / deltap);
     p.y = Y(t) + kSolarParallaxArcsec * ((cosD / Rp - cosD1 / deltap) * rhoSin -
@@ -172,7 +172,7 @@ bool TTransitElements::LocalCircumstances(TLocalCircumstances& lc) const {
     return p;
   };
 
-  Extended t = 0;
+  Real t = 0;
   TRelativePlace last;
   if (!IterateLeastDistance(at, t, last)) return false;
   lc.JDM = JulianDayTD(t) - lc.deltaT;
@@ -184,8 +184,8 @@ bool TTransitElements::LocalCircumstances(TLocalCircumstances& lc) const {
   lc.HasInteriorContacts = lc.LAD <= lc.sSun - lc.sBody;
 
   if (lc.HasContacts) {
-    const auto contact = [&](const TContactKind& c, Extended& jd, Extended& alt) {
-      Extended tc = 0;
+    const auto contact = [&](const TContactKind& c, Real& jd, Real& alt) {
+      Real tc = 0;
       TRelativePlace p;
       if (!IterateContact(*this, at, c.a, c.b, tc, p)) return;
       jd = JulianDayTD(tc) - lc.deltaT;

@@ -34,15 +34,15 @@ void TTransitElements::ReadFromDataSet(const TCatalogueFieldReader& ds) {
   FDeltaT = ComputeDeltaT(FJD0);
 }
 
-Extended TTransitElements::X(Extended t) const { return PolynomialAscending(t, FX); }
-Extended TTransitElements::Y(Extended t) const { return PolynomialAscending(t, FY); }
-Extended TTransitElements::dX(Extended t) const { return CubicRate(t, FX); }
-Extended TTransitElements::dY(Extended t) const { return CubicRate(t, FY); }
-Extended TTransitElements::d(Extended t) const { return PolynomialAscending(t, Fd); }
-Extended TTransitElements::M(Extended t) const { return PolynomialAscending(t, FM); }
-Extended TTransitElements::d1(Extended t) const { return PolynomialAscending(t, Fd1); }
-Extended TTransitElements::M1(Extended t) const { return PolynomialAscending(t, FM1); }
-Extended TTransitElements::R(Extended t) const { return PolynomialAscending(t, FR); }
-Extended TTransitElements::delta(Extended t) const { return PolynomialAscending(t, FDelta); }
+Real TTransitElements::X(Real t) const { return PolynomialAscending(t, FX); }
+Real TTransitElements::Y(Real t) const { return PolynomialAscending(t, FY); }
+Real TTransitElements::dX(Real t) const { return CubicRate(t, FX); }
+Real TTransitElements::dY(Real t) const { return CubicRate(t, FY); }
+Real TTransitElements::d(Real t) const { return PolynomialAscending(t, Fd); }
+Real TTransitElements::M(Real t) const { return PolynomialAscending(t, FM); }
+Real TTransitElements::d1(Real t) const { return PolynomialAscending(t, Fd1); }
+Real TTransitElements::M1(Real t) const { return PolynomialAscending(t, FM1); }
+Real TTransitElements::R(Real t) const { return PolynomialAscending(t, FR); }
+Real TTransitElements::delta(Real t) const { return PolynomialAscending(t, FDelta); }
 
 }  // namespace qv

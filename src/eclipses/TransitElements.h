@@ -19,11 +19,11 @@ inline constexpr int kTransitIterationLimit = 25;
 struct TGeocentricPhase {
   bool HasContacts = false;          // the discs touch (LAD <= sSun + sBody)
   bool HasInteriorContacts = false;  // the planet passes wholly inside (LAD <= sSun - sBody)
-  Extended JD0 = 0, JD1 = 0, JD2 = 0, JD3 = 0;  // contacts I, II, III, IV
-  Extended JDM = 0;                             // least angular distance
-  Extended P0 = 0, P1 = 0, P2 = 0, P3 = 0;      // position angles of the contacts, degrees 0..360
-  Extended LAD = 0;                             // least angular distance, arcseconds
-  Extended sSun = 0, sBody = 0;                 // semidiameters at JDM, arcseconds
+  Real JD0 = 0, JD1 = 0, JD2 = 0, JD3 = 0;  // contacts I, II, III, IV
+  Real JDM = 0;                             // least angular distance
+  Real P0 = 0, P1 = 0, P2 = 0, P3 = 0;      // position angles of the contacts, degrees 0..360
+  Real LAD = 0;                             // least angular distance, arcseconds
+  Real sSun = 0, sBody = 0;                 // semidiameters at JDM, arcseconds
   std::uint8_t Body = 0;
   std::uint8_t Series = 0;
 };
@@ -33,14 +33,14 @@ class TTransitElements {
   // The transit seen by an observer. The caller fills Longitude and Latitude (degrees,
   // longitude positive west); Julian days are UT, altitudes the Sun's geometric ones.
   struct TLocalCircumstances {
-    Extended Longitude = 0;
-    Extended Latitude = 0;
+    Real Longitude = 0;
+    Real Latitude = 0;
     bool HasContacts = false;
     bool HasInteriorContacts = false;
-    Extended deltaT = 0;  // days
-    Extended JD0 = 0, JD1 = 0, JD2 = 0, JD3 = 0, JDM = 0;
-    Extended Alt0 = 0, Alt1 = 0, Alt2 = 0, Alt3 = 0, AltM = 0;  // degrees
-    Extended LAD = 0, sSun = 0, sBody = 0;                      // arcseconds, topocentric
+    Real deltaT = 0;  // days
+    Real JD0 = 0, JD1 = 0, JD2 = 0, JD3 = 0, JDM = 0;
+    Real Alt0 = 0, Alt1 = 0, Alt2 = 0, Alt3 = 0, AltM = 0;  // degrees
+    Real LAD = 0, sSun = 0, sBody = 0;                      // arcseconds, topocentric
     std::uint8_t Body = 0;
     std::uint8_t Series = 0;
   };
@@ -55,16 +55,16 @@ class TTransitElements {
 
   // The elements at t hours from the reference instant JD0 + T0/24 (TD): X, Y and the
   // rates dX, dY in arcseconds (per hour); d, M, d1, M1 in degrees; R, delta in AU.
-  Extended X(Extended t) const;
-  Extended Y(Extended t) const;
-  Extended dX(Extended t) const;
-  Extended dY(Extended t) const;
-  Extended d(Extended t) const;
-  Extended M(Extended t) const;
-  Extended d1(Extended t) const;
-  Extended M1(Extended t) const;
-  Extended R(Extended t) const;
-  Extended delta(Extended t) const;
+  Real X(Real t) const;
+  Real Y(Real t) const;
+  Real dX(Real t) const;
+  Real dY(Real t) const;
+  Real d(Real t) const;
+  Real M(Real t) const;
+  Real d1(Real t) const;
+  Real M1(Real t) const;
+  Real R(Real t) const;
+  Real delta(Real t) const;
 
   // Geocentric contacts, least distance and semidiameters. Returns HasContacts. A contact
   // whose iteration fails (|S| > 1 on the way, or kTransitIterationLimit steps) is left
@@ -82,29 +82,29 @@ class TTransitElements {
   void SetBody(std::uint8_t body) { FBody = body; }
   std::uint8_t GetSeries() const { return FSeries; }
   void SetSeries(std::uint8_t series) { FSeries = series; }
-  Extended GetJD0() const { return FJD0; }
+  Real GetJD0() const { return FJD0; }
   int GetT0() const { return FT0; }
-  Extended GetdeltaT() const { return FDeltaT; }
+  Real GetdeltaT() const { return FDeltaT; }
 
   // Semidiameter of the planet at 1 AU, arcseconds: Mercury 3.3629, any other body
   // value Venus 8.41.
-  Extended BodySemidiameterAt1AU() const { return FBody == 0 ? 3.3629L : 8.41L; }
+  Real BodySemidiameterAt1AU() const { return FBody == 0 ? 3.3629 : 8.41; }
 
  private:
   // Julian day (TD) of the time t hours from the reference instant.
-  Extended JulianDayTD(Extended t) const { return FJD0 + (FT0 + t) / 24.0L; }
+  Real JulianDayTD(Real t) const { return FJD0 + (FT0 + t) / 24.0; }
 
-  Extended FX[4] = {0, 0, 0, 0};
-  Extended FY[4] = {0, 0, 0, 0};
-  Extended Fd[3] = {0, 0, 0};
-  Extended FM[3] = {0, 0, 0};
-  Extended Fd1[3] = {0, 0, 0};
-  Extended FM1[3] = {0, 0, 0};
-  Extended FR[3] = {0, 0, 0};
-  Extended FDelta[3] = {0, 0, 0};
+  Real FX[4] = {0, 0, 0, 0};
+  Real FY[4] = {0, 0, 0, 0};
+  Real Fd[3] = {0, 0, 0};
+  Real FM[3] = {0, 0, 0};
+  Real Fd1[3] = {0, 0, 0};
+  Real FM1[3] = {0, 0, 0};
+  Real FR[3] = {0, 0, 0};
+  Real FDelta[3] = {0, 0, 0};
   int FT0 = 0;
-  Extended FJD0 = 0;
-  Extended FDeltaT = 0;
+  Real FJD0 = 0;
+  Real FDeltaT = 0;
   std::uint8_t FSeries = 0;
   std::uint8_t FBody = 0;
 };

@@ -5,13 +5,13 @@
 namespace qv {
 
 namespace {
-constexpr Extended kArcminute = 0.0002908882087L;  // one arcminute, radians
+constexpr Real kArcminute = 0.0002908882087;  // one arcminute, radians
 }
 
-Extended BennettRefraction(Extended pressureMbar, Extended temperatureC, Extended altitude) {
-  const Extended d = RadToDeg(altitude);
-  const Extended argumentDeg = d + 7.31L / (d + 4.4L);
-  return (pressureMbar / 1010.0L) * (283.0L / (temperatureC + 273.0L)) * kArcminute /
+Real BennettRefraction(Real pressureMbar, Real temperatureC, Real altitude) {
+  const Real d = RadToDeg(altitude);
+  const Real argumentDeg = d + 7.31 / (d + 4.4);
+  return (pressureMbar / 1010.0) * (283.0 / (temperatureC + 273.0)) * kArcminute /
          std::tan(DegToRad(argumentDeg));
 }
 

@@ -13,6 +13,6 @@ namespace qv {
 // Returns the refraction in radians. Good to about 0.07' from the horizon to the zenith
 // for standard air; undefined at d = -4.4 deg and not meaningful far below the horizon.
 // Examples: R(1010 mbar, 10 deg C, 0) = 34.5'.
-Extended BennettRefraction(Extended pressureMbar, Extended temperatureC, Extended altitude);
+Real BennettRefraction(Real pressureMbar, Real temperatureC, Real altitude);
 
 }  // namespace qv

@@ -9,14 +9,14 @@ namespace qv {
 namespace {
 // Lon = atan2(y, x), Lat = asin(z / r), Dist = r; zeros for a zero vector.
 TSpherical SphericalOfRotated(const TRectangular& v) {
-  const Extended r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  const Real r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   if (r == 0) return {};
   return {std::atan2(v.y, v.x), std::asin(v.z / r), r};
 }
 }  // namespace
 
 TRectangular EclipticToEquatorial(const TEphemerisContext& ctx, const TRectangular& v) {
-  const Extended c = ctx.FObliquity.FCosEps, s = ctx.FObliquity.FSinEps;
+  const Real c = ctx.FObliquity.FCosEps, s = ctx.FObliquity.FSinEps;
   return {v.x, c * v.y - s * v.z, s * v.y + c * v.z};
 }
 
@@ -28,7 +28,7 @@ TRectangular EclipticToEquatorial(const TEphemerisContext& ctx, const TRectangul
 }
 
 TRectangular EquatorialToEcliptic(const TEphemerisContext& ctx, const TRectangular& v) {
-  const Extended c = ctx.FObliquity.FCosEps, s = ctx.FObliquity.FSinEps;
+  const Real c = ctx.FObliquity.FCosEps, s = ctx.FObliquity.FSinEps;
   return {v.x, c * v.y + s * v.z, -s * v.y + c * v.z};
 }
 
@@ -40,13 +40,13 @@ TRectangular EquatorialToEcliptic(const TEphemerisContext& ctx, const TRectangul
 }
 
 TSpherical RectToSpherical(const TRectangular& v) {
-  const Extended r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  const Real r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   if (r == 0) return {};
   return {std::atan2(v.y, v.x), kPi / 2 - std::acos(v.z / r), r};
 }
 
 TRectangular SphericalToRect(const TSpherical& s) {
-  Extended sb, cb, sl, cl;
+  Real sb, cb, sl, cl;
   SinCos(s.Lat, sb, cb);
   SinCos(s.Lon, sl, cl);
   return {s.Dist * cb * cl, s.Dist * cb * sl, s.Dist * sb};

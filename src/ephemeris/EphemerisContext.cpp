@@ -4,6 +4,6 @@
 
 namespace qv {
 
-TEphemerisContext::TEphemerisContext() { MeanObliquity(*this, 2451544.5L); }
+TEphemerisContext::TEphemerisContext() { MeanObliquity(*this, 2451544.5); }
 
 }  // namespace qv

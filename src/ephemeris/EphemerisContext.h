@@ -18,46 +18,46 @@ namespace qv {
 // Every ecliptic/equator rotation of the engine uses FCosEps and FSinEps.
 struct TObliquityCache {
   bool FValid = false;
-  Extended FJD = 0;  // TD, the exact key of the cache
-  Extended FEps = 0;
-  Extended FCosEps = 1;
-  Extended FSinEps = 0;
+  Real FJD = 0;  // TD, the exact key of the cache
+  Real FEps = 0;
+  Real FCosEps = 1;
+  Real FSinEps = 0;
 };
 
 // IAU 1980 nutation of the last epoch asked for (Nutation).
 struct TNutationCache {
   bool FValid = false;
-  Extended FJD = 0;    // TD, the exact key of the cache
-  Extended FDPsi = 0;  // nutation in longitude, radians
-  Extended FDEps = 0;  // nutation in obliquity, radians
+  Real FJD = 0;    // TD, the exact key of the cache
+  Real FDPsi = 0;  // nutation in longitude, radians
+  Real FDEps = 0;  // nutation in obliquity, radians
   // Sines and cosines of k * argument for the arguments l, l', F, D, Omega;
   // index [argument][k - 1], k = 1..4.
-  Extended FSin[5][4] = {};
-  Extended FCos[5][4] = {};
+  Real FSin[5][4] = {};
+  Real FCos[5][4] = {};
 };
 
 // Working values of the lunar theory, overwritten by every MoonPosition call.
 struct TLunarWork {
-  Extended FT = 0;   // Julian centuries from J2000.0 (TD)
-  Extended FT2 = 0;  // T^2
-  Extended FT4 = 0;  // T^4
+  Real FT = 0;   // Julian centuries from J2000.0 (TD)
+  Real FT2 = 0;  // T^2
+  Real FT4 = 0;  // T^4
   // Mean elements, arcseconds.
-  Extended FM = 0;      // Sun's mean anomaly
-  Extended FNF = 0;     // Moon's argument of latitude
-  Extended FMP = 0;     // Moon's mean anomaly
-  Extended FD = 0;      // mean elongation of the Moon from the Sun
-  Extended FSWELP = 0;  // Moon's mean longitude, equinox of date
-  Extended FVenus = 0, FEarth = 0, FMars = 0, FJupiter = 0, FSaturn = 0;  // planetary mean longitudes
+  Real FM = 0;      // Sun's mean anomaly
+  Real FNF = 0;     // Moon's argument of latitude
+  Real FMP = 0;     // Moon's mean anomaly
+  Real FD = 0;      // mean elongation of the Moon from the Sun
+  Real FSWELP = 0;  // Moon's mean longitude, equinox of date
+  Real FVenus = 0, FEarth = 0, FMars = 0, FJupiter = 0, FSaturn = 0;  // planetary mean longitudes
   // Sines and cosines of k * argument, index [k - 1]: D up to 6, M up to 4, MP up to 5, NF up to 4.
-  Extended FSinD[6] = {}, FCosD[6] = {};
-  Extended FSinM[4] = {}, FCosM[4] = {};
-  Extended FSinMP[5] = {}, FCosMP[5] = {};
-  Extended FSinNF[4] = {}, FCosNF[4] = {};
+  Real FSinD[6] = {}, FCosD[6] = {};
+  Real FSinM[4] = {}, FCosM[4] = {};
+  Real FSinMP[5] = {}, FCosMP[5] = {};
+  Real FSinNF[4] = {}, FCosNF[4] = {};
   // Series accumulators (longitude, latitude, distance).
-  Extended FLon = 0, FLat = 0, FDist = 0;
+  Real FLon = 0, FLat = 0, FDist = 0;
   // Explicit-term accumulators: longitude l (arcseconds), coefficients l1..l4 of T^1..T^4
   // of a longitude correction, and latitude B (arcseconds).
-  Extended Fl = 0, Fl1 = 0, Fl2 = 0, Fl3 = 0, Fl4 = 0, FB = 0;
+  Real Fl = 0, Fl1 = 0, Fl2 = 0, Fl3 = 0, Fl4 = 0, FB = 0;
   // Result: geocentric Moon, mean equator and equinox of date, AU.
   TRectangular FVector;
 };
@@ -70,8 +70,8 @@ struct TLunarWork {
 struct TLunarTheoryCache {
   struct TEntry {
     bool FValid = false;
-    Extended FJD = 0;                // TD
-    const Extended* FZ = nullptr;    // the secular coefficients used
+    Real FJD = 0;                // TD
+    const Real* FZ = nullptr;    // the secular coefficients used
     bool FCorrected = true;          // the Moon's long-term correction switch used
     TSpherical FPlace;               // result of the theory
     TLunarWork FWork;                // working values left by the theory

@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kStarEpoch = 2451544.5L;  // epoch of the proper motion, 2000 January 1.0
+constexpr Real kStarEpoch = 2451544.5;  // epoch of the proper motion, 2000 January 1.0
 
 bool EqualsIgnoringCase(const std::string& a, const char* b) {
   const std::string other(b);
@@ -28,7 +28,7 @@ bool EqualsIgnoringCase(const std::string& a, const char* b) {
   return true;
 }
 
-TRectangular UnitVector(Extended lon, Extended lat) { return SphericalToRect({lon, lat, 1.0L}); }
+TRectangular UnitVector(Real lon, Real lat) { return SphericalToRect({lon, lat, 1.0}); }
 
 }  // namespace
 
@@ -36,15 +36,15 @@ TFixedStar::TFixedStar(TEphemerisContext& context)
     : FContext(context),
       FName("Sirius"),
       // ICRS, epoch J2000: 6h45m08.91728s, -16d42'58.0171".
-      FRA2000(DegToRad((6.0L + 45.0L / 60.0L + 8.91728L / 3600.0L) * 15.0L)),
-      FDEC2000(DegToRad(-(16.0L + 42.0L / 60.0L + 58.0171L / 3600.0L))),
+      FRA2000(DegToRad((6.0 + 45.0 / 60.0 + 8.91728 / 3600.0) * 15.0)),
+      FDEC2000(DegToRad(-(16.0 + 42.0 / 60.0 + 58.0171 / 3600.0))),
       // Hipparcos: mu_alpha cos(delta) = -546.01 mas/yr, mu_delta = -1223.07 mas/yr.
-      FpmRA(-0.54601L / std::cos(FDEC2000)),
-      FpmDEC(-1.22307L),
+      FpmRA(-0.54601 / std::cos(FDEC2000)),
+      FpmDEC(-1.22307),
       FJD(kStarEpoch),
       FRA(FRA2000),
       FDEC(FDEC2000),
-      FMagnitude(-1.46L),
+      FMagnitude(-1.46),
       FCns("CMa"),
       FCnsName("Canis Major"),
       FHR(2491),
@@ -66,12 +66,12 @@ void TFixedStar::Assign(const TFixedStar& s) {
   Calculate(s.FJD);
 }
 
-void TFixedStar::Calculate(Extended jd) {
+void TFixedStar::Calculate(Real jd) {
   TEphemerisContext& ctx = FContext;
   FJD = jd;
-  const Extended years = (jd - kStarEpoch) / 365.25L;
-  Extended ra = FRA2000 + FpmRA * years * STR;
-  Extended dec = FDEC2000 + FpmDEC * years * STR;
+  const Real years = (jd - kStarEpoch) / 365.25;
+  Real ra = FRA2000 + FpmRA * years * STR;
+  Real dec = FDEC2000 + FpmDEC * years * STR;
   const TRectangular mean2000 = UnitVector(ra, dec);
   TSpherical ecliptic;
 
@@ -87,7 +87,7 @@ void TFixedStar::Calculate(Extended jd) {
       const TSpherical trueOfDate = RectToSpherical(NutateVector(ctx, meanOfDate, jd));
       ra = trueOfDate.Lon;
       dec = trueOfDate.Lat;
-      Extended dPsi = 0, dEps = 0;
+      Real dPsi = 0, dEps = 0;
       Nutation(ctx, jd, dPsi, dEps);
       ecliptic.Lon += dPsi;
     }
@@ -127,22 +127,22 @@ void TFixedStar::SetName(const std::string& value) {
   Changed();
 }
 
-void TFixedStar::SetRA2000(Extended value) {
+void TFixedStar::SetRA2000(Real value) {
   FRA2000 = value;
   ChangedPlace();
 }
 
-void TFixedStar::SetDEC2000(Extended value) {
+void TFixedStar::SetDEC2000(Real value) {
   FDEC2000 = value;
   ChangedPlace();
 }
 
-void TFixedStar::SetpmRA(Extended value) {
+void TFixedStar::SetpmRA(Real value) {
   FpmRA = value;
   ChangedPlace();
 }
 
-void TFixedStar::SetpmDEC(Extended value) {
+void TFixedStar::SetpmDEC(Real value) {
   FpmDEC = value;
   ChangedPlace();
 }
@@ -162,7 +162,7 @@ void TFixedStar::SetAbberation(bool value) {
   ChangedPlace();
 }
 
-void TFixedStar::SetMagnitude(Extended value) {
+void TFixedStar::SetMagnitude(Real value) {
   FMagnitude = value;
   Changed();
 }

@@ -37,31 +37,31 @@ class TFixedStar {
   // aberration). Clears NeedRecalculation. Good to the accuracy of the engine's
   // precession and nutation (well below 1") within a few centuries of J2000; linear proper
   // motion limits it further from J2000 for fast stars.
-  void Calculate(Extended jd);
+  void Calculate(Real jd);
 
   const std::string& GetName() const { return FName; }
   void SetName(const std::string& value);
-  Extended GetRA2000() const { return FRA2000; }
-  void SetRA2000(Extended value);
-  Extended GetDEC2000() const { return FDEC2000; }
-  void SetDEC2000(Extended value);
-  Extended GetpmRA() const { return FpmRA; }  // arcseconds of RA angle per year
-  void SetpmRA(Extended value);
-  Extended GetpmDEC() const { return FpmDEC; }  // arcseconds per year
-  void SetpmDEC(Extended value);
-  Extended GetJD() const { return FJD; }
+  Real GetRA2000() const { return FRA2000; }
+  void SetRA2000(Real value);
+  Real GetDEC2000() const { return FDEC2000; }
+  void SetDEC2000(Real value);
+  Real GetpmRA() const { return FpmRA; }  // arcseconds of RA angle per year
+  void SetpmRA(Real value);
+  Real GetpmDEC() const { return FpmDEC; }  // arcseconds per year
+  void SetpmDEC(Real value);
+  Real GetJD() const { return FJD; }
   bool GetPrecession() const { return FPrecession; }
   void SetPrecession(bool value);
   bool GetNutation() const { return FNutation; }
   void SetNutation(bool value);
   bool GetAbberation() const { return FAbberation; }
   void SetAbberation(bool value);
-  Extended GetRA() const { return FRA; }
-  Extended GetDEC() const { return FDEC; }
-  Extended Getl() const { return Fl; }
-  Extended Getb() const { return Fb; }
-  Extended GetMagnitude() const { return FMagnitude; }
-  void SetMagnitude(Extended value);
+  Real GetRA() const { return FRA; }
+  Real GetDEC() const { return FDEC; }
+  Real Getl() const { return Fl; }
+  Real Getb() const { return Fb; }
+  Real GetMagnitude() const { return FMagnitude; }
+  void SetMagnitude(Real value);
   const std::string& GetCns() const { return FCns; }
   // Looks text up among the 88 constellations by abbreviation, name or genitive, ignoring
   // letter case (the last match in table order wins); Cns := its abbreviation, CnsName :=
@@ -93,19 +93,19 @@ class TFixedStar {
 
   TEphemerisContext& FContext;
   std::string FName;
-  Extended FRA2000;
-  Extended FDEC2000;
-  Extended FpmRA;
-  Extended FpmDEC;
-  Extended FJD;
+  Real FRA2000;
+  Real FDEC2000;
+  Real FpmRA;
+  Real FpmDEC;
+  Real FJD;
   bool FPrecession = true;
   bool FNutation = true;
   bool FAbberation = true;
-  Extended FRA;
-  Extended FDEC;
-  Extended Fl = 0;
-  Extended Fb = 0;
-  Extended FMagnitude;
+  Real FRA;
+  Real FDEC;
+  Real Fl = 0;
+  Real Fb = 0;
+  Real FMagnitude;
   std::string FCns;
   std::string FCnsName;
   int FHR;

@@ -11,7 +11,7 @@ namespace qv {
 //   azimuth: radians in [0, 2 pi), from the south through the west (plus pi when the
 //   context's azimuth-from-north switch is on; it is off in this program);
 //   altitude: radians.
-void EquatorialToHorizontal(const TEphemerisContext& ctx, const TObserverFrame& frame, Extended ra,
-                            Extended dec, Extended& azimuth, Extended& altitude);
+void EquatorialToHorizontal(const TEphemerisContext& ctx, const TObserverFrame& frame, Real ra,
+                            Real dec, Real& azimuth, Real& altitude);
 
 }  // namespace qv

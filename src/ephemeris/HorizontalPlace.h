@@ -6,11 +6,11 @@
 namespace qv {
 
 struct THorizontalPlace {
-  Extended RA = 0;        // topocentric right ascension, radians
-  Extended Dec = 0;       // topocentric declination, radians
-  Extended Azimuth = 0;   // radians in [0, 2 pi), counted from the south through the west
-  Extended Altitude = 0;  // true (unrefracted) altitude, radians
-  Extended Dist = 0;      // distance, AU (geocentric unless the routine says topocentric)
+  Real RA = 0;        // topocentric right ascension, radians
+  Real Dec = 0;       // topocentric declination, radians
+  Real Azimuth = 0;   // radians in [0, 2 pi), counted from the south through the west
+  Real Altitude = 0;  // true (unrefracted) altitude, radians
+  Real Dist = 0;      // distance, AU (geocentric unless the routine says topocentric)
 };
 
 }  // namespace qv

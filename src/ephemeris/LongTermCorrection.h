@@ -31,17 +31,17 @@ void CloseCorrectionFile(TEphemerisContext& ctx);
 // Mercury 625361.5..1228335.5, Pluto 624107.5..2809487.5; linearly interpolated between
 // the tabulated epochs. Linear terms: with t = (JD - 630497.5) / 2130, L is reduced by
 // Jupiter (-3.2281 + 0.0038 t)", Uranus (3.8893 - 0.0046 t)", Neptune (6.7503 - 0.008 t)".
-void ApplyLongTermCorrection(const TLongTermCorrections& corrections, int theoryIndex, Extended jd,
-                             Extended& L, Extended& B, Extended& R);
-void ApplyLongTermCorrection(const TEphemerisContext& ctx, int theoryIndex, Extended jd,
-                             Extended& L, Extended& B, Extended& R);
+void ApplyLongTermCorrection(const TLongTermCorrections& corrections, int theoryIndex, Real jd,
+                             Real& L, Real& B, Real& R);
+void ApplyLongTermCorrection(const TEphemerisContext& ctx, int theoryIndex, Real jd,
+                             Real& L, Real& B, Real& R);
 
 // The Moon's quartic correction of the mean longitude.
 //   T: Julian centuries from J2000.0 (TD), as used by the lunar theory
 //   lambda: ecliptic longitude (radians), reduced in place by
 //     (176.0233 - 0.2057383 t - 4.553184e-4 t^2 + 7.815771e-7 t^3 - 2.894991e-10 t^4)"
 //     with t = (T + 49.8575633) / 0.058316221766 (+1.066" at J2000.0).
-void MoonLongTermCorrection(const TCorrectionSwitches& switches, Extended T, Extended& lambda);
-void MoonLongTermCorrection(const TEphemerisContext& ctx, Extended T, Extended& lambda);
+void MoonLongTermCorrection(const TCorrectionSwitches& switches, Real T, Real& lambda);
+void MoonLongTermCorrection(const TEphemerisContext& ctx, Real T, Real& lambda);
 
 }  // namespace qv

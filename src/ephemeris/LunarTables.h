@@ -33,9 +33,9 @@ struct TLunarExplicitTerm {
   TLunarTarget FTarget;
   int FTPow;
   int FMult[10];
-  Extended FPhase;
-  Extended FCos;
-  Extended FSin;
+  Real FPhase;
+  Real FCos;
+  Real FSin;
   int FCosZ;
   int FSinZ;
 };

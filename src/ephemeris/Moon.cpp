@@ -14,7 +14,7 @@
 
 namespace qv {
 
-void MoonPosition(TEphemerisContext& ctx, Extended jdTD, const TPositionOptions& options,
+void MoonPosition(TEphemerisContext& ctx, Real jdTD, const TPositionOptions& options,
                   TRectangular& rect, TSpherical& spherical) {
   LunarTheoryOfDate(ctx, jdTD);
   TRectangular v = ctx.FMoon.FVector;  // mean equator and equinox of date
@@ -29,20 +29,20 @@ void MoonPosition(TEphemerisContext& ctx, Extended jdTD, const TPositionOptions&
 
   if (!options.FEcliptic) {
     rect = nutate ? NutateVector(ctx, v, jdTD) : v;
-    const Extended r = std::sqrt(rect.x * rect.x + rect.y * rect.y + rect.z * rect.z);
+    const Real r = std::sqrt(rect.x * rect.x + rect.y * rect.y + rect.z * rect.z);
     spherical = {std::atan2(rect.y, rect.x), std::asin(rect.z / r), r};
     return;
   }
   EquatorialToEcliptic(ctx, v, spherical);
   if (nutate) {
-    Extended dPsi, dEps;
+    Real dPsi, dEps;
     Nutation(ctx, jdTD, dPsi, dEps);
     spherical.Lon += dPsi;
   }
   rect = SphericalToRect(spherical);
 }
 
-void MoonApparentEquatorial(TEphemerisContext& ctx, Extended jdTD, TRectangular& rect,
+void MoonApparentEquatorial(TEphemerisContext& ctx, Real jdTD, TRectangular& rect,
                             TSpherical& spherical) {
   TPositionOptions options;
   options.FJ2000 = false;
@@ -62,19 +62,19 @@ THorizontalPlace MoonHorizontal(TEphemerisContext& ctx, const TObserverFrame& fr
   return place;
 }
 
-void MoonPhase(TEphemerisContext& ctx, Extended jdTD, Extended& phaseAngle,
-               Extended& illuminatedFraction) {
+void MoonPhase(TEphemerisContext& ctx, Real jdTD, Real& phaseAngle,
+               Real& illuminatedFraction) {
   TRectangular rect;
   TSpherical sun, moon;
   SunApparentEquatorial(ctx, jdTD, rect, sun);
   MoonApparentEquatorial(ctx, jdTD, rect, moon);
-  Extended sinDec0, cosDec0, sinDec, cosDec, sinDRA, cosDRA;
+  Real sinDec0, cosDec0, sinDec, cosDec, sinDRA, cosDRA;
   SinCos(sun.Lat, sinDec0, cosDec0);
   SinCos(moon.Lat, sinDec, cosDec);
   SinCos(sun.Lon - moon.Lon, sinDRA, cosDRA);
-  Extended cosPsi = sinDec0 * sinDec + cosDec0 * cosDec * cosDRA;
-  cosPsi = std::fmin(1.0L, std::fmax(-1.0L, cosPsi));  // rounding must not leave acos' domain
-  const Extended psi = std::acos(cosPsi);  // elongation
+  Real cosPsi = sinDec0 * sinDec + cosDec0 * cosDec * cosDRA;
+  cosPsi = std::fmin(1.0, std::fmax(-1.0, cosPsi));  // rounding must not leave acos' domain
+  const Real psi = std::acos(cosPsi);  // elongation
   phaseAngle = std::atan2(std::sin(psi), moon.Dist - std::cos(psi));
   illuminatedFraction = (1 + std::cos(phaseAngle)) / 2;
 }

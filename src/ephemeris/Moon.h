@@ -18,12 +18,12 @@ namespace qv {
 //   rect: geocentric vector, AU; spherical: RA/Dec or ecliptic lon/lat (radians, lon not
 //   reduced) and distance (AU). No light time and no aberration.
 // Accuracy against JPL DE431 over 1900..2100: see MoonTest (a few arcseconds).
-void MoonPosition(TEphemerisContext& ctx, Extended jdTD, const TPositionOptions& options,
+void MoonPosition(TEphemerisContext& ctx, Real jdTD, const TPositionOptions& options,
                   TRectangular& rect, TSpherical& spherical);
 
 // Geocentric place of date with nutation, equatorial. spherical = RA (not reduced), Dec,
 // distance (AU).
-void MoonApparentEquatorial(TEphemerisContext& ctx, Extended jdTD, TRectangular& rect,
+void MoonApparentEquatorial(TEphemerisContext& ctx, Real jdTD, TRectangular& rect,
                             TSpherical& spherical);
 
 // Topocentric place of the Moon for an observer, evaluated at the frame's JDTD:
@@ -34,7 +34,7 @@ THorizontalPlace MoonHorizontal(TEphemerisContext& ctx, const TObserverFrame& fr
 // distance taken as 1 AU).
 //   jdTD: Julian day, TD. phaseAngle: Sun-Moon-Earth angle i, radians (0 = full);
 //   illuminatedFraction: k = (1 + cos i)/2, 0..1.
-void MoonPhase(TEphemerisContext& ctx, Extended jdTD, Extended& phaseAngle,
-               Extended& illuminatedFraction);
+void MoonPhase(TEphemerisContext& ctx, Real jdTD, Real& phaseAngle,
+               Real& illuminatedFraction);
 
 }  // namespace qv

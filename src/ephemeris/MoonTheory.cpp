@@ -13,61 +13,61 @@
 
 namespace qv {
 
-const Extended kLunarSecularCoefficients[25] = {
-    -13.12045688095L,    -0.001138321715623L, -9.648337656426e-6L, 31.46734326903L,
-    0.04768341331505L,   -0.0003421725460867L, -6.847066819257L,   -0.005833140456169L,
-    -0.0002905156522294L, -5.656488873791L,    0.005720777552584L, -8.470117409024e-5L,
-    -83.81464509248L,    -207.1364541559L,     7.776198898141L,    3.049478753581L,
-    -15.68148809157L,    -20.02774749343L,     22.0866644428L,     -6.825819540015L,
-    -0.9080677539074L,   -12.70579663803L,     -1.681390794093L,   13.82734777113L,
-    -1.86631714457L};
+const Real kLunarSecularCoefficients[25] = {
+    -13.12045688095,    -0.001138321715623, -9.648337656426e-6, 31.46734326903,
+    0.04768341331505,   -0.0003421725460867, -6.847066819257,   -0.005833140456169,
+    -0.0002905156522294, -5.656488873791,    0.005720777552584, -8.470117409024e-5,
+    -83.81464509248,    -207.1364541559,     7.776198898141,    3.049478753581,
+    -15.68148809157,    -20.02774749343,     22.0866644428,     -6.825819540015,
+    -0.9080677539074,   -12.70579663803,     -1.681390794093,   13.82734777113,
+    -1.86631714457};
 
 namespace {
 
-constexpr Extended kMeanDistanceKm = 385000.52899L;
-constexpr Extended kKmPerAU = 149597870.66L;
+constexpr Real kMeanDistanceKm = 385000.52899;
+constexpr Real kKmPerAU = 149597870.66;
 
 // Mean elements of the date, arcseconds. The linear part of each is reduced to one turn
 // before the secular part is added, which keeps full precision far from J2000.
-void MeanElements(TLunarWork& w, const Extended (&z)[25]) {
-  const Extended T = w.FT;
-  const Extended T2 = w.FT2;
-  w.FM = ReduceArcsec(129596581.038354L * T + 1287104.76154L) +
-         T2 * (-0.552891801772L +
-               T * (0.00014732069041L +
-                    T * (-1.1297037031e-5L +
-                         T * (-4.77258489e-8L +
-                              T * (8.8555011e-11L +
-                                   T * (4.237343e-13L +
-                                        T * (-3.83508e-15L + T * (-1.039e-17L + 1.62e-20L * T))))))));
-  w.FNF = ReduceArcsec(1739527262.8904008497L * T + 335779.55755L) + (z[0] + z[1] * T + z[2] * T2) * T2;
-  w.FMP = ReduceArcsec(1717915923.2692829962L * T + 485868.28096L) + (z[3] + z[4] * T + z[5] * T2) * T2;
-  w.FD = ReduceArcsec(1602961601.8563745321L * T + 1072260.73512L) + (z[6] + z[7] * T + z[8] * T2) * T2;
-  w.FSWELP = ReduceArcsec(1732564372.2055918926L * T + 785939.95571L) + (z[9] + z[10] * T + z[11] * T2) * T2;
-  w.FVenus = ReduceArcsec(210664136.4335482L * T + 655127.283046L) +
-             T2 * (0.005871373088L +
-                   T * (-1.4244812531e-5L +
-                        T * (-2.26602516e-9L +
-                             T * (-3.0622898e-10L +
-                                  T * (2.509418e-13L +
-                                       T * (4.43201e-15L + T * (6.097e-18L + T * (-1.95e-20L - 9.36e-23L * T))))))));
-  w.FEarth = ReduceArcsec(129597742.26669231L * T + 361679.214649L) +
-             T2 * (-0.020199859001L +
-                   T * (8.863982531e-6L +
-                        T * (1.515912254e-7L +
-                             T * (1.7228268e-10L +
-                                  T * (-1.226182e-12L +
-                                       T * (-1.08402e-14L + T * (2.846e-17L + T * (2.976e-19L - 1.16e-22L * T))))))));
-  w.FMars = ReduceArcsec(68905077.59284L * T + 1279559.78866L) + (0.00938012L - 1.043e-5L * T) * T2;
-  w.FJupiter = ReduceArcsec(10925660.428608L * T + 123665.34212L) + (-0.306037836351L + 1.543273e-5L * T) * T2;
-  w.FSaturn = ReduceArcsec(4399609.65932L * T + 180278.89694L) +
-              (0.756161437443L - 6.874806e-5L * T + 4.475946e-8L * T2) * T2;
+void MeanElements(TLunarWork& w, const Real (&z)[25]) {
+  const Real T = w.FT;
+  const Real T2 = w.FT2;
+  w.FM = ReduceArcsec(129596581.038354 * T + 1287104.76154) +
+         T2 * (-0.552891801772 +
+               T * (0.00014732069041 +
+                    T * (-1.1297037031e-5 +
+                         T * (-4.77258489e-8 +
+                              T * (8.8555011e-11 +
+                                   T * (4.237343e-13 +
+                                        T * (-3.83508e-15 + T * (-1.039e-17 + 1.62e-20 * T))))))));
+  w.FNF = ReduceArcsec(1739527262.8904008497 * T + 335779.55755) + (z[0] + z[1] * T + z[2] * T2) * T2;
+  w.FMP = ReduceArcsec(1717915923.2692829962 * T + 485868.28096) + (z[3] + z[4] * T + z[5] * T2) * T2;
+  w.FD = ReduceArcsec(1602961601.8563745321 * T + 1072260.73512) + (z[6] + z[7] * T + z[8] * T2) * T2;
+  w.FSWELP = ReduceArcsec(1732564372.2055918926 * T + 785939.95571) + (z[9] + z[10] * T + z[11] * T2) * T2;
+  w.FVenus = ReduceArcsec(210664136.4335482 * T + 655127.283046) +
+             T2 * (0.005871373088 +
+                   T * (-1.4244812531e-5 +
+                        T * (-2.26602516e-9 +
+                             T * (-3.0622898e-10 +
+                                  T * (2.509418e-13 +
+                                       T * (4.43201e-15 + T * (6.097e-18 + T * (-1.95e-20 - 9.36e-23 * T))))))));
+  w.FEarth = ReduceArcsec(129597742.26669231 * T + 361679.214649) +
+             T2 * (-0.020199859001 +
+                   T * (8.863982531e-6 +
+                        T * (1.515912254e-7 +
+                             T * (1.7228268e-10 +
+                                  T * (-1.226182e-12 +
+                                       T * (-1.08402e-14 + T * (2.846e-17 + T * (2.976e-19 - 1.16e-22 * T))))))));
+  w.FMars = ReduceArcsec(68905077.59284 * T + 1279559.78866) + (0.00938012 - 1.043e-5 * T) * T2;
+  w.FJupiter = ReduceArcsec(10925660.428608 * T + 123665.34212) + (-0.306037836351 + 1.543273e-5 * T) * T2;
+  w.FSaturn = ReduceArcsec(4399609.65932 * T + 180278.89694) +
+              (0.756161437443 - 6.874806e-5 * T + 4.475946e-8 * T2) * T2;
 }
 
 // Adds k times one Delaunay argument (its tabulated multiples s, c) to the running angle
 // sv, cv of a row; a zero multiplier adds nothing.
-inline void AddRowArgument(int k, const Extended* s, const Extended* c, bool& first, Extended& sv,
-                           Extended& cv) {
+inline void AddRowArgument(int k, const Real* s, const Real* c, bool& first, Real& sv,
+                           Real& cv) {
   if (k == 0) return;
   const int m = (k < 0 ? -k : k) - 1;
   AddMultipleAngle(k, s[m], c[m], first, sv, cv);
@@ -75,8 +75,8 @@ inline void AddRowArgument(int k, const Extended* s, const Extended* c, bool& fi
 }
 
 // Sine and cosine of the argument j D + k M + l MP + m NF of one series row.
-inline void RowArgument(const TLunarWork& w, const int* mult, Extended& sv, Extended& cv) {
-  Extended s = 0, c = 1;  // kept local so they stay in registers
+inline void RowArgument(const TLunarWork& w, const int* mult, Real& sv, Real& cv) {
+  Real s = 0, c = 1;  // kept local so they stay in registers
   bool first = true;
   AddRowArgument(mult[0], w.FSinD, w.FCosD, first, s, c);
   AddRowArgument(mult[1], w.FSinM, w.FCosM, first, s, c);
@@ -93,15 +93,15 @@ inline void RowArgument(const TLunarWork& w, const int* mult, Extended& sv, Exte
 // The sums run in local copies of the accumulators (the same additions in the same order).
 template <int N, int W>
 void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
-  Extended lon = w.FLon, lat = w.FLat, dist = w.FDist;
+  Real lon = w.FLon, lat = w.FLat, dist = w.FDist;
   for (const int* p : rows) {
-    Extended sv, cv;
+    Real sv, cv;
     RowArgument(w, p, sv, cv);
     switch (kind) {
       case 1:
         if constexpr (W == 8) {
-          lon += (10000.0L * p[4] + p[5]) * sv;
-          if (p[7] != 0) dist += (10000.0L * p[6] + p[7]) * cv;
+          lon += (10000.0 * p[4] + p[5]) * sv;
+          if (p[7] != 0) dist += (10000.0 * p[6] + p[7]) * cv;
         }
         break;
       case 2:
@@ -111,7 +111,7 @@ void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
         }
         break;
       case 3:
-        if constexpr (W == 6) lat += (10000.0L * p[4] + p[5]) * sv;
+        if constexpr (W == 6) lat += (10000.0 * p[4] + p[5]) * sv;
         break;
       default:
         lat += p[4] * sv;
@@ -123,7 +123,7 @@ void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
   w.FDist = dist;
 }
 
-Extended& TargetOf(TLunarWork& w, TLunarTarget target) {
+Real& TargetOf(TLunarWork& w, TLunarTarget target) {
   switch (target) {
     case ltL: return w.Fl;
     case ltL1: return w.Fl1;
@@ -138,32 +138,32 @@ Extended& TargetOf(TLunarWork& w, TLunarTarget target) {
 // Adds the explicit terms of one stage. Rows of one term share the argument.
 template <int N>
 void AddExplicitTerms(TLunarWork& w, const TLunarExplicitTerm (&terms)[N], TLunarStage stage,
-                      const Extended (&z)[25]) {
-  const Extended elements[10] = {w.FVenus, w.FEarth, w.FMars, w.FJupiter, w.FSaturn,
+                      const Real (&z)[25]) {
+  const Real elements[10] = {w.FVenus, w.FEarth, w.FMars, w.FJupiter, w.FSaturn,
                                  w.FD,     w.FM,     w.FMP,   w.FNF,      w.FSWELP};
   int term = -1;
-  Extended sg = 0, cg = 1;
+  Real sg = 0, cg = 1;
   for (const TLunarExplicitTerm& t : terms) {
     if (t.FStage != stage) continue;
     if (t.FTerm != term) {
-      Extended arcsec = t.FPhase;
+      Real arcsec = t.FPhase;
       for (int i = 0; i < 10; ++i) {
         if (t.FMult[i] != 0) arcsec += t.FMult[i] * elements[i];  // most multipliers are 0
       }
-      const Extended g = arcsec * STR;
+      const Real g = arcsec * STR;
       SinCos(g, sg, cg);
       term = t.FTerm;
     }
-    const Extended cc = t.FCosZ == 0 ? t.FCos : (t.FCosZ > 0 ? z[t.FCosZ - 1] : -z[-t.FCosZ - 1]);
-    const Extended sc = t.FSinZ == 0 ? t.FSin : (t.FSinZ > 0 ? z[t.FSinZ - 1] : -z[-t.FSinZ - 1]);
-    Extended amount = cc * cg + sc * sg;
+    const Real cc = t.FCosZ == 0 ? t.FCos : (t.FCosZ > 0 ? z[t.FCosZ - 1] : -z[-t.FCosZ - 1]);
+    const Real sc = t.FSinZ == 0 ? t.FSin : (t.FSinZ > 0 ? z[t.FSinZ - 1] : -z[-t.FSinZ - 1]);
+    Real amount = cc * cg + sc * sg;
     for (int p = 0; p < t.FTPow; ++p) amount *= w.FT;
     TargetOf(w, t.FTarget) += amount;
   }
 }
 
 // The theory proper; LunarTheoryOfDate adds the cache.
-TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Extended jdTD, const Extended (&z)[25]) {
+TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z)[25]) {
   TLunarWork& w = ctx.FMoon;
   w.FT = JulianCenturies(jdTD);
   w.FT2 = w.FT * w.FT;
@@ -176,7 +176,7 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Extended jdTD, const Exte
   TabulateMultipleAngles(w.FM * STR, 4, w.FSinM, w.FCosM);
   TabulateMultipleAngles(w.FMP * STR, 5, w.FSinMP, w.FCosMP);
   TabulateMultipleAngles(w.FNF * STR, 4, w.FSinNF, w.FCosNF);
-  const Extended T = w.FT;
+  const Real T = w.FT;
 
   // T^2 stage: LRT2 and BT2 in 0.00001" and 0.00001 km per T^2.
   w.FLon = w.FLat = w.FDist = 0;
@@ -195,7 +195,7 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Extended jdTD, const Exte
   SumLunarSeries(w, kMoonLRT, 1);
   AddExplicitTerms(w, kMoonExplicitList1, lsT1, z);
   w.Fl1 += w.FLon;
-  const Extended a = 0.1L * T;
+  const Real a = 0.1 * T;
   w.FLat *= a;
   w.FDist *= a;
 
@@ -207,10 +207,10 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Extended jdTD, const Exte
   SumLunarSeries(w, kMoonLR, 1);
   SumLunarSeries(w, kMoonLB, 3);
 
-  w.Fl += 1.0e-5L * T * (w.Fl1 + T * (w.Fl2 + T * (w.Fl3 + T * w.Fl4)));
-  const Extended lonArcsec = w.FSWELP + w.Fl + 1.0e-4L * w.FLon;
-  const Extended latArcsec = w.FB + 1.0e-4L * w.FLat;
-  const Extended distKm = kMeanDistanceKm + 1.0e-4L * w.FDist;
+  w.Fl += 1.0e-5 * T * (w.Fl1 + T * (w.Fl2 + T * (w.Fl3 + T * w.Fl4)));
+  const Real lonArcsec = w.FSWELP + w.Fl + 1.0e-4 * w.FLon;
+  const Real latArcsec = w.FB + 1.0e-4 * w.FLat;
+  const Real distKm = kMeanDistanceKm + 1.0e-4 * w.FDist;
 
   TSpherical place;
   place.Dist = distKm / kKmPerAU;
@@ -225,7 +225,7 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Extended jdTD, const Exte
 
 }  // namespace
 
-TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD, const Extended (&z)[25]) {
+TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD, const Real (&z)[25]) {
   TLunarTheoryCache& cache = ctx.FMoonCache;
   const bool corrected = ctx.FCorrections.FSwitches.FMoon;
   for (const TLunarTheoryCache::TEntry& e : cache.FEntries) {
@@ -242,7 +242,7 @@ TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD, const Extend
   return place;
 }
 
-TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD) {
+TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD) {
   return LunarTheoryOfDate(ctx, jdTD, kLunarSecularCoefficients);
 }
 

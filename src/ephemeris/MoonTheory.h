@@ -11,7 +11,7 @@ namespace qv {
 // The secular coefficients z1..z25 of this program's edition of the theory (corrections
 // to the T^2..T^4 terms of the mean elements, z1..z12, and the secular amplitudes of the
 // explicit terms, z13..z25).
-extern const Extended kLunarSecularCoefficients[25];
+extern const Real kLunarSecularCoefficients[25];
 
 // Geocentric place of the Moon, mean ecliptic and equinox of date.
 //   jdTD: Julian day, TD; meant for the program's range (-3000..3000).
@@ -19,9 +19,9 @@ extern const Extended kLunarSecularCoefficients[25];
 //   correction applied), Lat = ecliptic latitude (radians), Dist = distance (AU).
 // Leaves the working values in ctx.FMoon, FVector = the same place as an equatorial vector
 // of the mean equator and equinox of date, and the obliquity cache at jdTD.
-TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD);
+TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD);
 
 // The same with another set of secular coefficients z1..z25 (for comparing editions).
-TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Extended jdTD, const Extended (&z)[25]);
+TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD, const Real (&z)[25]);
 
 }  // namespace qv

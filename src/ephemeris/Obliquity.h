@@ -12,6 +12,6 @@ namespace qv {
 // ecliptic/equator rotation of the engine uses; a call with exactly the cached JD
 // returns at once. Valid to about 0.01" over 1000..3000 and a few arcseconds over
 // +-10 000 years from J2000.
-Extended MeanObliquity(TEphemerisContext& ctx, Extended jdTD);
+Real MeanObliquity(TEphemerisContext& ctx, Real jdTD);
 
 }  // namespace qv

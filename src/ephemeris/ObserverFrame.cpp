@@ -8,8 +8,8 @@
 
 namespace qv {
 
-TObserverFrame SetupObserverFrame(Extended latitude, Extended longitude, Extended elevation,
-                                  Extended temperature, Extended pressure, Extended jdUT) {
+TObserverFrame SetupObserverFrame(Real latitude, Real longitude, Real elevation,
+                                  Real temperature, Real pressure, Real jdUT) {
   TObserverFrame f;
   f.Latitude = latitude;
   f.Longitude = longitude;
@@ -24,8 +24,8 @@ TObserverFrame SetupObserverFrame(Extended latitude, Extended longitude, Extende
   return f;
 }
 
-TObserverFrame SetupDefaultObserverFrame(Extended latitude, Extended longitude, Extended jdUT) {
-  return SetupObserverFrame(latitude, longitude, 0.0L, 15.0L, 1010.0L, jdUT);
+TObserverFrame SetupDefaultObserverFrame(Real latitude, Real longitude, Real jdUT) {
+  return SetupObserverFrame(latitude, longitude, 0.0, 15.0, 1010.0, jdUT);
 }
 
 }  // namespace qv

@@ -16,20 +16,20 @@ namespace qv {
 namespace {
 
 // Speed of light in AU per day (the light time for one AU is 1 / 173.1446327 day).
-constexpr Extended kLightSpeedAUPerDay = 173.1446327L;
+constexpr Real kLightSpeedAUPerDay = 173.1446327;
 // Sun's gravitational light delay, 2 G M_sun / c^2 in AU (Explanatory Supplement 1992, 3.315).
-constexpr Extended kSolarDelayAU = 1.97e-8L;
+constexpr Real kSolarDelayAU = 1.97e-8;
 // Interval over which the Earth's velocity is taken for the aberration, days.
-constexpr Extended kVelocityStep = 0.005L;
+constexpr Real kVelocityStep = 0.005;
 
-Extended Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Real Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 TRectangular Difference(const TRectangular& a, const TRectangular& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
 // Heliocentric equatorial J2000 vector of a theory (Earth for index 0 when `earth`).
-TRectangular HeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Extended jdTD, bool earth) {
+TRectangular HeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Real jdTD, bool earth) {
   TPositionOptions o;
   o.FEarth = earth;
   o.FJ2000 = true;
@@ -43,16 +43,16 @@ TRectangular HeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Extended
 
 // Light time (days) of a planet at heliocentric P seen from the Earth at heliocentric E,
 // with the Sun's gravitational delay (Moshier; Explanatory Supplement 1992, 3.315).
-Extended LightTime(const TRectangular& P, const TRectangular& E) {
-  const Extended e = Length(E);
-  const Extended q = Length(P);
-  const Extended d = Length(Difference(P, E));
+Real LightTime(const TRectangular& P, const TRectangular& E) {
+  const Real e = Length(E);
+  const Real q = Length(P);
+  const Real d = Length(Difference(P, E));
   return (d + kSolarDelayAU * std::log((e + d + q) / (e - d + q))) / kLightSpeedAUPerDay;
 }
 
 }  // namespace
 
-void PlanetApparent(TEphemerisContext& ctx, int theoryIndex, Extended jdTD,
+void PlanetApparent(TEphemerisContext& ctx, int theoryIndex, Real jdTD,
                     const TPositionOptions& options, TRectangular& rect, TSpherical& spherical) {
   rect = TRectangular{};
   spherical = TSpherical{};
@@ -66,7 +66,7 @@ void PlanetApparent(TEphemerisContext& ctx, int theoryIndex, Extended jdTD,
   TRectangular P = HeliocentricJ2000(ctx, theoryIndex, jdTD, options.FEarth);
   TRectangular G = Difference(P, E);
   if (apparent) {
-    Extended tau = 0;
+    Real tau = 0;
     for (int iteration = 0; iteration < 2; ++iteration) {
       tau = LightTime(P, E);
       P = HeliocentricJ2000(ctx, theoryIndex, jdTD - tau, true);
@@ -87,13 +87,13 @@ void PlanetApparent(TEphemerisContext& ctx, int theoryIndex, Extended jdTD,
     MeanObliquity(ctx, jdTD);
     if (nutate) G = NutateVector(ctx, G, jdTD);
     rect = G;
-    const Extended r = Length(G);
+    const Real r = Length(G);
     spherical.Lon = std::atan2(G.y, G.x);
     spherical.Lat = r > 0 ? std::asin(G.z / r) : 0;
     spherical.Dist = r;
     return;
   }
-  Extended dPsi = 0, dEps = 0;
+  Real dPsi = 0, dEps = 0;
   if (nutate) Nutation(ctx, jdTD, dPsi, dEps);
   MeanObliquity(ctx, ofDate ? jdTD : kJ2000);
   rect = EquatorialToEcliptic(ctx, G, spherical);

@@ -25,7 +25,7 @@ namespace qv {
 //   reduced) and the distance (AU; the light-time corrected one for apparent places).
 // Accuracy against JPL Horizons (DE431) apparent RA/Dec over 1900..2099: see
 // PlanetAccuracyTest.
-void PlanetApparent(TEphemerisContext& ctx, int theoryIndex, Extended jdTD,
+void PlanetApparent(TEphemerisContext& ctx, int theoryIndex, Real jdTD,
                     const TPositionOptions& options, TRectangular& rect, TSpherical& spherical);
 
 // Topocentric place of a planet for an observer: the apparent place of date (with

@@ -22,10 +22,10 @@ struct TPlanetTable {
   int FMaxHarmonic[kPlanetArgumentCount];
   int FMaxPower;
   const int* FArgs;
-  const Extended* FLon;
-  const Extended* FLat;
-  const Extended* FRad;
-  Extended FDistance;  // mean distance a (AU)
+  const Real* FLon;
+  const Real* FLat;
+  const Real* FRad;
+  Real FDistance;  // mean distance a (AU)
 };
 
 // Indexed by theory index 0..8.

@@ -20,45 +20,45 @@ namespace {
 
 // Mean longitudes of Mercury .. Pluto: frequency (arcseconds per 10 000 Julian years) and
 // phase at J2000.0 (arcseconds), Moshier's DE404 fit.
-constexpr Extended kFrequency[kPlanetArgumentCount] = {
-    53810162868.8982L, 21066413643.3548L, 12959774228.3429L, 6890507749.3988L, 1092566037.7991L,
-    439960985.5372L,   154248119.3933L,   78655032.0744L,    52272245.1795L};
-constexpr Extended kPhase[kPlanetArgumentCount] = {
-    908103.259872L, 655127.28306L, 361679.244588L, 1279558.798488L, 123665.467464L,
-    180278.79948L,  1130598.018396L, 1095655.195728L, 860492.1546L};
+constexpr Real kFrequency[kPlanetArgumentCount] = {
+    53810162868.8982, 21066413643.3548, 12959774228.3429, 6890507749.3988, 1092566037.7991,
+    439960985.5372,   154248119.3933,   78655032.0744,    52272245.1795};
+constexpr Real kPhase[kPlanetArgumentCount] = {
+    908103.259872, 655127.28306, 361679.244588, 1279558.798488, 123665.467464,
+    180278.79948,  1130598.018396, 1095655.195728, 860492.1546};
 
 // Moon/(Earth + Moon) mass ratio: the Earth is the barycentre minus this share of the
 // geocentric Moon.
-constexpr Extended kMoonMassShare = 0.012150581918706896191L;
+constexpr Real kMoonMassShare = 0.012150581918706896191;
 
 // Epoch of the obliquity with which the J2000 ecliptic theories are turned to the equator.
-constexpr Extended kTheoryObliquityEpoch = 2451544.5L;
+constexpr Real kTheoryObliquityEpoch = 2451544.5;
 
 // Sines and cosines of k * argument, k = 1..kPlanetMaxHarmonic, index [argument][k - 1].
 struct TMultipleTable {
-  Extended FSin[kPlanetArgumentCount][kPlanetMaxHarmonic];
-  Extended FCos[kPlanetArgumentCount][kPlanetMaxHarmonic];
+  Real FSin[kPlanetArgumentCount][kPlanetMaxHarmonic];
+  Real FCos[kPlanetArgumentCount][kPlanetMaxHarmonic];
 };
 
 // Sums the series of one theory: L, B in arcseconds (before STR), R in the table's scaled
 // unit. See TPlanetTable for the layout of the streams.
-void SumSeries(const TPlanetTable& table, Extended tau, Extended& sL, Extended& sB, Extended& sR) {
+void SumSeries(const TPlanetTable& table, Real tau, Real& sL, Real& sB, Real& sR) {
   TMultipleTable mult;
   for (int m = 0; m < kPlanetArgumentCount; ++m) {
-    const Extended arg = (ReduceArcsec(kFrequency[m] * tau) + kPhase[m]) * STR;
+    const Real arg = (ReduceArcsec(kFrequency[m] * tau) + kPhase[m]) * STR;
     if (table.FMaxHarmonic[m] > 0) {
       TabulateMultipleAngles(arg, table.FMaxHarmonic[m], mult.FSin[m], mult.FCos[m]);
     }
   }
   const int* p = table.FArgs;
-  const Extended* pl = table.FLon;
-  const Extended* pb = table.FLat;
-  const Extended* pr = table.FRad;
+  const Real* pl = table.FLon;
+  const Real* pb = table.FLat;
+  const Real* pr = table.FRad;
   sL = sB = sR = 0;
   for (int n = *p++; n >= 0; n = *p++) {
     if (n == 0) {  // polynomial term
       const int degree = *p++;
-      Extended ql = *pl++, qb = *pb++, qr = *pr++;
+      Real ql = *pl++, qb = *pb++, qr = *pr++;
       for (int i = 0; i < degree; ++i) {
         ql = ql * tau + *pl++;
         qb = qb * tau + *pb++;
@@ -70,7 +70,7 @@ void SumSeries(const TPlanetTable& table, Extended tau, Extended& sL, Extended& 
       continue;
     }
     // Periodic term: sin and cos of sum(j * argument_m) by angle addition.
-    Extended sv = 0, cv = 0;
+    Real sv = 0, cv = 0;
     bool first = true;
     for (int i = 0; i < n; ++i) {
       const int j = *p++;
@@ -81,8 +81,8 @@ void SumSeries(const TPlanetTable& table, Extended tau, Extended& sL, Extended& 
       first = false;
     }
     const int degree = *p++;
-    auto amplitude = [&](const Extended*& q) {
-      Extended cu = *q++, su = *q++;
+    auto amplitude = [&](const Real*& q) {
+      Real cu = *q++, su = *q++;
       for (int i = 0; i < degree; ++i) {
         cu = cu * tau + *q++;
         su = su * tau + *q++;
@@ -99,20 +99,20 @@ bool IsTheoryIndex(int theoryIndex) { return theoryIndex >= 0 && theoryIndex < k
 
 }  // namespace
 
-void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Extended jdTD, Extended& L,
-                             Extended& B, Extended& R, TRectangular& equatorial) {
+void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Real jdTD, Real& L,
+                             Real& B, Real& R, TRectangular& equatorial) {
   L = B = R = 0;
   equatorial = TRectangular{};
   if (!IsTheoryIndex(theoryIndex)) return;
   const TPlanetTable& table = kPlanetTables[theoryIndex];
-  Extended sL, sB, sR;
+  Real sL, sB, sR;
   SumSeries(table, JulianTenMillennia(jdTD), sL, sB, sR);
   L = STR * sL;
   B = STR * sB;
   R = STR * table.FDistance * sR + table.FDistance;
   ApplyLongTermCorrection(ctx, theoryIndex, jdTD, L, B, R);
 
-  Extended sinL, cosL, sinB, cosB;
+  Real sinL, cosL, sinB, cosB;
   SinCos(L, sinL, cosL);
   SinCos(B, sinB, cosB);
   const TRectangular ecliptic{R * cosL * cosB, R * sinL * cosB, R * sinB};
@@ -120,12 +120,12 @@ void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Extended j
   equatorial = EclipticToEquatorial(ctx, ecliptic);
 }
 
-void PlanetHeliocentric(TEphemerisContext& ctx, int theoryIndex, Extended jdTD,
+void PlanetHeliocentric(TEphemerisContext& ctx, int theoryIndex, Real jdTD,
                         const TPositionOptions& options, TRectangular& rect, TSpherical& spherical) {
   rect = TRectangular{};
   spherical = TSpherical{};
   if (!IsTheoryIndex(theoryIndex)) return;
-  Extended L, B, R;
+  Real L, B, R;
   TRectangular v;
   PlanetHeliocentricJ2000(ctx, theoryIndex, jdTD, L, B, R, v);
 
@@ -153,12 +153,12 @@ void PlanetHeliocentric(TEphemerisContext& ctx, int theoryIndex, Extended jdTD,
     if (nutate) v = NutateVector(ctx, v, jdTD);
     rect = v;
     spherical = TSpherical{std::atan2(v.y, v.x), 0, 0};
-    const Extended r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const Real r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     spherical.Dist = r;
     spherical.Lat = r > 0 ? std::asin(v.z / r) : 0;
     return;
   }
-  Extended dPsi = 0, dEps = 0;
+  Real dPsi = 0, dEps = 0;
   if (nutate) Nutation(ctx, jdTD, dPsi, dEps);
   MeanObliquity(ctx, ofDate ? jdTD : kJ2000);
   rect = EquatorialToEcliptic(ctx, v, spherical);

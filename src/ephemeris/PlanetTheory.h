@@ -20,8 +20,8 @@ namespace qv {
 //     mean obliquity of JD 2451544.5 (the obliquity cache is left there).
 // Accuracy against JPL DE431 over 1900..2100: see PlanetAccuracyTest (geocentric apparent
 // places to about 1" for the inner planets, a few arcseconds for the outer ones).
-void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Extended jdTD, Extended& L,
-                             Extended& B, Extended& R, TRectangular& equatorial);
+void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Real jdTD, Real& L,
+                             Real& B, Real& R, TRectangular& equatorial);
 
 // Heliocentric place in the frame the options ask for.
 //   theoryIndex: 0..8 as above (others give zeros); for 0 with options.FEarth the Earth is
@@ -34,7 +34,7 @@ void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Extended j
 //   options.FEcliptic: ecliptic output; otherwise equatorial.
 //   rect: the heliocentric vector (AU); spherical: RA/Dec or ecliptic lon/lat (radians, the
 //     longitude not reduced) and distance (AU).
-void PlanetHeliocentric(TEphemerisContext& ctx, int theoryIndex, Extended jdTD,
+void PlanetHeliocentric(TEphemerisContext& ctx, int theoryIndex, Real jdTD,
                         const TPositionOptions& options, TRectangular& rect, TSpherical& spherical);
 
 }  // namespace qv

@@ -20,13 +20,13 @@ inline constexpr int kPrecessFromJ2000 = -1;  // from J2000.0 to the equinox of 
 //   Dec = pi/2 - acos(z/r), Dist = r.
 // Nothing happens at jdTD = 2451545.0 exactly. Leaves the obliquity cache at the final
 // epoch (J2000 for +1, jdTD for -1). Meant for several thousand years from J2000.
-TRectangular Precess(TEphemerisContext& ctx, const TRectangular& v, int direction, Extended jdTD);
-TRectangular Precess(TEphemerisContext& ctx, const TRectangular& v, int direction, Extended jdTD,
+TRectangular Precess(TEphemerisContext& ctx, const TRectangular& v, int direction, Real jdTD);
+TRectangular Precess(TEphemerisContext& ctx, const TRectangular& v, int direction, Real jdTD,
                      TSpherical& spherical);
 
 // Accumulated general precession in longitude from jd to J2000.0 (Lieske et al. 1977;
 // Meeus, Astronomical Algorithms, eq. 21.5 with the ecliptic of date).
 //   jd: Julian day. Returns radians; positive for dates before 2000.
-Extended GeneralPrecession(Extended jd);
+Real GeneralPrecession(Real jd);
 
 }  // namespace qv

@@ -6,10 +6,10 @@ namespace qv {
 
 struct TQuadraticRoots {
   int Count = 0;      // roots with |x| <= 1: 0, 1 or 2
-  Extended X1 = 0;    // the single root when Count = 1, else the smaller root
-  Extended X2 = 0;    // the larger root
-  Extended XE = 0;    // abscissa of the extremum
-  Extended YE = 0;    // value at the extremum
+  Real X1 = 0;    // the single root when Count = 1, else the smaller root
+  Real X2 = 0;    // the larger root
+  Real XE = 0;    // abscissa of the extremum
+  Real YE = 0;    // value at the extremum
 };
 
 // Fits y = a x^2 + b x + c through (-1, yMinus), (0, y0), (+1, yPlus) and finds its roots
@@ -18,6 +18,6 @@ struct TQuadraticRoots {
 // When x1 < -1 the larger root is reported as X1, so a single root is always X1.
 // Three collinear samples (a = 0) give the root of the straight line, if it lies in
 // [-1, 1] (XE = YE = 0 then); three equal samples give no root.
-TQuadraticRoots QuadraticRoots(Extended yMinus, Extended y0, Extended yPlus);
+TQuadraticRoots QuadraticRoots(Real yMinus, Real y0, Real yPlus);
 
 }  // namespace qv

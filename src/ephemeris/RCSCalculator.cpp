@@ -15,15 +15,15 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kMinJD = 625673.5L;   // -2999 January 1, 0:00
-constexpr Extended kMaxJD = 2816787.5L;  // 3000 January 1, 0:00
-constexpr Extended kHour = 1.0L / 24.0L;
-constexpr Extended kSecond = 1.0L / 86400.0L;
-constexpr Extended kMinute = 1.0L / 1440.0L;
+constexpr Real kMinJD = 625673.5;   // -2999 January 1, 0:00
+constexpr Real kMaxJD = 2816787.5;  // 3000 January 1, 0:00
+constexpr Real kHour = 1.0 / 24.0;
+constexpr Real kSecond = 1.0 / 86400.0;
+constexpr Real kMinute = 1.0 / 1440.0;
 // Upper limb on the horizon: the centre of the Sun or the Moon a semidiameter lower.
-constexpr Extended kSemidiameter = 0.25L * 0.017453292519943295769L;
+constexpr Real kSemidiameter = 0.25 * 0.017453292519943295769;
 // A second search starts this long after the first event, past it.
-constexpr Extended kPastEvent = 0.01L;
+constexpr Real kPastEvent = 0.01;
 
 bool IsBodyAllowed(std::uint8_t body) {
   return body == bcMercury || body == bcVenus || (body >= bcMars && body <= bcSun) ||
@@ -61,7 +61,7 @@ void TRCSCalculator::SetObserverData(const TObserverData& value) {
   Mark();
 }
 
-void TRCSCalculator::SetJDStart(Extended value) {
+void TRCSCalculator::SetJDStart(Real value) {
   if (!(value >= kMinJD && value <= kMaxJD)) {
     char text[96];
     std::snprintf(text, sizeof text, "Starting date out of range (%f).", static_cast<double>(value));
@@ -81,7 +81,7 @@ void TRCSCalculator::SetNeedRecalculation(bool value) {
   if (value && FOnNeedRecalculation) FOnNeedRecalculation(*this);
 }
 
-void TRCSCalculator::SetCriticalAlt(Extended value) {
+void TRCSCalculator::SetCriticalAlt(Real value) {
   FCriticalAlt = value;
   Mark();
 }
@@ -91,22 +91,22 @@ void TRCSCalculator::SetAltitudeMode(TAltitudeMode value) {
   Mark();
 }
 
-Extended TRCSCalculator::ThresholdAltitude(Extended pressureMbar, Extended temperatureC) const {
+Real TRCSCalculator::ThresholdAltitude(Real pressureMbar, Real temperatureC) const {
   const bool sunOrMoon = FBody == bcSun || FBody == bcMoon;
-  const Extended limb = sunOrMoon ? -kSemidiameter : 0.0L;
+  const Real limb = sunOrMoon ? -kSemidiameter : 0.0;
   switch (FAltitudeMode) {
     case amHorizonDip:
-      return limb - BennettRefraction(pressureMbar, temperatureC, 0.0L) -
+      return limb - BennettRefraction(pressureMbar, temperatureC, 0.0) -
              FObserverData.GetHorizonDip();
     case amCriticalAlt:
       return FCriticalAlt - BennettRefraction(pressureMbar, temperatureC, FCriticalAlt);
     case amHorizon:
     default:
-      return limb - RT.RefA(0.0L);
+      return limb - RT.RefA(0.0);
   }
 }
 
-Extended TRCSCalculator::BodyAltitude(int theoryIndex, Extended jdUT) {
+Real TRCSCalculator::BodyAltitude(int theoryIndex, Real jdUT) {
   const TObserverFrame frame = SetupObserverFrame(
       FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
       FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),
@@ -121,33 +121,33 @@ Extended TRCSCalculator::BodyAltitude(int theoryIndex, Extended jdUT) {
   }
 }
 
-Extended TRCSCalculator::StarAltitude(Extended jdUT) {
+Real TRCSCalculator::StarAltitude(Real jdUT) {
   const TObserverFrame frame = SetupDefaultObserverFrame(
       FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(), jdUT);
-  Extended azimuth = 0, altitude = 0;
+  Real azimuth = 0, altitude = 0;
   EquatorialToHorizontal(FContext, frame, FStar.GetRA(), FStar.GetDEC(), azimuth, altitude);
   return altitude;
 }
 
-TRiseSetEvents TRCSCalculator::RiseSet(Extended jdStart, Extended h0, const TSearchLimit& limit) {
+TRiseSetEvents TRCSCalculator::RiseSet(Real jdStart, Real h0, const TSearchLimit& limit) {
   if (FBody == bcFixedStar) {
-    return RiseSetSearch([this](Extended t) { return StarAltitude(t); }, h0, jdStart, 12,
-                         2.0L * kHour, true, limit);
+    return RiseSetSearch([this](Real t) { return StarAltitude(t); }, h0, jdStart, 12,
+                         2.0 * kHour, true, limit);
   }
   const int index = BodyToTheoryIndex(FBody);
   if (index < tiMercury || index > tiMoon) return {};
-  return RiseSetSearch([this, index](Extended t) { return BodyAltitude(index, t); }, h0,
+  return RiseSetSearch([this, index](Real t) { return BodyAltitude(index, t); }, h0,
                        jdStart, 24, kHour, false, limit);
 }
 
-TCulmination TRCSCalculator::Culmination(Extended jdStart, const TSearchLimit& limit) {
+TCulmination TRCSCalculator::Culmination(Real jdStart, const TSearchLimit& limit) {
   if (FBody == bcFixedStar) {
-    return CulminationSearch([this](Extended t) { return StarAltitude(t); }, jdStart, kMinute,
-                             0.00025L, limit);
+    return CulminationSearch([this](Real t) { return StarAltitude(t); }, jdStart, kMinute,
+                             0.00025, limit);
   }
   const int index = BodyToTheoryIndex(FBody);
   if (index < tiMercury || index > tiMoon) return {};
-  return CulminationSearch([this, index](Extended t) { return BodyAltitude(index, t); },
+  return CulminationSearch([this, index](Real t) { return BodyAltitude(index, t); },
                            jdStart, kSecond, kSecond, limit);
 }
 
@@ -159,7 +159,7 @@ void TRCSCalculator::Calculate() {
       FObserverData.GetPressure(), FJDStart);
   FRCount = FCCount = FSCount = 0;
   FDeltaR = FDeltaC = FDeltaS = 0;
-  const Extended h0 = ThresholdAltitude(frame.Pressure, frame.Temperature);
+  const Real h0 = ThresholdAltitude(frame.Pressure, frame.Temperature);
 
   if (FBody == bcFixedStar) FStar.Calculate(FJDStart);
   const TRiseSetEvents events = RiseSet(FJDStart, h0);
@@ -185,33 +185,33 @@ void TRCSCalculator::Calculate() {
   // Only an occurrence inside the window counts, so these searches stop once they can
   // find nothing more there (TSearchLimit); the counts and deltas are those of searches
   // run to their full length.
-  const auto qualifies = [this](int count, Extended jd) {
-    return count == 1 && FJDStart + 1.0L - jd > kHour;
+  const auto qualifies = [this](int count, Real jd) {
+    return count == 1 && FJDStart + 1.0 - jd > kHour;
   };
   const auto windowLimit = [this](bool wantRise) {
     TSearchLimit limit;
     limit.FActive = true;
     limit.FWantRise = wantRise;
-    limit.FWindowEnd = FJDStart + 1.0L;
+    limit.FWindowEnd = FJDStart + 1.0;
     return limit;
   };
   if (qualifies(FRCount, events.JDRise)) {
     const TRiseSetEvents again = RiseSet(events.JDRise + kPastEvent, h0, windowLimit(true));
-    if (again.RiseFound && again.JDRise - FJDStart < 1.0L) {
+    if (again.RiseFound && again.JDRise - FJDStart < 1.0) {
       FRCount = 2;
       FDeltaR = again.JDRise - events.JDRise;
     }
   }
   if (qualifies(FSCount, events.JDSet)) {
     const TRiseSetEvents again = RiseSet(events.JDSet + kPastEvent, h0, windowLimit(false));
-    if (again.SetFound && again.JDSet - FJDStart < 1.0L) {
+    if (again.SetFound && again.JDSet - FJDStart < 1.0) {
       FSCount = 2;
       FDeltaS = again.JDSet - events.JDSet;
     }
   }
   if (qualifies(FCCount, culmination.JD)) {
     const TCulmination again = Culmination(culmination.JD + kPastEvent, windowLimit(false));
-    if (again.Found && again.JD - FJDStart < 1.0L) {
+    if (again.Found && again.JD - FJDStart < 1.0) {
       FCCount = 2;
       FDeltaC = again.JD - culmination.JD;
     }

@@ -67,10 +67,10 @@ class TRCSCalculator {
   // recomputes the refraction table from it.
   void SetObserverData(const TObserverData& value);
 
-  Extended GetJDStart() const { return FJDStart; }  // UT
+  Real GetJDStart() const { return FJDStart; }  // UT
   // Start of the 24-hour window, Julian day UT within 625673.5..2816787.5; otherwise
   // ERCSError "Starting date out of range (%f).".
-  void SetJDStart(Extended value);
+  void SetJDStart(Real value);
 
   // First rise, culmination and set (Julian days UT) of the last Calculate; valid when
   // the matching count is above 0. A TDate holds instants up to JD 2816787.5 only, so an
@@ -80,9 +80,9 @@ class TRCSCalculator {
   const TDate& GetJDC() const { return FJDC; }
   const TDate& GetJDS() const { return FJDS; }
   // Second occurrence minus first, days (0 unless the count is 2).
-  Extended GetDeltaR() const { return FDeltaR; }
-  Extended GetDeltaC() const { return FDeltaC; }
-  Extended GetDeltaS() const { return FDeltaS; }
+  Real GetDeltaR() const { return FDeltaR; }
+  Real GetDeltaC() const { return FDeltaC; }
+  Real GetDeltaS() const { return FDeltaS; }
   // Occurrences found: 0, 1 or 2.
   int GetRCount() const { return FRCount; }
   int GetCCount() const { return FCCount; }
@@ -96,8 +96,8 @@ class TRCSCalculator {
   bool GetNeedRecalculation() const { return FNeedRecalculation; }
   void SetNeedRecalculation(bool value);
 
-  Extended GetCriticalAlt() const { return FCriticalAlt; }  // apparent altitude, radians
-  void SetCriticalAlt(Extended value);
+  Real GetCriticalAlt() const { return FCriticalAlt; }  // apparent altitude, radians
+  void SetCriticalAlt(Real value);
   TAltitudeMode GetAltitudeMode() const { return FAltitudeMode; }
   void SetAltitudeMode(TAltitudeMode value);
 
@@ -110,26 +110,26 @@ class TRCSCalculator {
 
   // Threshold altitude h0 (radians, true altitude) of rise and set for the current body,
   // mode and observer, with pressure and temperature taken as given.
-  Extended ThresholdAltitude(Extended pressureMbar, Extended temperatureC) const;
+  Real ThresholdAltitude(Real pressureMbar, Real temperatureC) const;
 
  private:
   void Mark();
-  Extended BodyAltitude(int theoryIndex, Extended jdUT);
-  Extended StarAltitude(Extended jdUT);
-  TRiseSetEvents RiseSet(Extended jdStart, Extended h0, const TSearchLimit& limit = {});
-  TCulmination Culmination(Extended jdStart, const TSearchLimit& limit = {});
+  Real BodyAltitude(int theoryIndex, Real jdUT);
+  Real StarAltitude(Real jdUT);
+  TRiseSetEvents RiseSet(Real jdStart, Real h0, const TSearchLimit& limit = {});
+  TCulmination Culmination(Real jdStart, const TSearchLimit& limit = {});
 
   TEphemerisContext& FContext;
   std::uint8_t FBody = 10;
   TObserverData FObserverData;
-  Extended FJDStart;
+  Real FJDStart;
   TDate FJDR, FJDC, FJDS;
-  Extended FDeltaR = 0, FDeltaC = 0, FDeltaS = 0;
+  Real FDeltaR = 0, FDeltaC = 0, FDeltaS = 0;
   int FRCount = 0, FCCount = 0, FSCount = 0;
   TFixedStar FStar;
   TNotifyEvent FOnNeedRecalculation, FOnStartCalculation, FOnStopCalculation;
   bool FNeedRecalculation = true;
-  Extended FCriticalAlt = 0;
+  Real FCriticalAlt = 0;
   TAltitudeMode FAltitudeMode = amHorizon;
   TRefractionTable RT;
 };

@@ -7,9 +7,9 @@ namespace qv {
 // Rectangular position, AU. Equatorial (x towards the equinox, z towards the pole)
 // unless the producing routine says it is ecliptic.
 struct TRectangular {
-  Extended x = 0;
-  Extended y = 0;
-  Extended z = 0;
+  Real x = 0;
+  Real y = 0;
+  Real z = 0;
 };
 
 }  // namespace qv

@@ -7,16 +7,16 @@
 namespace qv {
 
 namespace {
-constexpr Extended kOneArcsecond = 4.8481368110953599e-6L;  // radians
+constexpr Real kOneArcsecond = 4.8481368110953599e-6;  // radians
 }
 
 TRefractionTable::TRefractionTable()
-    : FLatitude(0.8726646259971648L),  // 50 deg
-      FHumidity(50.0L),
-      FPressure(1010.0L),
-      FLambda(0.574L),
-      FTemperature(10.0L),
-      FHeight(0.0L) {}
+    : FLatitude(0.8726646259971648),  // 50 deg
+      FHumidity(50.0),
+      FPressure(1010.0),
+      FLambda(0.574),
+      FTemperature(10.0),
+      FHeight(0.0) {}
 
 bool TRefractionTable::TParameters::operator==(const TParameters& other) const {
   return FLatitude == other.FLatitude && FHumidity == other.FHumidity &&
@@ -36,8 +36,8 @@ const TRefractionTable::TValues& TRefractionTable::Values() const {
   const TRefractionIntegral integral(FLatitude, FHeight, FTemperature, FHumidity, FPressure,
                                      FLambda, FAtmosphereModel);
   for (int i = kFirstIndex; i <= kLastIndex; ++i) {
-    const Extended zdDeg = 90.0L - i * 0.1L;
-    const Extended refractionDeg = std::fabs(zdDeg) < 0.01L ? 0.0L : integral.Refraction(zdDeg);
+    const Real zdDeg = 90.0 - i * 0.1;
+    const Real refractionDeg = std::fabs(zdDeg) < 0.01 ? 0.0 : integral.Refraction(zdDeg);
     FValues[i - kFirstIndex] = static_cast<double>(DegToRad(refractionDeg));
   }
   FValuesFor = now;
@@ -48,8 +48,8 @@ const TRefractionTable::TValues& TRefractionTable::Values() const {
 // The values follow the parameters (Values); nothing is left to do until the next read.
 void TRefractionTable::Calculate() {}
 
-void TRefractionTable::Calculate(Extended latitude, Extended height, Extended temperature,
-                                 Extended humidity, Extended pressure) {
+void TRefractionTable::Calculate(Real latitude, Real height, Real temperature,
+                                 Real humidity, Real pressure) {
   FLatitude = latitude;
   FHeight = height;
   FTemperature = temperature;
@@ -58,30 +58,30 @@ void TRefractionTable::Calculate(Extended latitude, Extended height, Extended te
   Calculate();
 }
 
-Extended TRefractionTable::RefA(Extended apparentAltitude) const {
-  const Extended x = RadToDeg(apparentAltitude) * 10.0L;
-  const Extended i = std::floor(x);
+Real TRefractionTable::RefA(Real apparentAltitude) const {
+  const Real x = RadToDeg(apparentAltitude) * 10.0;
+  const Real i = std::floor(x);
   if (std::isnan(i)) return i;
-  if (i > kLastIndex - 1) return 0.0L;
+  if (i > kLastIndex - 1) return 0.0;
   const TValues& values = Values();
   if (i < kFirstIndex) return values[0];
   const int k = static_cast<int>(i) - kFirstIndex;
-  const Extended v0 = values[k];
-  const Extended v1 = values[k + 1];
+  const Real v0 = values[k];
+  const Real v1 = values[k + 1];
   return v0 + (v1 - v0) * (x - i);
 }
 
-Extended TRefractionTable::TfA(Extended apparentAltitude) const {
+Real TRefractionTable::TfA(Real apparentAltitude) const {
   return apparentAltitude - RefA(apparentAltitude);
 }
 
-Extended TRefractionTable::AfT(Extended trueAltitude) const {
+Real TRefractionTable::AfT(Real trueAltitude) const {
   // The apparent altitude lies between t and t + 2 R(t); halve the step around it.
-  Extended step = 2.0L * RefA(trueAltitude);
-  Extended a = trueAltitude + step;
+  Real step = 2.0 * RefA(trueAltitude);
+  Real a = trueAltitude + step;
   do {
-    const Extended c = TfA(a);
-    step /= 2.0L;
+    const Real c = TfA(a);
+    step /= 2.0;
     a += trueAltitude >= c ? step : -step;
   } while (step >= kOneArcsecond);
   return a;
@@ -103,32 +103,32 @@ void TRefractionTable::SetAtmosphereModel(const TAtmosphereModel& value) {
   Calculate();
 }
 
-void TRefractionTable::SetHeight(Extended value) {
+void TRefractionTable::SetHeight(Real value) {
   FHeight = value;
   Calculate();
 }
 
-void TRefractionTable::SetHumidity(Extended value) {
+void TRefractionTable::SetHumidity(Real value) {
   FHumidity = value;
   Calculate();
 }
 
-void TRefractionTable::SetLambda(Extended value) {
+void TRefractionTable::SetLambda(Real value) {
   FLambda = value;
   Calculate();
 }
 
-void TRefractionTable::SetLatitude(Extended value) {
+void TRefractionTable::SetLatitude(Real value) {
   FLatitude = value;
   Calculate();
 }
 
-void TRefractionTable::SetPressure(Extended value) {
+void TRefractionTable::SetPressure(Real value) {
   FPressure = value;
   Calculate();
 }
 
-void TRefractionTable::SetTemperature(Extended value) {
+void TRefractionTable::SetTemperature(Real value) {
   FTemperature = value;
   Calculate();
 }

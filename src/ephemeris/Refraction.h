@@ -38,16 +38,16 @@ class TRefractionTable {
   void Calculate();
   // Sets the five observer parameters and recomputes: latitude (radians), height (m),
   // temperature (deg C), relative humidity (%), pressure (mbar).
-  void Calculate(Extended latitude, Extended height, Extended temperature, Extended humidity,
-                 Extended pressure);
+  void Calculate(Real latitude, Real height, Real temperature, Real humidity,
+                 Real pressure);
 
   // Refraction (radians) at an apparent altitude (radians), interpolated in the table:
   // 0 from 90 deg up, the value at -1 deg below -1 deg.
-  Extended RefA(Extended apparentAltitude) const;
+  Real RefA(Real apparentAltitude) const;
   // True altitude of an apparent altitude (radians): apparent - RefA(apparent).
-  Extended TfA(Extended apparentAltitude) const;
+  Real TfA(Real apparentAltitude) const;
   // Apparent altitude of a true altitude (radians), by bisection on TfA to better than 1".
-  Extended AfT(Extended trueAltitude) const;
+  Real AfT(Real trueAltitude) const;
 
   // Copies pressure, humidity, temperature, height, latitude, wavelength and the
   // atmosphere model of `other`, then recomputes.
@@ -56,18 +56,18 @@ class TRefractionTable {
   // Parameters; every setter recomputes the whole table.
   const TAtmosphereModel& GetAtmosphereModel() const { return FAtmosphereModel; }
   void SetAtmosphereModel(const TAtmosphereModel& value);
-  Extended GetHeight() const { return FHeight; }  // m above sea level
-  void SetHeight(Extended value);
-  Extended GetHumidity() const { return FHumidity; }  // relative humidity, %
-  void SetHumidity(Extended value);
-  Extended GetLambda() const { return FLambda; }  // wavelength, micrometres
-  void SetLambda(Extended value);
-  Extended GetLatitude() const { return FLatitude; }  // radians
-  void SetLatitude(Extended value);
-  Extended GetPressure() const { return FPressure; }  // mbar
-  void SetPressure(Extended value);
-  Extended GetTemperature() const { return FTemperature; }  // deg C
-  void SetTemperature(Extended value);
+  Real GetHeight() const { return FHeight; }  // m above sea level
+  void SetHeight(Real value);
+  Real GetHumidity() const { return FHumidity; }  // relative humidity, %
+  void SetHumidity(Real value);
+  Real GetLambda() const { return FLambda; }  // wavelength, micrometres
+  void SetLambda(Real value);
+  Real GetLatitude() const { return FLatitude; }  // radians
+  void SetLatitude(Real value);
+  Real GetPressure() const { return FPressure; }  // mbar
+  void SetPressure(Real value);
+  Real GetTemperature() const { return FTemperature; }  // deg C
+  void SetTemperature(Real value);
 
   // Tabulated refraction (radians) at apparent altitude index/10 deg, index -10..900.
   double GetValue(int index) const { return Values()[index - kFirstIndex]; }
@@ -76,7 +76,7 @@ class TRefractionTable {
   using TValues = std::array<double, kLastIndex - kFirstIndex + 1>;
   // The parameters a table of values was integrated for.
   struct TParameters {
-    Extended FLatitude, FHumidity, FPressure, FLambda, FTemperature, FHeight;
+    Real FLatitude, FHumidity, FPressure, FLambda, FTemperature, FHeight;
     TAtmosphereModel FModel;
     bool operator==(const TParameters& other) const;
   };
@@ -88,12 +88,12 @@ class TRefractionTable {
   mutable bool FHasValues = false;      // FValues hold the table for FValuesFor
   mutable TParameters FValuesFor{};
   TAtmosphereModel FAtmosphereModel;
-  Extended FLatitude;
-  Extended FHumidity;
-  Extended FPressure;
-  Extended FLambda;
-  Extended FTemperature;
-  Extended FHeight;
+  Real FLatitude;
+  Real FHumidity;
+  Real FPressure;
+  Real FLambda;
+  Real FTemperature;
+  Real FHeight;
 };
 
 }  // namespace qv

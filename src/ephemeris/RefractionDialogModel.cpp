@@ -10,9 +10,9 @@ namespace qv {
 
 namespace {
 
-constexpr Extended kArcminute = 0.0002908882087L;  // radians
+constexpr Real kArcminute = 0.0002908882087;  // radians
 
-std::optional<Extended> ReadNumber(const std::string& text) {
+std::optional<Real> ReadNumber(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return std::nullopt;
   const auto last = text.find_last_not_of(" \t");
@@ -24,7 +24,7 @@ std::optional<Extended> ReadNumber(const std::string& text) {
   return v;
 }
 
-std::string RoundedText(Extended value) {
+std::string RoundedText(Real value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.0f ", static_cast<double>(value));
   return buffer;
@@ -64,11 +64,11 @@ std::string TRefractionDialogModel::HumidityText() const { return RoundedText(FT
 TRefractionDialogModel::TGrid TRefractionDialogModel::GridCells() const {
   struct TRow {
     const char* caption;
-    Extended altitudeDeg;
+    Real altitudeDeg;
   };
-  static const TRow kLeft[3] = {{"0\xC2\xB0 00'", 0}, {"0\xC2\xB0 30'", 0.5L}, {"1\xC2\xB0 00'", 1}};
+  static const TRow kLeft[3] = {{"0\xC2\xB0 00'", 0}, {"0\xC2\xB0 30'", 0.5}, {"1\xC2\xB0 00'", 1}};
   static const TRow kRight[3] = {{"2\xC2\xB0 00'", 2}, {"5\xC2\xB0 00'", 5}, {"10\xC2\xB0 00'", 10}};
-  const auto refraction = [this](Extended altitudeDeg) {
+  const auto refraction = [this](Real altitudeDeg) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f'",
                   static_cast<double>(FTable.RefA(DegToRad(altitudeDeg)) / kArcminute));

@@ -25,34 +25,34 @@ class TRefractionIntegral {
   //   pressureMbar: air pressure at the observer, mbar;
   //   lambdaMicron: wavelength, micrometres (0.574 for visual light);
   //   model: tropopause height, upper limit and lapse rate.
-  TRefractionIntegral(Extended latitude, Extended heightM, Extended temperatureC,
-                      Extended humidityPct, Extended pressureMbar, Extended lambdaMicron,
+  TRefractionIntegral(Real latitude, Real heightM, Real temperatureC,
+                      Real humidityPct, Real pressureMbar, Real lambdaMicron,
                       const TAtmosphereModel& model);
 
   // Refraction in degrees for the observed (apparent) zenith distance zdDeg in degrees,
   // valid from 0 to about 91 deg; accuracy goal 1". At the zenith the result is 0.
-  Extended Refraction(Extended zdDeg) const;
+  Real Refraction(Real zdDeg) const;
 
  private:
   struct TLayerPoint {
-    Extended n = 1;     // refractive index
-    Extended dndr = 0;  // its derivative with respect to the radius, 1/m
+    Real n = 1;     // refractive index
+    Real dndr = 0;  // its derivative with respect to the radius, 1/m
   };
 
-  TLayerPoint Troposphere(Extended r, Extended* temperatureK = nullptr) const;
-  TLayerPoint Stratosphere(Extended r) const;
-  static Extended Integrand(Extended r, const TLayerPoint& p);
+  TLayerPoint Troposphere(Real r, Real* temperatureK = nullptr) const;
+  TLayerPoint Stratosphere(Real r) const;
+  static Real Integrand(Real r, const TLayerPoint& p);
 
-  Extended FTemperatureK;  // observer's temperature, K
-  Extended FAlpha;         // lapse rate, K/m
-  Extended FGammaAl;       // g M / R, K/m
-  Extended FGamma;         // exponent of the dry-air density
-  Extended FC1, FC2, FC3, FC4;
-  Extended FR0;            // observer's distance from the Earth's centre, m
-  Extended FRT;            // tropopause radius, m
-  Extended FRS;            // upper limit radius, m
-  Extended FTT;            // tropopause temperature, K
-  Extended FNT;            // refractive index at the tropopause (troposphere side)
+  Real FTemperatureK;  // observer's temperature, K
+  Real FAlpha;         // lapse rate, K/m
+  Real FGammaAl;       // g M / R, K/m
+  Real FGamma;         // exponent of the dry-air density
+  Real FC1, FC2, FC3, FC4;
+  Real FR0;            // observer's distance from the Earth's centre, m
+  Real FRT;            // tropopause radius, m
+  Real FRS;            // upper limit radius, m
+  Real FTT;            // tropopause temperature, K
+  Real FNT;            // refractive index at the tropopause (troposphere side)
 };
 
 }  // namespace qv

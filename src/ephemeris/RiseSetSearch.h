@@ -7,13 +7,13 @@
 namespace qv {
 
 // Altitude (radians) of a body at a Julian day (UT).
-using TAltitudeFunction = std::function<Extended(Extended jdUT)>;
+using TAltitudeFunction = std::function<Real(Real jdUT)>;
 
 struct TRiseSetEvents {
   bool RiseFound = false;
   bool SetFound = false;
-  Extended JDRise = 0;  // UT
-  Extended JDSet = 0;   // UT
+  Real JDRise = 0;  // UT
+  Real JDSet = 0;   // UT
 };
 
 // What a search for a second occurrence needs: only the event of one kind and only
@@ -24,7 +24,7 @@ struct TRiseSetEvents {
 struct TSearchLimit {
   bool FActive = false;
   bool FWantRise = true;  // rise/set search: the kind of event wanted
-  Extended FWindowEnd = 0;  // UT
+  Real FWindowEnd = 0;  // UT
 };
 
 // Crossings of the altitude h0 (radians) after jdStart (UT), sampling sin(altitude) - sin(h0)
@@ -40,13 +40,13 @@ struct TSearchLimit {
 // FWindowEnd while the wanted kind has not been found (any later one would lie after the
 // window); a wanted event already found is still followed as above, since a later one of
 // its kind replaces it.
-TRiseSetEvents RiseSetSearch(const TAltitudeFunction& altitude, Extended h0, Extended jdStart,
-                             int steps, Extended step, bool snapStart,
+TRiseSetEvents RiseSetSearch(const TAltitudeFunction& altitude, Real h0, Real jdStart,
+                             int steps, Real step, bool snapStart,
                              const TSearchLimit& limit = {});
 
 struct TCulmination {
   bool Found = false;
-  Extended JD = 0;  // UT
+  Real JD = 0;  // UT
 };
 
 // Upper culmination (greatest altitude) in the day after jdStart (UT): the rate
@@ -57,8 +57,8 @@ struct TCulmination {
 // The rate is evaluated only where the choice of the third needs it.
 // limit: with FActive, a culmination that can only lie after FWindowEnd is reported as
 // not found without being refined.
-TCulmination CulminationSearch(const TAltitudeFunction& altitude, Extended jdStart,
-                               Extended rateStep, Extended tolerance,
+TCulmination CulminationSearch(const TAltitudeFunction& altitude, Real jdStart,
+                               Real rateStep, Real tolerance,
                                const TSearchLimit& limit = {});
 
 }  // namespace qv

@@ -4,11 +4,11 @@
 
 namespace qv {
 
-Extended GMST(Extended jdUT) {
-  const Extended T = JulianCenturies(jdUT);
-  const Extended degrees = 280.46061837L + 360.98564736629L * (jdUT - kJ2000) +
-                           0.000387933L * T * T - T * T * T / 38710000.0L;
-  return degrees / 15.0L;
+Real GMST(Real jdUT) {
+  const Real T = JulianCenturies(jdUT);
+  const Real degrees = 280.46061837 + 360.98564736629 * (jdUT - kJ2000) +
+                           0.000387933 * T * T - T * T * T / 38710000.0;
+  return degrees / 15.0;
 }
 
 }  // namespace qv

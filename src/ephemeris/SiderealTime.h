@@ -8,6 +8,6 @@ namespace qv {
 // Algorithms, eq. 12.4).
 //   jdUT: Julian day, UT. Returns hours, NOT reduced to 0..24 (callers take sines and
 //   cosines or reduce themselves).
-Extended GMST(Extended jdUT);
+Real GMST(Real jdUT);
 
 }  // namespace qv

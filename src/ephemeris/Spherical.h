@@ -7,9 +7,9 @@ namespace qv {
 // Spherical position: Lon = longitude or right ascension (radians), Lat = latitude or
 // declination (radians), Dist = distance (AU).
 struct TSpherical {
-  Extended Lon = 0;
-  Extended Lat = 0;
-  Extended Dist = 0;
+  Real Lon = 0;
+  Real Lat = 0;
+  Real Dist = 0;
 };
 
 }  // namespace qv

@@ -13,6 +13,6 @@ namespace qv {
 //     (|dec| well below pi/2: the right-ascension term divides by cos dec);
 //   jdTD: Julian day, TD. Leaves the obliquity cache at jdTD.
 // Agrees with the rigorous aberration to about 0.01" (first order in v/c).
-void StellarAberration(TEphemerisContext& ctx, Extended& ra, Extended& dec, Extended jdTD);
+void StellarAberration(TEphemerisContext& ctx, Real& ra, Real& dec, Real jdTD);
 
 }  // namespace qv

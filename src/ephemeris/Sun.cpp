@@ -17,16 +17,16 @@ namespace qv {
 
 namespace {
 // Light time for 1 AU, days (1 / 173.1446327), taken as constant for the Sun.
-constexpr Extended kLightTimeOneAU = 0.0057755183L;
+constexpr Real kLightTimeOneAU = 0.0057755183;
 // The Moon's share of the Earth-Moon barycentre: M_Moon / (M_Earth + M_Moon).
-constexpr Extended kMoonMassFraction = 0.012150581918706896191L;
+constexpr Real kMoonMassFraction = 0.012150581918706896191;
 }  // namespace
 
-void SunPosition(TEphemerisContext& ctx, Extended jdTD, const TPositionOptions& options,
+void SunPosition(TEphemerisContext& ctx, Real jdTD, const TPositionOptions& options,
                  TRectangular& rect, TSpherical& spherical) {
-  const Extended t = jdTD - kLightTimeOneAU;
+  const Real t = jdTD - kLightTimeOneAU;
 
-  Extended L, B, R;
+  Real L, B, R;
   TRectangular e;
   PlanetHeliocentricJ2000(ctx, 0, t, L, B, R, e);
   if (options.FEarth) {
@@ -53,20 +53,20 @@ void SunPosition(TEphemerisContext& ctx, Extended jdTD, const TPositionOptions& 
 
   if (!options.FEcliptic) {
     rect = nutate ? NutateVector(ctx, sun, t) : sun;
-    const Extended r = std::sqrt(rect.x * rect.x + rect.y * rect.y + rect.z * rect.z);
+    const Real r = std::sqrt(rect.x * rect.x + rect.y * rect.y + rect.z * rect.z);
     spherical = {std::atan2(rect.y, rect.x), std::asin(rect.z / r), r};
     return;
   }
   EquatorialToEcliptic(ctx, sun, spherical);
   if (nutate) {
-    Extended dPsi, dEps;
+    Real dPsi, dEps;
     Nutation(ctx, t, dPsi, dEps);
     spherical.Lon += dPsi;
   }
   rect = SphericalToRect(spherical);
 }
 
-void SunApparentEquatorial(TEphemerisContext& ctx, Extended jdTD, TRectangular& rect,
+void SunApparentEquatorial(TEphemerisContext& ctx, Real jdTD, TRectangular& rect,
                            TSpherical& spherical) {
   TPositionOptions options;
   options.FEarth = true;
@@ -87,9 +87,9 @@ THorizontalPlace SunHorizontal(TEphemerisContext& ctx, const TObserverFrame& fra
   return place;
 }
 
-Extended SunMeanLongitude(Extended jd) {
-  const Extended T = JulianCenturies(jd);
-  return NormalizePositive((280.46646L + 36000.76983L * T + 0.0003032L * T * T) * kRadPerDeg);
+Real SunMeanLongitude(Real jd) {
+  const Real T = JulianCenturies(jd);
+  return NormalizePositive((280.46646 + 36000.76983 * T + 0.0003032 * T * T) * kRadPerDeg);
 }
 
 }  // namespace qv

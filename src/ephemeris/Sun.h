@@ -19,12 +19,12 @@ namespace qv {
 //   rect: geocentric vector, AU (equatorial, or ecliptic with FEcliptic);
 //   spherical: RA/Dec or ecliptic lon/lat (radians, lon not reduced) and distance (AU).
 // Accuracy against JPL DE431 over 1900..2100: see SunTest (about 1" in RA/Dec).
-void SunPosition(TEphemerisContext& ctx, Extended jdTD, const TPositionOptions& options,
+void SunPosition(TEphemerisContext& ctx, Real jdTD, const TPositionOptions& options,
                  TRectangular& rect, TSpherical& spherical);
 
 // Geocentric apparent place of date: SunPosition with the Earth, the equator of date,
 // nutation and equatorial output. spherical = RA (not reduced), Dec, distance (AU).
-void SunApparentEquatorial(TEphemerisContext& ctx, Extended jdTD, TRectangular& rect,
+void SunApparentEquatorial(TEphemerisContext& ctx, Real jdTD, TRectangular& rect,
                            TSpherical& spherical);
 
 // Topocentric place of the Sun for an observer, evaluated at the frame's JDTD: apparent
@@ -33,6 +33,6 @@ THorizontalPlace SunHorizontal(TEphemerisContext& ctx, const TObserverFrame& fra
 
 // Geometric mean longitude of the Sun, mean equinox of date (Meeus, Astronomical
 // Algorithms, eq. 25.2). jd: Julian day. Returns radians in [0, 2 pi).
-Extended SunMeanLongitude(Extended jd);
+Real SunMeanLongitude(Real jd);
 
 }  // namespace qv

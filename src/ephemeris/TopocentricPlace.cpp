@@ -9,45 +9,45 @@
 namespace qv {
 
 namespace {
-constexpr Extended kPolarToEquatorialRadius = 0.99664719L;  // 1 - f, f = 1/298.257
-constexpr Extended kEarthEquatorialRadiusMetres = 6378140.0L;
-constexpr Extended kSolarParallaxArcsec = 8.794L;  // equatorial horizontal parallax at 1 AU
+constexpr Real kPolarToEquatorialRadius = 0.99664719;  // 1 - f, f = 1/298.257
+constexpr Real kEarthEquatorialRadiusMetres = 6378140.0;
+constexpr Real kSolarParallaxArcsec = 8.794;  // equatorial horizontal parallax at 1 AU
 // Half the Earth's equatorial diameter, AU.
-constexpr Extended kEarthRadiusAU = 8.527046541504902e-5L / 2;
+constexpr Real kEarthRadiusAU = 8.527046541504902e-5 / 2;
 }  // namespace
 
-void TopocentricPlace(const TObserverFrame& frame, Extended ra, Extended dec, Extended distAU,
-                      Extended& raTopo, Extended& decTopo) {
+void TopocentricPlace(const TObserverFrame& frame, Real ra, Real dec, Real distAU,
+                      Real& raTopo, Real& decTopo) {
   // Geocentric position of the observer (Meeus, ch. 11).
-  const Extended phi = frame.Latitude;
-  Extended sinPhi, cosPhi, sinU, cosU;
+  const Real phi = frame.Latitude;
+  Real sinPhi, cosPhi, sinU, cosU;
   SinCos(phi, sinPhi, cosPhi);
-  const Extended u = std::atan(kPolarToEquatorialRadius * std::tan(phi));
+  const Real u = std::atan(kPolarToEquatorialRadius * std::tan(phi));
   SinCos(u, sinU, cosU);
-  const Extended h = frame.Elevation / kEarthEquatorialRadiusMetres;
-  const Extended rhoSin = kPolarToEquatorialRadius * sinU + h * sinPhi;
-  const Extended rhoCos = cosU + h * cosPhi;
+  const Real h = frame.Elevation / kEarthEquatorialRadiusMetres;
+  const Real rhoSin = kPolarToEquatorialRadius * sinU + h * sinPhi;
+  const Real rhoCos = cosU + h * cosPhi;
 
-  const Extended sinPi = std::sin(kSolarParallaxArcsec * STR) / distAU;
-  Extended sinH, cosH, sinDec, cosDec;
+  const Real sinPi = std::sin(kSolarParallaxArcsec * STR) / distAU;
+  Real sinH, cosH, sinDec, cosDec;
   SinCos(frame.LST - ra, sinH, cosH);  // hour angle, not reduced
   SinCos(dec, sinDec, cosDec);
-  const Extended denom = cosDec - rhoCos * sinPi * cosH;
-  const Extended dAlpha = std::atan2(-rhoCos * sinPi * sinH, denom);
+  const Real denom = cosDec - rhoCos * sinPi * cosH;
+  const Real dAlpha = std::atan2(-rhoCos * sinPi * sinH, denom);
   decTopo = std::atan2((sinDec - rhoSin * sinPi) * std::cos(dAlpha), denom);
   raTopo = ra + dAlpha;
 }
 
 THorizontalPlace MoonTopocentricHorizontal(const TEphemerisContext& ctx, const TObserverFrame& frame,
-                                           Extended ra, Extended dec, Extended distAU) {
-  const Extended phi = frame.Latitude;
-  Extended alpha = ra;
-  Extended delta = dec;
+                                           Real ra, Real dec, Real distAU) {
+  const Real phi = frame.Latitude;
+  Real alpha = ra;
+  Real delta = dec;
   if (phi != 0) {
-    const Extended p = std::asin(kEarthRadiusAU / distAU) * (0.99883L + 0.00167L * std::cos(2 * phi));
-    const Extended phiGeocentric = phi - 0.1924L * kRadPerDeg * std::sin(2 * phi);
-    const Extended H = frame.LST - ra;
-    const Extended gamma = std::atan2(std::tan(phiGeocentric), std::cos(H));
+    const Real p = std::asin(kEarthRadiusAU / distAU) * (0.99883 + 0.00167 * std::cos(2 * phi));
+    const Real phiGeocentric = phi - 0.1924 * kRadPerDeg * std::sin(2 * phi);
+    const Real H = frame.LST - ra;
+    const Real gamma = std::atan2(std::tan(phiGeocentric), std::cos(H));
     if (dec != kPi / 2) alpha = ra - p * std::cos(phiGeocentric) * std::sin(H) / std::cos(dec);
     delta = dec - p * std::sin(phiGeocentric) * std::sin(gamma - dec) / std::sin(gamma);
   }
@@ -56,10 +56,10 @@ THorizontalPlace MoonTopocentricHorizontal(const TEphemerisContext& ctx, const T
   place.Dec = delta;
   EquatorialToHorizontal(ctx, frame, alpha, delta, place.Azimuth, place.Altitude);
   // Distance from the observer on a spherical Earth of the equatorial radius.
-  const Extended z = place.Altitude - kPi / 2;
-  const Extended a = distAU * std::sin(z) * std::cos(place.Azimuth);
-  const Extended b = distAU * std::sin(z) * std::sin(place.Azimuth);
-  const Extended c = distAU * std::cos(z) - kEarthRadiusAU;
+  const Real z = place.Altitude - kPi / 2;
+  const Real a = distAU * std::sin(z) * std::cos(place.Azimuth);
+  const Real b = distAU * std::sin(z) * std::sin(place.Azimuth);
+  const Real c = distAU * std::cos(z) - kEarthRadiusAU;
   place.Dist = std::sqrt(a * a + b * b + c * c);
   return place;
 }

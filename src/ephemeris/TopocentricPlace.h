@@ -10,8 +10,8 @@ namespace qv {
 // ch. 11 and eq. 40.2, 40.3; Earth flattening 1/298.257, equatorial radius 6378140 m).
 //   ra, dec: geocentric place of date, radians; distAU: geocentric distance, AU.
 //   raTopo, decTopo: topocentric place, radians (raTopo not reduced).
-void TopocentricPlace(const TObserverFrame& frame, Extended ra, Extended dec, Extended distAU,
-                      Extended& raTopo, Extended& decTopo);
+void TopocentricPlace(const TObserverFrame& frame, Real ra, Real dec, Real distAU,
+                      Real& raTopo, Real& decTopo);
 
 // Simple topocentric reduction of the Moon (parallax in hour angle and declination with
 // a spherical-Earth latitude correction), then azimuth and altitude; used for lunar
@@ -20,6 +20,6 @@ void TopocentricPlace(const TObserverFrame& frame, Extended ra, Extended dec, Ex
 //   Returns the topocentric RA, Dec, azimuth (from the south), altitude and the
 //   topocentric distance (AU).
 THorizontalPlace MoonTopocentricHorizontal(const TEphemerisContext& ctx, const TObserverFrame& frame,
-                                           Extended ra, Extended dec, Extended distAU);
+                                           Real ra, Real dec, Real distAU);
 
 }  // namespace qv

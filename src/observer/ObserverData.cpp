@@ -72,7 +72,7 @@ void TObserverData::SetDSTs(const std::string& value) { FDSTs = value; Changed()
 int32_t TObserverData::GetMeanLocalTimeShift() const {
   // 43200 s per pi radians; longitude is west-positive, local time is east-positive.
   // nearbyint rounds halves to even in the default rounding mode.
-  return -static_cast<int32_t>(std::nearbyint(FGeoLongitude * 43200.0L / kPi));
+  return -static_cast<int32_t>(std::nearbyint(FGeoLongitude * 43200.0L / kPiExtended));
 }
 
 Extended TObserverData::GetHorizonDip() const {
@@ -80,7 +80,7 @@ Extended TObserverData::GetHorizonDip() const {
 }
 
 double TObserverData::LMST(double UT) const {
-  return static_cast<double>(GreenwichMeanSiderealHours(UT) * kPi / 12.0L - FGeoLongitude);
+  return static_cast<double>(GreenwichMeanSiderealHours(UT) * kPiExtended / 12.0L - FGeoLongitude);
 }
 
 TRectangular TObserverData::Position(double UT) const {

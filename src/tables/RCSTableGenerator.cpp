@@ -170,7 +170,7 @@ void TRCSTableGenerator::AddEventValues(TTableEngine& engine) {
           case rcrSunAzimuth: engine.AddValue(column.ID, sun.Azimuth); break;
           case rcrPhase: {
             engine.D().SetJD(jd);
-            Extended phaseAngle = 0, illuminated = 0;
+            Real phaseAngle = 0, illuminated = 0;
             MoonPhase(context, engine.D().GetUTToTD(), phaseAngle, illuminated);
             engine.AddValue(column.ID, illuminated);
             break;

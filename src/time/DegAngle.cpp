@@ -25,13 +25,13 @@ TDegAngle SplitSexagesimal(Extended value) {
 
 TDegAngle DegreesToDegAngle(Extended degrees) { return SplitSexagesimal(degrees); }
 
-TDegAngle RadToDegAngle(Extended radians) { return SplitSexagesimal(radians * 180.0L / kPi); }
+TDegAngle RadToDegAngle(Extended radians) { return SplitSexagesimal(radians * 180.0L / kPiExtended); }
 
-TDegAngle RadToHourAngle(Extended radians) { return SplitSexagesimal(radians * 12.0L / kPi); }
+TDegAngle RadToHourAngle(Extended radians) { return SplitSexagesimal(radians * 12.0L / kPiExtended); }
 
 Extended DegAngleToRad(const TDegAngle& angle) {
   const Extended degrees = angle.deg + angle.min / 60.0L + angle.sec / 3600.0L;
-  return NormalizeSigned(degrees * angle.signum * kPi / 180.0L);
+  return NormalizeSigned(degrees * angle.signum * kPiExtended / 180.0L);
 }
 
 }  // namespace qv

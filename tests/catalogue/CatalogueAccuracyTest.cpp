@@ -22,7 +22,7 @@ using namespace qv::testing;
 #define REQUIRE_REFERENCE(lines, file) \
   if ((lines).empty()) GTEST_SKIP() << "reference data missing: " << ReferencePath(file)
 
-double MinutesBetween(Extended ourTD, Extended theirUT) {
+double MinutesBetween(Real ourTD, Real theirUT) {
   return static_cast<double>((TDToUT(ourTD) - theirUT) * kMinutesPerDay);
 }
 
@@ -31,7 +31,7 @@ TEST(CatalogueAccuracy, SeasonsAgainstUsno1800To2100) {
   const auto lines = ReadReferenceLines(file);
   REQUIRE_REFERENCE(lines, file);
   TEphemerisContext ctx;
-  std::vector<Extended> ours;
+  std::vector<Real> ours;
   for (int year = 1799; year <= 2101; ++year) {
     const TSeasonInstants s = FindSeasons(ctx, year);
     ours.insert(ours.end(), {s.FSpring, s.FSummer, s.FAutumn, s.FWinter});
@@ -40,8 +40,8 @@ TEST(CatalogueAccuracy, SeasonsAgainstUsno1800To2100) {
   for (const std::string& line : lines) {
     if (line.find("Equinox") == std::string::npos && line.find("Solstice") == std::string::npos)
       continue;
-    const Extended ut = IsoToJD(line);
-    const double d = MinutesBetween(Nearest(ours, ut + 0.0008L), ut);
+    const Real ut = IsoToJD(line);
+    const double d = MinutesBetween(Nearest(ours, ut + 0.0008), ut);
     all.Add(d);
     if (ut < IsoToJD("2021-01-01T00:00Z")) to2020.Add(d);
   }
@@ -56,7 +56,7 @@ TEST(CatalogueAccuracy, EarthApsidesAgainstEspenak2001To2100) {
   const auto lines = ReadReferenceLines(file);
   REQUIRE_REFERENCE(lines, file);
   TEphemerisContext ctx;
-  std::map<char, std::vector<Extended>> ours;
+  std::map<char, std::vector<Real>> ours;
   const auto rows = ApsideRecords(ctx, bcEarth, IsoToJD("2000-12-01T00:00Z"), IsoToJD("2101-02-01T00:00Z"));
   for (const auto& r : rows)
     ours[std::get<std::string>(*r.Get("Type"))[0]].push_back(std::get<double>(*r.Get("JD")));
@@ -68,8 +68,8 @@ TEST(CatalogueAccuracy, EarthApsidesAgainstEspenak2001To2100) {
     std::string when;
     double au = 0;
     in >> kind >> when >> au;
-    const Extended ut = IsoToJD(when);
-    const Extended jd = Nearest(ours[kind == 0 ? 'P' : 'A'], ut);
+    const Real ut = IsoToJD(when);
+    const Real jd = Nearest(ours[kind == 0 ? 'P' : 'A'], ut);
     diff.Add(MinutesBetween(jd, ut));
     worstDistance = std::max(worstDistance,
                              std::fabs(static_cast<double>(HeliocentricDistance(ctx, bcEarth, jd)) - au));
@@ -90,9 +90,9 @@ TEST(CatalogueAccuracy, MoonPhasesAgainstUsnoEvery10thYear) {
     int type = 0;
     std::string when;
     in >> type >> when;
-    const Extended ut = IsoToJD(when);
+    const Real ut = IsoToJD(when);
     // The lunation whose phase of this type lies nearest to the reference instant.
-    const long k = LunationNear(ut - type * 29.530588861L / 4);
+    const long k = LunationNear(ut - type * 29.530588861 / 4);
     const double d = MinutesBetween(FindLunarPhase(ctx, k, type).FJD, ut);
     all.Add(d);
     if (ut < IsoToJD("2021-01-01T00:00Z")) to2020.Add(d);
@@ -111,11 +111,11 @@ TEST(CatalogueAccuracy, LunarApsidesAndNodesAgainstEspenak2001To2100) {
   REQUIRE_REFERENCE(apsides, apsidesFile);
   REQUIRE_REFERENCE(nodes, nodesFile);
   TEphemerisContext ctx;
-  std::map<char, std::vector<Extended>> ours;
+  std::map<char, std::vector<Real>> ours;
   std::map<long long, double> kmAt;  // our distance by instant (minutes)
   for (const auto& r : LunarApsideRecords(ctx, IsoToJD("2000-12-01T00:00Z"), IsoToJD("2101-02-01T00:00Z"))) {
     const char type = std::get<std::string>(*r.Get("Type"))[0];
-    const Extended jd = std::get<double>(*r.Get("JD"));
+    const Real jd = std::get<double>(*r.Get("JD"));
     ours[type].push_back(jd);
     if (type == 'P' || type == 'A') kmAt[std::llround(jd * 1440)] = std::get<double>(*r.Get("r"));
   }
@@ -127,8 +127,8 @@ TEST(CatalogueAccuracy, LunarApsidesAndNodesAgainstEspenak2001To2100) {
     std::string when;
     double km = 0;
     in >> kind >> when >> km;
-    const Extended ut = IsoToJD(when);
-    const Extended jd = Nearest(ours[kind == 0 ? 'P' : 'A'], ut);
+    const Real ut = IsoToJD(when);
+    const Real jd = Nearest(ours[kind == 0 ? 'P' : 'A'], ut);
     (kind == 0 ? perigeeDiff : apogeeDiff).Add(MinutesBetween(jd, ut));
     worstKm = std::max(worstKm, std::fabs(kmAt[std::llround(jd * 1440)] - km));
   }
@@ -136,7 +136,7 @@ TEST(CatalogueAccuracy, LunarApsidesAndNodesAgainstEspenak2001To2100) {
     std::istringstream in(line);
     std::string kind, when;
     in >> kind >> when;
-    const Extended ut = IsoToJD(when);
+    const Real ut = IsoToJD(when);
     nodeDiff.Add(MinutesBetween(Nearest(ours[kind == "A" ? 'N' : 'D'], ut), ut));
   }
   perigeeDiff.Print("lunar perigee Espenak 2001..2100");
@@ -165,14 +165,14 @@ TEST(CatalogueAccuracy, GreatestElongationsAndOppositions) {
       {"Mercury", bcMercury}, {"Venus", bcVenus}, {"Mars", bcMars}, {"Jupiter", bcJupiter},
       {"Saturn", bcSaturn}, {"Uranus", bcUranus}, {"Neptune", bcNeptune}};
   auto eventsOf = [&](std::uint8_t body, TPhenomenonKind kind, const char* from, const char* to) {
-    std::vector<Extended> jds;
+    std::vector<Real> jds;
     for (const TPhenomenon& e : FindPlanetPhenomena(ctx, body, IsoToJD(from), IsoToJD(to)))
       if (e.FKind == kind) jds.push_back(e.FJD);
     return jds;
   };
   TDifferences elong;
   double worstDeg = 0;
-  std::map<std::string, std::vector<Extended>> east, west;
+  std::map<std::string, std::vector<Real>> east, west;
   for (const char* name : {"Mercury", "Venus"}) {
     east[name] = eventsOf(bodies.at(name), pkEasternElongation, "2009-11-01T00:00Z", "2020-03-01T00:00Z");
     west[name] = eventsOf(bodies.at(name), pkWesternElongation, "2009-11-01T00:00Z", "2020-03-01T00:00Z");
@@ -182,8 +182,8 @@ TEST(CatalogueAccuracy, GreatestElongationsAndOppositions) {
     std::string name, when, visibility;
     double degrees = 0;
     in >> name >> when >> degrees >> visibility;
-    const Extended ut = IsoToJD(when);
-    const Extended jd = Nearest(visibility == "evening" ? east[name] : west[name], ut);
+    const Real ut = IsoToJD(when);
+    const Real jd = Nearest(visibility == "evening" ? east[name] : west[name], ut);
     elong.Add(MinutesBetween(jd, ut));
     worstDeg = std::max(worstDeg, std::fabs(static_cast<double>(
                                       RadToDeg(PlanetElongation(ctx, bodies.at(name), jd))) - degrees));
@@ -201,7 +201,7 @@ TEST(CatalogueAccuracy, GreatestElongationsAndOppositions) {
     std::string when, name;
     in >> when >> name;
     if (!bodies.count(name)) continue;  // Pluto is not in the catalogue
-    const Extended ut = IsoToJD(when);
+    const Real ut = IsoToJD(when);
     opp.Add(MinutesBetween(Nearest(eventsOf(bodies.at(name), pkOpposition, "2018-01-01T00:00Z",
                                             "2019-01-01T00:00Z"), ut), ut));
   }

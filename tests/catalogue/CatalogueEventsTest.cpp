@@ -44,11 +44,11 @@ TEST(CatalogueEvents, SideExtremesGiveWayToTheTrueOne) {
   // A double apogee: two maxima 1.5 days apart with a shallow minimum between them, and
   // the perigees half a month away.
   const std::vector<TExtremeEvent> events = {
-      {10.0L, 357000, false}, {23.0L, 406100, true}, {23.8L, 406050, false},
-      {24.5L, 406300, true},  {37.6L, 358000, false}, {51.0L, 405000, true}};
-  const auto kept = KeepOneExtremePerRevolution(events, 0.3L * 27.55L);
+      {10.0, 357000, false}, {23.0, 406100, true}, {23.8, 406050, false},
+      {24.5, 406300, true},  {37.6, 358000, false}, {51.0, 405000, true}};
+  const auto kept = KeepOneExtremePerRevolution(events, 0.3 * 27.55);
   ASSERT_EQ(kept.size(), 4u);
-  EXPECT_EQ(kept[1].FJD, 24.5L);
+  EXPECT_EQ(kept[1].FJD, 24.5);
   for (std::size_t i = 1; i < kept.size(); ++i)
     EXPECT_NE(kept[i].FIsMaximum, kept[i - 1].FIsMaximum) << "alternating";
 }
@@ -59,7 +59,7 @@ TEST(CatalogueEvents, GiantPlanetsHaveOneApsideOfEachKindPerRevolution) {
   const std::map<std::uint8_t, double> periods = {
       {bcJupiter, 4332.6}, {bcSaturn, 10759.2}, {bcUranus, 30688.5}, {bcNeptune, 60182.0}};
   for (const auto& [body, period] : periods) {
-    const auto rows = ApsideRecords(ctx, body, 625673.5L, 625673.5L + 1200 * 365.25L);
+    const auto rows = ApsideRecords(ctx, body, 625673.5, 625673.5 + 1200 * 365.25);
     std::vector<std::pair<char, double>> apsides;
     for (const auto& r : rows) {
       const char type = std::get<std::string>(*r.Get("Type"))[0];

@@ -74,8 +74,8 @@ std::map<long, TNasaLunarEclipse> ReadNasaLunarCanon() {
 }
 
 // Our time of day (TD) minus NASA's, seconds, wrapped to half a day.
-double SecondsOfDayDifference(Extended jd, double nasaSecondOfDay) {
-  const double fraction = static_cast<double>(jd + 0.5L - std::floor(jd + 0.5L));
+double SecondsOfDayDifference(Real jd, double nasaSecondOfDay) {
+  const double fraction = static_cast<double>(jd + 0.5 - std::floor(jd + 0.5));
   double d = fraction * kSecondsPerDay - nasaSecondOfDay;
   if (d > kSecondsPerDay / 2) d -= kSecondsPerDay;
   if (d < -kSecondsPerDay / 2) d += kSecondsPerDay;
@@ -197,7 +197,7 @@ TEST(LunarEclipseSearch, TotalEclipseOf2022November8) {
   date.Year = 2022;
   date.Month = 11;
   date.Day = 8;
-  const Extended nasaJD = CalendarDateToJD(date) + (11 * 3600 + 0 * 60 + 22) / kSecondsPerDay;
+  const Real nasaJD = CalendarDateToJD(date) + (11 * 3600 + 0 * 60 + 22) / kSecondsPerDay;
   EXPECT_NEAR(static_cast<double>(e->FJD - nasaJD) * kSecondsPerDay, 0, 5);
   EXPECT_EQ(e->FType, "T+");
   EXPECT_NEAR(static_cast<double>(e->FGamma), 0.2570, 0.0010);

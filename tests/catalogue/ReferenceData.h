@@ -29,7 +29,7 @@ inline std::vector<std::string> ReadReferenceLines(const std::string& relative) 
 }
 
 // "YYYY-MM-DDTHH:MM[:SS[.fff]]Z" (Gregorian, years >= 1) -> Julian day of that instant.
-inline Extended IsoToJD(const std::string& text) {
+inline Real IsoToJD(const std::string& text) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0;
   double s = 0;
   const int n = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%lf", &y, &mo, &d, &h, &mi, &s);
@@ -38,12 +38,12 @@ inline Extended IsoToJD(const std::string& text) {
   date.Year = y;
   date.Month = mo;
   date.Day = d;
-  return CalendarDateToJD(date) + (h + (mi + s / 60.0L) / 60.0L) / 24.0L;
+  return CalendarDateToJD(date) + (h + (mi + s / 60.0) / 60.0) / 24.0;
 }
 
 // The program's Delta T (built-in table from 1620, long-term parabolas before): the
 // reference files are UT, our instants TD.
-inline Extended TDToUT(Extended jdTD) {
+inline Real TDToUT(Real jdTD) {
   static const TDeltaTModel model;
   return model.ConvertTDToUT(jdTD);
 }
@@ -78,7 +78,7 @@ class TDifferences {
 };
 
 // Nearest instant of `ours` (sorted) to jd, or NaN when empty.
-inline Extended Nearest(const std::vector<Extended>& ours, Extended jd) {
+inline Real Nearest(const std::vector<Real>& ours, Real jd) {
   if (ours.empty()) return NAN;
   auto it = std::lower_bound(ours.begin(), ours.end(), jd);
   if (it == ours.end()) return ours.back();

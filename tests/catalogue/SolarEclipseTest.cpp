@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kSecond = 1.0 / 86400.0;  // day
 
-double Deg(Extended rad) { return static_cast<double>(RadToDeg(rad)); }
+double Deg(Real rad) { return static_cast<double>(RadToDeg(rad)); }
 
 // Angle difference in degrees, wrapped into (-180, 180].
 double AngleDiffDeg(double a, double b) { return std::remainder(a - b, 360.0); }

@@ -42,7 +42,7 @@ class TRecordReader : public TCatalogueFieldReader {
 };
 
 struct TNasaTransit {
-  Extended FDateJD = 0;        // 0h of the listed date
+  Real FDateJD = 0;        // 0h of the listed date
   std::string FContacts[5];    // I, II, greatest, III, IV (UT, h:m) or "-"
   double FMinSeparation = 0;   // arcseconds
   int FSeries = 0;
@@ -71,10 +71,10 @@ std::vector<TNasaTransit> ReadNasaTransits(const std::string& file) {
 }
 
 // Our UT minus NASA's h:m, minutes, wrapped to half a day.
-double MinutesDifference(Extended jdUT, const std::string& hm) {
+double MinutesDifference(Real jdUT, const std::string& hm) {
   int h = 0, m = 0;
   std::sscanf(hm.c_str(), "%d:%d", &h, &m);
-  const double ours = static_cast<double>(jdUT + 0.5L - std::floor(jdUT + 0.5L)) * kMinutesPerDay;
+  const double ours = static_cast<double>(jdUT + 0.5 - std::floor(jdUT + 0.5)) * kMinutesPerDay;
   double d = ours - (h * 60 + m);
   if (d > kMinutesPerDay / 2) d -= kMinutesPerDay;
   if (d < -kMinutesPerDay / 2) d += kMinutesPerDay;
@@ -105,7 +105,7 @@ TEST_P(TransitAccuracy, SameTransitsSeriesAndContacts) {
     if (date.Year < c.FFrom || date.Year > c.FTo) continue;
     // Ours: greatest transit within the listed date (UT) or just after it.
     auto it = std::find_if(transits.begin(), transits.end(), [&](const TTransit& t) {
-      return t.FJDLeast > r.FDateJD - 0.1L && t.FJDLeast < r.FDateJD + 1.6L;
+      return t.FJDLeast > r.FDateJD - 0.1 && t.FJDLeast < r.FDateJD + 1.6;
     });
     ASSERT_NE(it, transits.end()) << "missing transit of " << date.Year << "-" << date.Month;
     ++compared;
@@ -116,8 +116,8 @@ TEST_P(TransitAccuracy, SameTransitsSeriesAndContacts) {
     TGeocentricPhase phase;
     ASSERT_TRUE(elements.CalcGeocentricPhase(phase));
     EXPECT_NEAR(static_cast<double>(phase.LAD), r.FMinSeparation, 1.0) << date.Year;
-    const Extended deltaT = DeltaTEspenakMeeus2006(JDToEpoch(phase.JDM)) / 86400.0L;
-    const Extended ours[5] = {phase.JD0, phase.JD1, phase.JDM, phase.JD2, phase.JD3};
+    const Real deltaT = DeltaTEspenakMeeus2006(JDToEpoch(phase.JDM)) / 86400.0;
+    const Real ours[5] = {phase.JD0, phase.JD1, phase.JDM, phase.JD2, phase.JD3};
     for (int i = 0; i < 5; ++i) {
       if (r.FContacts[i] == "-") {
         EXPECT_LT(ours[i], 10) << date.Year << " contact " << i << " should not occur";
@@ -165,14 +165,14 @@ TEST(TransitSearch, PositionAnglesOfVenus2012) {
   TGeocentricPhase phase;
   ASSERT_TRUE(elements.CalcGeocentricPhase(phase));
   ASSERT_TRUE(phase.HasInteriorContacts);
-  const std::pair<Extended, Extended> contacts[] = {{phase.JD0, phase.P0}, {phase.JD3, phase.P3}};
+  const std::pair<Real, Real> contacts[] = {{phase.JD0, phase.P0}, {phase.JD3, phase.P3}};
   for (const auto& [jd, pa] : contacts) {
     TRectangular rect;
     TSpherical sun, venus;
     SunApparentEquatorial(ctx, jd, rect, sun);
     PlanetApparent(ctx, 2, jd, TPositionOptions{}, rect, venus);
-    const Extended da = venus.Lon - sun.Lon;
-    const Extended expected = RadToDeg(NormalizePositive(
+    const Real da = venus.Lon - sun.Lon;
+    const Real expected = RadToDeg(NormalizePositive(
         std::atan2(std::cos(venus.Lat) * std::sin(da),
                    std::sin(venus.Lat) * std::cos(sun.Lat) -
                        std::cos(venus.Lat) * std::sin(sun.Lat) * std::cos(da))));

@@ -71,7 +71,7 @@ TEST(BesselianAccuracy, GreatestEclipsePointsOfTheCanon1900To2200) {
     date.Year = static_cast<int>(num("year"));
     date.Month = static_cast<int>(num("month"));
     date.Day = static_cast<int>(num("day"));
-    const Extended midnight = CalendarDateToJD(date);
+    const Real midnight = CalendarDateToJD(date);
     const std::string& ge = f[column("td_ge")];
     const double geHours = std::stod(ge.substr(0, 2)) + std::stod(ge.substr(3, 2)) / 60.0 +
                            std::stod(ge.substr(6, 2)) / 3600.0;

@@ -57,17 +57,18 @@ TEST(BesselianElements, ReadFromDataSetMapsEveryColumn) {
   // Delta T of the program's model in 2017: about 68.6 s.
   EXPECT_NEAR(static_cast<double>(e.GetDeltaT()) * 86400.0, 68.6, 1.0);
 
-  // The polynomials at t = 0 and t = 1 h: each coefficient lands in its place.
-  const Extended jd0 = e.GetJD0(), jd1 = jd0 + 1.0L / 24.0L;
+  // The polynomials at t = 0 and t = 1 h: each coefficient lands in its place. A Julian date
+  // in double resolves 20 microseconds, so t = 1 h carries about 5e-9 h.
+  const Real jd0 = e.GetJD0(), jd1 = jd0 + 1.0 / 24.0;
   EXPECT_NEAR(static_cast<double>(e.X(jd0)), -0.129571, 1e-12);
-  EXPECT_NEAR(static_cast<double>(e.X(jd1)), -0.129571 + 0.5406426 - 0.0000294 - 0.0000081, 1e-12);
-  EXPECT_NEAR(static_cast<double>(e.Y(jd1)), 0.485416 - 0.14164 - 0.0000905 + 0.00000205, 1e-12);
-  EXPECT_NEAR(static_cast<double>(e.d(jd1)), 11.86696 - 0.013622 - 0.000002, 1e-12);
-  EXPECT_NEAR(static_cast<double>(e.M(jd1)), 89.24543 + 15.00394, 1e-10);
-  EXPECT_NEAR(static_cast<double>(e.L1(jd1)), 0.542093 + 0.0001241 - 0.0000118, 1e-12);
-  EXPECT_NEAR(static_cast<double>(e.L2(jd1)), -0.004025 + 0.0001234 - 0.0000117, 1e-12);
-  EXPECT_NEAR(static_cast<double>(e.dX(jd1)), 0.5406426 + 2 * -0.0000294 + 3 * -0.0000081, 1e-12);
-  EXPECT_NEAR(static_cast<double>(e.dY(jd1)), -0.14164 + 2 * -0.0000905 + 3 * 0.00000205, 1e-12);
+  EXPECT_NEAR(static_cast<double>(e.X(jd1)), -0.129571 + 0.5406426 - 0.0000294 - 0.0000081, 1e-8);
+  EXPECT_NEAR(static_cast<double>(e.Y(jd1)), 0.485416 - 0.14164 - 0.0000905 + 0.00000205, 1e-8);
+  EXPECT_NEAR(static_cast<double>(e.d(jd1)), 11.86696 - 0.013622 - 0.000002, 1e-8);
+  EXPECT_NEAR(static_cast<double>(e.M(jd1)), 89.24543 + 15.00394, 1e-6);
+  EXPECT_NEAR(static_cast<double>(e.L1(jd1)), 0.542093 + 0.0001241 - 0.0000118, 1e-8);
+  EXPECT_NEAR(static_cast<double>(e.L2(jd1)), -0.004025 + 0.0001234 - 0.0000117, 1e-8);
+  EXPECT_NEAR(static_cast<double>(e.dX(jd1)), 0.5406426 + 2 * -0.0000294 + 3 * -0.0000081, 1e-8);
+  EXPECT_NEAR(static_cast<double>(e.dY(jd1)), -0.14164 + 2 * -0.0000905 + 3 * 0.00000205, 1e-8);
 }
 
 TEST(BesselianElements, MissingColumnPropagatesTheReaderError) {

@@ -29,8 +29,8 @@ class LunarEclipseTest : public ::testing::Test {
   TLunarEclipse::TLocalCircumstances Observe(const TLunarEclipse& e, double latitudeNorth,
                                              double longitudeWest) {
     TLunarEclipse::TLocalCircumstances lc;
-    lc.Latitude = DegToRad(static_cast<Extended>(latitudeNorth));
-    lc.Longitude = DegToRad(static_cast<Extended>(longitudeWest));
+    lc.Latitude = DegToRad(static_cast<Real>(latitudeNorth));
+    lc.Longitude = DegToRad(static_cast<Real>(longitudeWest));
     e.LocalCirumstances(lc, FContext);
     return lc;
   }

@@ -13,10 +13,10 @@
 namespace qv {
 namespace {
 
-constexpr Extended kAUTolerance = 1e-12L;
-constexpr Extended kLightDaysPerAU = 1 / 173.1446327L;
+constexpr Real kAUTolerance = 1e-12;
+constexpr Real kLightDaysPerAU = 1 / 173.1446327;
 
-Extended Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Real Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 TPositionOptions Options(bool j2000, bool nutation, bool ecliptic) {
   TPositionOptions o;
@@ -26,7 +26,7 @@ TPositionOptions Options(bool j2000, bool nutation, bool ecliptic) {
   return o;
 }
 
-Extended AngleBetween(const TRectangular& a, const TRectangular& b) {
+Real AngleBetween(const TRectangular& a, const TRectangular& b) {
   const TRectangular c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   return std::atan2(Length(c), a.x * b.x + a.y * b.y + a.z * b.z);
 }
@@ -36,7 +36,7 @@ TEST(PlanetApparent, EarthAndUnknownIndexGiveZeroVectors) {
   for (int index : {0, 9, -1, 42}) {
     TRectangular v{1, 2, 3};
     TSpherical s{1, 2, 3};
-    PlanetApparent(ctx, index, 2451545.0L, TPositionOptions{}, v, s);
+    PlanetApparent(ctx, index, 2451545.0, TPositionOptions{}, v, s);
     EXPECT_EQ(Length(v), 0) << index;
     EXPECT_EQ(s.Lon, 0);
     EXPECT_EQ(s.Lat, 0);
@@ -52,7 +52,7 @@ TEST(PlanetApparent, EarthAndUnknownIndexGiveZeroVectors) {
 TEST(PlanetApparent, LightTimeAndAberration) {
   TEphemerisContext geometric, apparent;
   geometric.FEarthApparent = false;
-  const Extended jd = 2455000.5L;
+  const Real jd = 2455000.5;
   for (int index = 1; index <= 8; ++index) {
     TRectangular g, a, P, E;
     TSpherical gs, as, s;
@@ -65,20 +65,20 @@ TEST(PlanetApparent, LightTimeAndAberration) {
     EXPECT_NEAR(g.z, P.z - E.z, kAUTolerance);
 
     // The planet one light time earlier, seen from the Earth now.
-    const Extended tau = as.Dist * kLightDaysPerAU;
+    const Real tau = as.Dist * kLightDaysPerAU;
     PlanetHeliocentric(geometric, index, jd - tau, Options(true, false, false), P, s);
     const TRectangular retarded{P.x - E.x, P.y - E.y, P.z - E.z};
-    EXPECT_NEAR(Length(retarded), as.Dist, 2e-4L * as.Dist) << index;  // aberration changes |G| slightly
-    const Extended shift = AngleBetween(g, a) / STR;
-    EXPECT_GT(shift, 1.0L) << index;
-    EXPECT_LT(shift, 60.0L) << index;
+    EXPECT_NEAR(Length(retarded), as.Dist, 2e-4 * as.Dist) << index;  // aberration changes |G| slightly
+    const Real shift = AngleBetween(g, a) / STR;
+    EXPECT_GT(shift, 1.0) << index;
+    EXPECT_LT(shift, 60.0) << index;
   }
 }
 
 TEST(PlanetApparent, OfDateIsJ2000Precessed) {
   TEphemerisContext ctx;
   ctx.FEarthApparent = true;
-  for (Extended jd : {2415020.5L, 2488070.5L}) {
+  for (Real jd : {2415020.5, 2488070.5}) {
     TRectangular j2000, ofDate;
     TSpherical s;
     PlanetApparent(ctx, 4, jd, Options(true, false, false), j2000, s);
@@ -95,12 +95,12 @@ TEST(PlanetApparent, OfDateIsJ2000Precessed) {
 // Earth's heliocentric velocity of the planetary theory (u' = u + v/c - (u.v/c) u).
 TEST(StellarAberration, AgreesWithTheEarthsVelocity) {
   TEphemerisContext ctx;
-  const Extended h = 0.05L;  // days, for the velocity
+  const Real h = 0.05;  // days, for the velocity
   struct TStar {
-    Extended ra, dec;  // degrees
+    Real ra, dec;  // degrees
   };
-  const TStar stars[] = {{41.5599646L, 49.3520685L}, {101.287L, -16.716L}, {279.23L, 38.78L}, {0, 0}, {200, 70}};
-  for (Extended jd : {2462088.69L, 2451545.0L, 2433282.5L}) {
+  const TStar stars[] = {{41.5599646, 49.3520685}, {101.287, -16.716}, {279.23, 38.78}, {0, 0}, {200, 70}};
+  for (Real jd : {2462088.69, 2451545.0, 2433282.5}) {
     TRectangular e1, e0;
     TSpherical s;
     PlanetHeliocentric(ctx, 0, jd + h, Options(false, false, false), e1, s);
@@ -108,14 +108,14 @@ TEST(StellarAberration, AgreesWithTheEarthsVelocity) {
     const TRectangular vc{(e1.x - e0.x) / (2 * h) * kLightDaysPerAU, (e1.y - e0.y) / (2 * h) * kLightDaysPerAU,
                           (e1.z - e0.z) / (2 * h) * kLightDaysPerAU};
     for (const TStar& star : stars) {
-      Extended ra = DegToRad(star.ra), dec = DegToRad(star.dec);
+      Real ra = DegToRad(star.ra), dec = DegToRad(star.dec);
       const TRectangular u{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
-      const Extended uv = u.x * vc.x + u.y * vc.y + u.z * vc.z;
+      const Real uv = u.x * vc.x + u.y * vc.y + u.z * vc.z;
       const TRectangular expected{u.x + vc.x - uv * u.x, u.y + vc.y - uv * u.y, u.z + vc.z - uv * u.z};
       StellarAberration(ctx, ra, dec, jd);
       const TRectangular got{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
       // The Sun's own motion about the barycentre (up to 0.01") is not in either.
-      EXPECT_LT(AngleBetween(got, expected) / STR, 0.05L) << static_cast<double>(star.ra) << " at "
+      EXPECT_LT(AngleBetween(got, expected) / STR, 0.05) << static_cast<double>(star.ra) << " at "
                                                            << static_cast<double>(jd);
     }
   }

@@ -17,8 +17,8 @@
 namespace qv {
 namespace {
 
-constexpr Extended kArcsec = STR;
-constexpr Extended kMicroArcsecTolerance = 1e-6L * STR;
+constexpr Real kArcsec = STR;
+constexpr Real kMicroArcsecTolerance = 1e-6 * STR;
 
 // Builds correction files in a private temporary folder.
 class CorrectionFileFixture : public ::testing::Test {
@@ -105,8 +105,8 @@ TEST_F(CorrectionFileFixture, ReopeningABadFileDropsTheGoodOne) {
   SetVersion(u'0', u'0');
   Write();
   EXPECT_FALSE(OpenCorrectionFile(ctx, FFolder));
-  Extended L = 1, B = 1, R = 1;
-  ApplyLongTermCorrection(ctx, 3, 1000000.5L, L, B, R);  // Mars section, would subtract
+  Real L = 1, B = 1, R = 1;
+  ApplyLongTermCorrection(ctx, 3, 1000000.5, L, B, R);  // Mars section, would subtract
   EXPECT_EQ(L, 1);
   EXPECT_EQ(B, 1);
   EXPECT_EQ(R, 1);
@@ -120,14 +120,14 @@ TEST_F(CorrectionFileFixture, PlutoAtTheEndOfItsSectionReadsTheLastRecord) {
   TEphemerisContext ctx;
   Write();
   ASSERT_TRUE(OpenCorrectionFile(ctx, FFolder));
-  Extended L = 0, B = 0, R = 0;
-  ApplyLongTermCorrection(ctx, 8, 2809487.5L, L, B, R);
-  EXPECT_NEAR(L, -2.0L * kArcsec, kMicroArcsecTolerance);
-  EXPECT_NEAR(B, 3.0L * kArcsec, kMicroArcsecTolerance);
-  EXPECT_NEAR(R, -7e-6L, 1e-15L);
+  Real L = 0, B = 0, R = 0;
+  ApplyLongTermCorrection(ctx, 8, 2809487.5, L, B, R);
+  EXPECT_NEAR(L, -2.0 * kArcsec, kMicroArcsecTolerance);
+  EXPECT_NEAR(B, 3.0 * kArcsec, kMicroArcsecTolerance);
+  EXPECT_NEAR(R, -7e-6, 1e-15);
   // One day later the section has ended.
   L = B = R = 0;
-  ApplyLongTermCorrection(ctx, 8, 2809488.5L, L, B, R);
+  ApplyLongTermCorrection(ctx, 8, 2809488.5, L, B, R);
   EXPECT_EQ(L, 0);
 }
 
@@ -145,20 +145,20 @@ TEST_F(CorrectionFileFixture, SectionsInterpolateWithTheirOwnOffsets) {
 
   struct TCase {
     int index;
-    Extended jd;
-    Extended dL01, dB01, dR6;  // expected corrections: 0.1", 0.1", 1e-6 AU
+    Real jd;
+    Real dL01, dB01, dR6;  // expected corrections: 0.1", 0.1", 1e-6 AU
   };
   const TCase cases[] = {
-      {3, 625361.5L + 75.0L, 100 + 100 * 0.5L, 0 + 10 * 0.5L, 0 + 20 * 0.5L},  // f = 0.5
-      {0, 625361.5L + 60.0L, 40, 0, 10},                                        // f = 0, no dB
-      {1, 625361.5L + 25.0L, -100, 100, -10},                                   // f = 0.5, flat
+      {3, 625361.5 + 75.0, 100 + 100 * 0.5, 0 + 10 * 0.5, 0 + 20 * 0.5},  // f = 0.5
+      {0, 625361.5 + 60.0, 40, 0, 10},                                        // f = 0, no dB
+      {1, 625361.5 + 25.0, -100, 100, -10},                                   // f = 0.5, flat
   };
   for (const TCase& c : cases) {
-    Extended L = 0, B = 0, R = 0;
+    Real L = 0, B = 0, R = 0;
     ApplyLongTermCorrection(ctx, c.index, c.jd, L, B, R);
-    EXPECT_NEAR(L, -c.dL01 * 0.1L * kArcsec, kMicroArcsecTolerance) << c.index;
-    EXPECT_NEAR(B, -c.dB01 * 0.1L * kArcsec, kMicroArcsecTolerance) << c.index;
-    EXPECT_NEAR(R, -c.dR6 * 1e-6L, 1e-15L) << c.index;
+    EXPECT_NEAR(L, -c.dL01 * 0.1 * kArcsec, kMicroArcsecTolerance) << c.index;
+    EXPECT_NEAR(B, -c.dB01 * 0.1 * kArcsec, kMicroArcsecTolerance) << c.index;
+    EXPECT_NEAR(R, -c.dR6 * 1e-6, 1e-15) << c.index;
   }
 }
 
@@ -171,17 +171,17 @@ TEST_F(CorrectionFileFixture, SectionBoundsAreInclusiveAndPerBody) {
   ASSERT_TRUE(OpenCorrectionFile(ctx, FFolder));
   struct TCase {
     int index;
-    Extended jd;
+    Real jd;
     bool applied;
   };
   const TCase cases[] = {
-      {1, 1228335.5L, true},  {0, 1228335.5L, true},  {1, 1228335.6L, false}, {0, 1228335.6L, false},
-      {3, 1228335.6L, true},  {8, 1228335.6L, true},  {3, 625361.5L, true},    {3, 625361.4L, false},
-      {3, 1830632.5L, true},  {3, 1830632.6L, false}, {8, 624107.5L, true},    {8, 624107.4L, false},
-      {2, 1228335.0L, false}, {5, 1228335.0L, false},  // Venus and Saturn: never
+      {1, 1228335.5, true},  {0, 1228335.5, true},  {1, 1228335.6, false}, {0, 1228335.6, false},
+      {3, 1228335.6, true},  {8, 1228335.6, true},  {3, 625361.5, true},    {3, 625361.4, false},
+      {3, 1830632.5, true},  {3, 1830632.6, false}, {8, 624107.5, true},    {8, 624107.4, false},
+      {2, 1228335.0, false}, {5, 1228335.0, false},  // Venus and Saturn: never
   };
   for (const TCase& c : cases) {
-    Extended L = 0, B = 0, R = 0;
+    Real L = 0, B = 0, R = 0;
     ApplyLongTermCorrection(ctx, c.index, c.jd, L, B, R);
     EXPECT_EQ(R != 0, c.applied) << "index " << c.index << " at " << static_cast<double>(c.jd);
   }
@@ -191,26 +191,26 @@ TEST(PolynomialCorrection, ValuesAtJ2000) {
   TLongTermCorrections corrections;  // no file loaded
   struct TCase {
     int index;
-    Extended expectedArcsec;  // amount subtracted from L
+    Real expectedArcsec;  // amount subtracted from L
   };
-  const TCase cases[] = {{4, 0.0207L}, {6, -0.0435L}, {7, -0.0893L}, {1, 0}, {0, 0}, {3, 0}, {8, 0}};
+  const TCase cases[] = {{4, 0.0207}, {6, -0.0435}, {7, -0.0893}, {1, 0}, {0, 0}, {3, 0}, {8, 0}};
   for (const TCase& c : cases) {
-    Extended L = 0, B = 0, R = 1;
+    Real L = 0, B = 0, R = 1;
     ApplyLongTermCorrection(corrections, c.index, kJ2000, L, B, R);
-    EXPECT_NEAR(-L / kArcsec, c.expectedArcsec, 0.00006L) << c.index;
+    EXPECT_NEAR(-L / kArcsec, c.expectedArcsec, 0.00006) << c.index;
     EXPECT_EQ(B, 0);
     EXPECT_EQ(R, 1);
   }
-  Extended lambda = 0;
+  Real lambda = 0;
   MoonLongTermCorrection(corrections.FSwitches, 0, lambda);
-  EXPECT_NEAR(-lambda / kArcsec, 1.066L, 0.0006L);
+  EXPECT_NEAR(-lambda / kArcsec, 1.066, 0.0006);
 }
 
 TEST(PolynomialCorrection, SwitchOffLeavesThePlaceAlone) {
   TLongTermCorrections corrections;
   corrections.FSwitches.FJupiter = false;
   corrections.FSwitches.FMoon = false;
-  Extended L = 0, B = 0, R = 0, lambda = 0;
+  Real L = 0, B = 0, R = 0, lambda = 0;
   ApplyLongTermCorrection(corrections, 4, kJ2000, L, B, R);
   MoonLongTermCorrection(corrections.FSwitches, 0, lambda);
   EXPECT_EQ(L, 0);
@@ -221,13 +221,13 @@ TEST(PolynomialCorrection, SwitchOffLeavesThePlaceAlone) {
 TEST(PolynomialCorrection, TheoryAppliesIt) {
   TEphemerisContext on, off;
   off.FCorrections.FSwitches.FJupiter = false;
-  Extended L1, B1, R1, L0, B0, R0;
+  Real L1, B1, R1, L0, B0, R0;
   TRectangular v;
-  const Extended jd = 2415020.0L;  // 1900
+  const Real jd = 2415020.0;  // 1900
   PlanetHeliocentricJ2000(on, 4, jd, L1, B1, R1, v);
   PlanetHeliocentricJ2000(off, 4, jd, L0, B0, R0, v);
-  const Extended t = (jd - 630497.5L) / 2130.0L;
-  EXPECT_NEAR((L0 - L1) / kArcsec, -3.2281L + 0.0038L * t, 1e-9L);
+  const Real t = (jd - 630497.5) / 2130.0;
+  EXPECT_NEAR((L0 - L1) / kArcsec, -3.2281 + 0.0038 * t, 1e-9);
   EXPECT_EQ(B0, B1);
 }
 

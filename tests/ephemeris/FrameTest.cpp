@@ -58,50 +58,50 @@ TEST(BodyCodesTest, BodySetHoldsCodes) {
 }
 
 TEST(AngleReductionTest, ReduceArcsecKeepsTheSign) {
-  EXPECT_EQ(ReduceArcsec(-1296001.0L), -1.0L);
-  EXPECT_EQ(ReduceArcsec(1296001.0L), 1.0L);
-  EXPECT_EQ(ReduceArcsec(-5.0L), -5.0L);
-  EXPECT_EQ(ReduceArcsec(2592000.0L), 0.0L);
+  EXPECT_EQ(ReduceArcsec(-1296001.0), -1.0);
+  EXPECT_EQ(ReduceArcsec(1296001.0), 1.0);
+  EXPECT_EQ(ReduceArcsec(-5.0), -5.0);
+  EXPECT_EQ(ReduceArcsec(2592000.0), 0.0);
 }
 
 TEST(ObliquityTest, J2000ValueAndExactKeyCache) {
   TEphemerisContext ctx;
   // The context starts with the obliquity of JD 2451544.5 in its cache.
   EXPECT_TRUE(ctx.FObliquity.FValid);
-  EXPECT_EQ(ctx.FObliquity.FJD, 2451544.5L);
+  EXPECT_EQ(ctx.FObliquity.FJD, 2451544.5);
 
-  const Extended eps = MeanObliquity(ctx, 2451545.0L);
+  const Real eps = MeanObliquity(ctx, 2451545.0);
   EXPECT_NEAR(static_cast<double>(eps / kRadPerArcsec), 84381.448, 1e-6);  // 23 26' 21.448"
   EXPECT_NEAR(static_cast<double>(ctx.FObliquity.FCosEps), std::cos(static_cast<double>(eps)), 1e-15);
   // A tampered cache is returned as is for the same key and recomputed for another key:
   // the key is the exact Julian day.
-  ctx.FObliquity.FEps = 1.0L;
-  EXPECT_EQ(MeanObliquity(ctx, 2451545.0L), 1.0L);
-  EXPECT_NEAR(static_cast<double>(MeanObliquity(ctx, 2451545.0L + 1e-9L)), static_cast<double>(eps), 1e-12);
+  ctx.FObliquity.FEps = 1.0;
+  EXPECT_EQ(MeanObliquity(ctx, 2451545.0), 1.0);
+  EXPECT_NEAR(static_cast<double>(MeanObliquity(ctx, 2451545.0 + 1e-9)), static_cast<double>(eps), 1e-12);
   // Meeus, Astronomical Algorithms, example 22.a: 1987 April 10.0 TD, 23 26' 27.407".
-  EXPECT_NEAR(static_cast<double>(MeanObliquity(ctx, 2446895.5L) / kRadPerArcsec), 84387.407, 0.01);
+  EXPECT_NEAR(static_cast<double>(MeanObliquity(ctx, 2446895.5) / kRadPerArcsec), 84387.407, 0.01);
 }
 
 TEST(CoordinateRotationTest, SphericalRoundTripAndConventions) {
-  const TSpherical s{-2.5L, -0.7L, 3.25L};
+  const TSpherical s{-2.5, -0.7, 3.25};
   const TSpherical back = RectToSpherical(SphericalToRect(s));
   EXPECT_NEAR(static_cast<double>(back.Lon), -2.5, 1e-15);  // atan2, not reduced
   EXPECT_NEAR(static_cast<double>(back.Lat), -0.7, 1e-15);
   EXPECT_NEAR(static_cast<double>(back.Dist), 3.25, 1e-15);
   const TSpherical zero = RectToSpherical(TRectangular{});
-  EXPECT_EQ(zero.Dist, 0.0L);
+  EXPECT_EQ(zero.Dist, 0.0);
 }
 
 TEST(CoordinateRotationTest, EclipticEquatorialRoundTripUsesCachedObliquity) {
   TEphemerisContext ctx;
-  MeanObliquity(ctx, 2451545.0L);
+  MeanObliquity(ctx, 2451545.0);
   // The ecliptic pole lies at RA 270 deg (18h), Dec 90 deg - epsilon.
   TSpherical pole;
   EclipticToEquatorial(ctx, TRectangular{0, 0, 1}, pole);
   EXPECT_NEAR(static_cast<double>(pole.Lon) / kDeg, -90.0, 1e-12);
   EXPECT_NEAR(static_cast<double>(pole.Lat / kRadPerArcsec), 90 * 3600.0 - 84381.448, 1e-6);
 
-  const TRectangular v{0.3L, -0.8L, 0.52L};
+  const TRectangular v{0.3, -0.8, 0.52};
   TSpherical ecl;
   const TRectangular e = EquatorialToEcliptic(ctx, v, ecl);
   const TRectangular q = EclipticToEquatorial(ctx, e);
@@ -112,39 +112,39 @@ TEST(CoordinateRotationTest, EclipticEquatorialRoundTripUsesCachedObliquity) {
 }
 
 TEST(SiderealTimeTest, MeeusExamplesAndJ2000) {
-  EXPECT_NEAR(static_cast<double>(GMST(2451545.0L)), 280.46061837 / 15, 1e-12);  // 18.6973746 h
+  EXPECT_NEAR(static_cast<double>(GMST(2451545.0)), 280.46061837 / 15, 1e-12);  // 18.6973746 h
   // Meeus, example 12.a: 1987 April 10, 0h UT: 13h10m46.3668s (the result is not reduced).
-  const auto reduced = [](Extended hours) {
+  const auto reduced = [](Real hours) {
     const double h = std::fmod(static_cast<double>(hours), 24.0);
     return h < 0 ? h + 24 : h;
   };
-  EXPECT_LT(GMST(2446895.5L), -24.0L);
-  EXPECT_NEAR(reduced(GMST(2446895.5L)) - 13 - 10 / 60.0 - 46.3668 / 3600, 0, 1e-4 / 3600);
+  EXPECT_LT(GMST(2446895.5), -24.0);
+  EXPECT_NEAR(reduced(GMST(2446895.5)) - 13 - 10 / 60.0 - 46.3668 / 3600, 0, 1e-4 / 3600);
   // Example 12.b: 1987 April 10, 19:21:00 UT: 8h34m57.0896s.
-  EXPECT_NEAR(reduced(GMST(2446895.5L + (19 + 21 / 60.0L) / 24)) - 8 - 34 / 60.0 - 57.0896 / 3600, 0,
+  EXPECT_NEAR(reduced(GMST(2446895.5 + (19 + 21 / 60.0) / 24)) - 8 - 34 / 60.0 - 57.0896 / 3600, 0,
               1e-4 / 3600);
 }
 
 TEST(ObserverFrameTest, SetsDeltaTSiderealTimeAndDefaults) {
-  const Extended jd = 2451545.0L;
-  const TObserverFrame f = SetupObserverFrame(0.5L, 1.25L, 100.0L, 20.0L, 950.0L, jd);
-  EXPECT_EQ(f.Latitude, 0.5L);
-  EXPECT_EQ(f.Longitude, 1.25L);
-  EXPECT_EQ(f.Elevation, 100.0L);
-  EXPECT_EQ(f.Temperature, 20.0L);
-  EXPECT_EQ(f.Pressure, 950.0L);
+  const Real jd = 2451545.0;
+  const TObserverFrame f = SetupObserverFrame(0.5, 1.25, 100.0, 20.0, 950.0, jd);
+  EXPECT_EQ(f.Latitude, 0.5);
+  EXPECT_EQ(f.Longitude, 1.25);
+  EXPECT_EQ(f.Elevation, 100.0);
+  EXPECT_EQ(f.Temperature, 20.0);
+  EXPECT_EQ(f.Pressure, 950.0);
   EXPECT_EQ(f.JD, jd);
-  EXPECT_EQ(f.DeltaT, ComputeDeltaT(jd));
+  EXPECT_EQ(f.DeltaT, static_cast<Real>(ComputeDeltaT(jd)));
   EXPECT_EQ(f.JDTD, jd + f.DeltaT);
-  EXPECT_EQ(f.SinLat, std::sin(0.5L));
-  EXPECT_EQ(f.CosLat, std::cos(0.5L));
+  EXPECT_EQ(f.SinLat, std::sin(0.5));
+  EXPECT_EQ(f.CosLat, std::cos(0.5));
   // Longitude positive west is subtracted; LST is not reduced.
-  EXPECT_NEAR(static_cast<double>(f.LST), static_cast<double>(GMST(jd) * kPi / 12 - 1.25L), 1e-15);
+  EXPECT_NEAR(static_cast<double>(f.LST), static_cast<double>(GMST(jd) * kPi / 12 - 1.25), 1e-15);
 
-  const TObserverFrame d = SetupDefaultObserverFrame(0.5L, 1.25L, jd);
-  EXPECT_EQ(d.Pressure, 1010.0L);
-  EXPECT_EQ(d.Temperature, 15.0L);
-  EXPECT_EQ(d.Elevation, 0.0L);
+  const TObserverFrame d = SetupDefaultObserverFrame(0.5, 1.25, jd);
+  EXPECT_EQ(d.Pressure, 1010.0);
+  EXPECT_EQ(d.Temperature, 15.0);
+  EXPECT_EQ(d.Elevation, 0.0);
 }
 
 // Frame with a given local sidereal time, for the reductions alone.
@@ -165,7 +165,7 @@ TEST(HorizontalCoordinatesTest, MeeusExample13b) {
   TEphemerisContext ctx;
   const double ra = 347.3193375;
   const TObserverFrame f = FrameWithLST(38 + 55 / 60.0 + 17 / 3600.0, ra + 64.352133, 0);
-  Extended az, alt;
+  Real az, alt;
   EquatorialToHorizontal(ctx, f, ra * kDeg, -(6 + 43 / 60.0 + 11.61 / 3600) * kDeg, az, alt);
   EXPECT_NEAR(static_cast<double>(az) / kDeg, 68.0337, 1e-4);
   EXPECT_NEAR(static_cast<double>(alt) / kDeg, 15.1249, 1e-4);
@@ -181,8 +181,8 @@ TEST(TopocentricPlaceTest, MeeusExample40a) {
   // 288.7958 deg, Delta = 0.37276 AU, 1706 m: alpha' = 22h38m08.54s, delta' = -15 46' 30.0".
   const double ra = 339.530208;
   const TObserverFrame f = FrameWithLST(33 + 21 / 60.0 + 22 / 3600.0, ra + 288.7958, 1706);
-  Extended raTopo, decTopo;
-  TopocentricPlace(f, ra * kDeg, -15.771083 * kDeg, 0.37276L, raTopo, decTopo);
+  Real raTopo, decTopo;
+  TopocentricPlace(f, ra * kDeg, -15.771083 * kDeg, 0.37276, raTopo, decTopo);
   EXPECT_NEAR(static_cast<double>(raTopo) / kDeg * 240, (22 * 3600 + 38 * 60 + 8.54), 0.01);  // seconds of time
   EXPECT_NEAR(static_cast<double>(decTopo) / kDeg * 3600, -(15 * 3600 + 46 * 60 + 30.0), 0.1);
 }

@@ -21,8 +21,8 @@ void ExpectSamePlace(const TSpherical& a, const TSpherical& b) {
 // cache as a computation does.
 TEST(LunarTheoryCache, ResultsEqualThoseOfAFreshContext) {
   TEphemerisContext shared;
-  const Extended instants[] = {2458849.7L, 2458849.7L - 0.0057755183L, 2458849.7L, 1721059.5L, 2458849.7L};
-  for (const Extended jd : instants) {
+  const Real instants[] = {2458849.7, 2458849.7 - 0.0057755183, 2458849.7, 1721059.5, 2458849.7};
+  for (const Real jd : instants) {
     TRectangular r1, r2;
     TSpherical moon, sun, phaseMoon;
     MoonApparentEquatorial(shared, jd, r1, moon);
@@ -49,7 +49,7 @@ TEST(LunarTheoryCache, ResultsEqualThoseOfAFreshContext) {
 // coefficients of the edition and the Moon's long-term correction switch.
 TEST(LunarTheoryCache, KeyIncludesCoefficientsAndCorrectionSwitch) {
   TEphemerisContext ctx;
-  const Extended jd = 2100000.5L;
+  const Real jd = 2100000.5;
   const TSpherical corrected = LunarTheoryOfDate(ctx, jd);
   ctx.FCorrections.FSwitches.FMoon = false;
   const TSpherical uncorrected = LunarTheoryOfDate(ctx, jd);
@@ -57,9 +57,9 @@ TEST(LunarTheoryCache, KeyIncludesCoefficientsAndCorrectionSwitch) {
   ctx.FCorrections.FSwitches.FMoon = true;
   ExpectSamePlace(LunarTheoryOfDate(ctx, jd), corrected);
 
-  Extended otherEdition[25];
+  Real otherEdition[25];
   for (int i = 0; i < 25; ++i) otherEdition[i] = kLunarSecularCoefficients[i];
-  otherEdition[9] += 1.0L;  // 1" T^2 in the mean longitude
+  otherEdition[9] += 1.0;  // 1" T^2 in the mean longitude
   const TSpherical other = LunarTheoryOfDate(ctx, jd, otherEdition);
   EXPECT_NE(other.Lon, corrected.Lon);
   ExpectSamePlace(LunarTheoryOfDate(ctx, jd), corrected);

@@ -15,22 +15,22 @@
 namespace qv {
 namespace {
 
-constexpr Extended kMagTolerance = 1e-12L;  // magnitudes, for exact formula checks
+constexpr Real kMagTolerance = 1e-12;  // magnitudes, for exact formula checks
 
 TEST(PlanetMagnitude, BarycentreAndUnknownIndexComputeNothing) {
   TEphemerisContext ctx;
   bool valid = false;
-  EXPECT_EQ(PlanetMagnitude(ctx, 0, 2451545.0L, valid), kMagnitudeOfEarth);
+  EXPECT_EQ(PlanetMagnitude(ctx, 0, 2451545.0, valid), kMagnitudeOfEarth);
   EXPECT_TRUE(valid);
-  EXPECT_EQ(PlanetMagnitude(ctx, 9, 2451545.0L, valid), kMagnitudeUnknown);
+  EXPECT_EQ(PlanetMagnitude(ctx, 9, 2451545.0, valid), kMagnitudeUnknown);
   EXPECT_FALSE(valid);
-  EXPECT_EQ(PlanetMagnitude(ctx, -1, 2451545.0L, valid), kMagnitudeUnknown);
+  EXPECT_EQ(PlanetMagnitude(ctx, -1, 2451545.0, valid), kMagnitudeUnknown);
 }
 
 TEST(PlanetMagnitude, UnknownModelGivesNoFormula) {
   bool valid = false;
-  EXPECT_EQ(PlanetMagnitudeFromGeometry(4, 3, 1.5L, 1.0L, 30, 0, valid), kMagnitudeUnknown);
-  EXPECT_EQ(PlanetMagnitudeFromGeometry(-1, 3, 1.5L, 1.0L, 30, 0, valid), kMagnitudeUnknown);
+  EXPECT_EQ(PlanetMagnitudeFromGeometry(4, 3, 1.5, 1.0, 30, 0, valid), kMagnitudeUnknown);
+  EXPECT_EQ(PlanetMagnitudeFromGeometry(-1, 3, 1.5, 1.0, 30, 0, valid), kMagnitudeUnknown);
 }
 
 // Model 3: Venus switches to its second phase law at 163.6 deg; Mercury and Venus are
@@ -38,51 +38,51 @@ TEST(PlanetMagnitude, UnknownModelGivesNoFormula) {
 TEST(PlanetMagnitude, Model3PhaseLimits) {
   struct TCase {
     int index;
-    Extended i;
-    Extended expected;  // without the distance term (r = delta = 1)
+    Real i;
+    Real expected;  // without the distance term (r = delta = 1)
     bool valid;
   };
-  const Extended im = 163.5L;
+  const Real im = 163.5;
   const TCase cases[] = {
-      {2, 163.6L, 0.98L - 0.0102L * 163.6L, true},
-      {2, im, -4.47L + 0.0103L * im + 0.000057L * im * im + 0.00000013L * im * im * im, true},
-      {2, 169.5L, 0.98L - 0.0102L * 169.5L, false},
-      {1, 2.7L, -0.60L + 0.0498L * 2.7L - 0.000488L * 2.7L * 2.7L + 0.00000302L * 2.7L * 2.7L * 2.7L, false},
-      {1, 2.71L, -0.60L + 0.0498L * 2.71L - 0.000488L * 2.71L * 2.71L + 0.00000302L * 2.71L * 2.71L * 2.71L, true},
-      {1, 169.49L, -0.60L + 0.0498L * 169.49L - 0.000488L * 169.49L * 169.49L +
-                       0.00000302L * 169.49L * 169.49L * 169.49L, true},
+      {2, 163.6, 0.98 - 0.0102 * 163.6, true},
+      {2, im, -4.47 + 0.0103 * im + 0.000057 * im * im + 0.00000013 * im * im * im, true},
+      {2, 169.5, 0.98 - 0.0102 * 169.5, false},
+      {1, 2.7, -0.60 + 0.0498 * 2.7 - 0.000488 * 2.7 * 2.7 + 0.00000302 * 2.7 * 2.7 * 2.7, false},
+      {1, 2.71, -0.60 + 0.0498 * 2.71 - 0.000488 * 2.71 * 2.71 + 0.00000302 * 2.71 * 2.71 * 2.71, true},
+      {1, 169.49, -0.60 + 0.0498 * 169.49 - 0.000488 * 169.49 * 169.49 +
+                       0.00000302 * 169.49 * 169.49 * 169.49, true},
   };
   for (const TCase& c : cases) {
     bool valid = !c.valid;
-    const Extended m = PlanetMagnitudeFromGeometry(3, c.index, 1, 1, c.i, 0, valid);
+    const Real m = PlanetMagnitudeFromGeometry(3, c.index, 1, 1, c.i, 0, valid);
     EXPECT_NEAR(m, c.expected, kMagTolerance) << c.index << " at " << static_cast<double>(c.i);
     EXPECT_EQ(valid, c.valid) << c.index << " at " << static_cast<double>(c.i);
   }
   // Other models never flag.
   bool valid = false;
-  PlanetMagnitudeFromGeometry(2, 1, 1, 1, 1.0L, 0, valid);
+  PlanetMagnitudeFromGeometry(2, 1, 1, 1, 1.0, 0, valid);
   EXPECT_TRUE(valid);
 }
 
 TEST(PlanetMagnitude, DistanceTermAndPlutoConstant) {
   bool valid;
-  const Extended r = 5.2L, delta = 4.3L;
-  EXPECT_NEAR(PlanetMagnitudeFromGeometry(0, 4, r, delta, 10, 0, valid), -8.93L + 5 * std::log10(r * delta),
+  const Real r = 5.2, delta = 4.3;
+  EXPECT_NEAR(PlanetMagnitudeFromGeometry(0, 4, r, delta, 10, 0, valid), -8.93 + 5 * std::log10(r * delta),
               kMagTolerance);
-  EXPECT_NEAR(PlanetMagnitudeFromGeometry(0, 8, 39, 38, 1, 0, valid), 14.9L, kMagTolerance);
+  EXPECT_NEAR(PlanetMagnitudeFromGeometry(0, 8, 39, 38, 1, 0, valid), 14.9, kMagTolerance);
   EXPECT_NEAR(PlanetMagnitudeFromGeometry(2, 8, 39, 38, 1, 0, valid),
-              -1.01L + 0.041L + 5 * std::log10(39.0L * 38.0L), kMagTolerance);
+              -1.01 + 0.041 + 5 * std::log10(39.0 * 38.0), kMagTolerance);
 }
 
 TEST(PlanetMagnitude, SaturnRingTerms) {
   bool valid;
-  const Extended i = 5.0L;
+  const Real i = 5.0;
   // Edge-on ring (B = 0): only the phase term remains.
-  EXPECT_NEAR(PlanetMagnitudeFromGeometry(2, 5, 1, 1, i, 0, valid), -8.88L + 0.044L * i, kMagTolerance);
+  EXPECT_NEAR(PlanetMagnitudeFromGeometry(2, 5, 1, 1, i, 0, valid), -8.88 + 0.044 * i, kMagTolerance);
   // The ring brightens the planet whichever side is turned to the Earth.
-  const Extended B = DegToRad(26.0L);
-  const Extended s = std::sin(B);
-  const Extended expected = -8.88L + 0.044L * i - 2.60L * s + 1.25L * s * s;
+  const Real B = DegToRad(26.0);
+  const Real s = std::sin(B);
+  const Real expected = -8.88 + 0.044 * i - 2.60 * s + 1.25 * s * s;
   EXPECT_NEAR(PlanetMagnitudeFromGeometry(2, 5, 1, 1, i, B, valid), expected, kMagTolerance);
   EXPECT_NEAR(PlanetMagnitudeFromGeometry(2, 5, 1, 1, i, -B, valid), expected, kMagTolerance);
 }
@@ -92,15 +92,15 @@ TEST(SaturnRing, EarthCrossesTheRingPlaneIn2009) {
   TEphemerisContext ctx;
   TPositionOptions ecliptic;
   ecliptic.FEcliptic = true;
-  auto tilt = [&](Extended jd) {
+  auto tilt = [&](Real jd) {
     TRectangular v;
     TSpherical s;
     PlanetApparent(ctx, 5, jd, ecliptic, v, s);
     return SaturnRingTilt(JulianCenturies(jd), s.Lon, s.Lat);
   };
-  const Extended crossing = 2455078.5L;  // 2009 Sep 4
+  const Real crossing = 2455078.5;  // 2009 Sep 4
   EXPECT_LT(tilt(crossing - 10) * tilt(crossing + 10), 0);
-  EXPECT_LT(std::fabs(RadToDeg(tilt(crossing))), 0.1L);
+  EXPECT_LT(std::fabs(RadToDeg(tilt(crossing))), 0.1);
 }
 
 // The ring's opening as the theory sees it: edge-on in 1995/96 and 2009, widest near
@@ -109,12 +109,12 @@ TEST(SaturnRing, MagnitudeFollowsTheRingOpening) {
   TEphemerisContext ctx;
   ctx.FMagnitudeModel = 2;
   bool valid;
-  const Extended opposition2002 = 2452615.5L;   // 2002 Dec 17
-  const Extended opposition2009 = 2454876.5L;   // 2009 Mar 8, ring nearly edge-on
-  const Extended m2002 = PlanetMagnitude(ctx, 5, opposition2002, valid);
-  const Extended m2009 = PlanetMagnitude(ctx, 5, opposition2009, valid);
-  EXPECT_NEAR(m2002, -0.5L, 0.15L);
-  EXPECT_NEAR(m2009, 0.5L, 0.2L);
+  const Real opposition2002 = 2452615.5;   // 2002 Dec 17
+  const Real opposition2009 = 2454876.5;   // 2009 Mar 8, ring nearly edge-on
+  const Real m2002 = PlanetMagnitude(ctx, 5, opposition2002, valid);
+  const Real m2009 = PlanetMagnitude(ctx, 5, opposition2009, valid);
+  EXPECT_NEAR(m2002, -0.5, 0.15);
+  EXPECT_NEAR(m2009, 0.5, 0.2);
 }
 
 // Horizons apparent magnitudes 2010..2030, geocentric, every 2 days. Model 2 is the one

@@ -23,13 +23,13 @@ using frametest::SeparationArcsec;
 constexpr double kDeg = 0.017453292519943295;
 constexpr double kKmPerAU = 149597870.7;
 
-double D(Extended x) { return static_cast<double>(x); }
+double D(Real x) { return static_cast<double>(x); }
 
 TEST(MoonTest, MeanLongitudeElementAtJ2000) {
   TEphemerisContext ctx;
-  LunarTheoryOfDate(ctx, 2451545.0L);
+  LunarTheoryOfDate(ctx, 2451545.0);
   EXPECT_NEAR(D(ctx.FMoon.FSWELP), 785939.95571, 1e-6);  // 218.31665 deg
-  EXPECT_EQ(ctx.FMoon.FT, 0.0L);
+  EXPECT_EQ(ctx.FMoon.FT, 0.0);
 }
 
 TEST(MoonTest, GeometricPlaceAgainstDE431) {
@@ -38,13 +38,13 @@ TEST(MoonTest, GeometricPlaceAgainstDE431) {
   // second millennium BC. The ancient distances are those the T^1/T^2 sums of latitude and
   // distance carry into the final stage (without them the distance is off by 59 km there).
   struct TCase {
-    Extended JD;
+    Real JD;
     double Lon, Lat, DistKm, LonTol, DistTolKm;
   };
   const TCase cases[] = {
-      {2448724.5L, 133.1623135, -3.2292034, 0.002462639 * kKmPerAU, 2.0, 2.0},
-      {993157.5L, 9.8234604, 4.346541, 0.002476709 * kKmPerAU, 30.0, 25.0},
-      {999357.5L, 343.4279901, -0.1529395, 0.002457389 * kKmPerAU, 30.0, 25.0},
+      {2448724.5, 133.1623135, -3.2292034, 0.002462639 * kKmPerAU, 2.0, 2.0},
+      {993157.5, 9.8234604, 4.346541, 0.002476709 * kKmPerAU, 30.0, 25.0},
+      {999357.5, 343.4279901, -0.1529395, 0.002457389 * kKmPerAU, 30.0, 25.0},
   };
   TEphemerisContext ctx;
   for (const TCase& c : cases) {
@@ -67,7 +67,7 @@ TEST(MoonTest, DistanceAndLatitudeStayInRangeOverTheAllowedRange) {
   o.FEcliptic = true;
   TRectangular r;
   TSpherical s;
-  for (Extended jd = 625673.5L; jd <= 2816787.5L; jd += 101.37L) {
+  for (Real jd = 625673.5; jd <= 2816787.5; jd += 101.37) {
     MoonPosition(ctx, jd, o, r, s);
     const double km = D(s.Dist) * kKmPerAU;
     ASSERT_GT(km, 356000.0) << static_cast<double>(jd);
@@ -78,7 +78,7 @@ TEST(MoonTest, DistanceAndLatitudeStayInRangeOverTheAllowedRange) {
 
 TEST(MoonTest, OptionsAreConsistent) {
   TEphemerisContext ctx;
-  for (Extended jd : {2451545.0L, 2305447.5L, 1000000.5L}) {
+  for (Real jd : {2451545.0, 2305447.5, 1000000.5}) {
     SCOPED_TRACE(static_cast<double>(jd));
     TPositionOptions equatorial;
     TPositionOptions ecliptic;
@@ -87,9 +87,9 @@ TEST(MoonTest, OptionsAreConsistent) {
     TSpherical se, sl;
     MoonPosition(ctx, jd, equatorial, re, se);
     MoonPosition(ctx, jd, ecliptic, rl, sl);
-    Extended dPsi, dEps;
+    Real dPsi, dEps;
     Nutation(ctx, jd, dPsi, dEps);
-    const Extended eps = MeanObliquity(ctx, jd) + dEps;
+    const Real eps = MeanObliquity(ctx, jd) + dEps;
     const TSpherical fromEcliptic = RectToSpherical(
         {rl.x, std::cos(eps) * rl.y - std::sin(eps) * rl.z, std::sin(eps) * rl.y + std::cos(eps) * rl.z});
     EXPECT_LT(SeparationArcsec(D(se.Lon), D(se.Lat), D(fromEcliptic.Lon), D(fromEcliptic.Lat)), 1e-6);
@@ -118,17 +118,17 @@ TEST(MoonTest, PhaseAtNewAndFullMoon) {
   // USNO: new Moon 2000 January 6, 18:14 UT; full Moon 2000 January 21, 4:40 UT (a total
   // lunar eclipse); Delta T 64 s.
   TEphemerisContext ctx;
-  const Extended dt = 64.0L / 86400;
-  Extended i, k;
-  MoonPhase(ctx, 2451550.25972L + dt, i, k);
-  EXPECT_LT(k, 0.005L);
-  EXPECT_GT(i / kDeg, 170.0L);
-  MoonPhase(ctx, 2451564.69444L + dt, i, k);
-  EXPECT_GT(k, 0.9995L);
-  EXPECT_LT(i / kDeg, 3.0L);
+  const Real dt = 64.0 / 86400;
+  Real i, k;
+  MoonPhase(ctx, 2451550.25972 + dt, i, k);
+  EXPECT_LT(k, 0.005);
+  EXPECT_GT(i / kDeg, 170.0);
+  MoonPhase(ctx, 2451564.69444 + dt, i, k);
+  EXPECT_GT(k, 0.9995);
+  EXPECT_LT(i / kDeg, 3.0);
 
   // The phase angle differs from 180 deg - elongation by less than about 0.16 deg.
-  for (Extended jd = 2451545.0L; jd < 2451575.0L; jd += 1.3L) {
+  for (Real jd = 2451545.0; jd < 2451575.0; jd += 1.3) {
     TRectangular r;
     TSpherical sun, moon;
     SunApparentEquatorial(ctx, jd, r, sun);

@@ -83,16 +83,16 @@ TSpherical TopocentricAstrometric(TEphemerisContext& ctx, int index, const TObse
   TRectangular E, P;
   TSpherical s;
   PlanetHeliocentric(ctx, 0, frame.JDTD, j2000, E, s);
-  Extended tau = 0;
+  Real tau = 0;
   for (int i = 0; i < 3; ++i) {
     PlanetHeliocentric(ctx, index, frame.JDTD - tau, j2000, P, s);
     const TRectangular g{P.x - E.x, P.y - E.y, P.z - E.z};
-    tau = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z) / 173.1446327L;
+    tau = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z) / 173.1446327;
   }
   const TRectangular geocentric{P.x - E.x, P.y - E.y, P.z - E.z};
   TSpherical ofDate;
   Precess(ctx, geocentric, kPrecessFromJ2000, frame.JDTD, ofDate);
-  Extended ra, dec;
+  Real ra, dec;
   TopocentricPlace(frame, ofDate.Lon, ofDate.Lat, ofDate.Dist, ra, dec);
   const TRectangular topocentric{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
   TSpherical result;

@@ -16,11 +16,11 @@
 namespace qv {
 namespace {
 
-constexpr Extended kFirstJD = 625673.5L;   // -2999 Jan 1
-constexpr Extended kLastJD = 2816787.5L;   // 3000 Jan 1
-constexpr Extended kAUTolerance = 1e-12L;  // AU, for identities that hold to rounding
+constexpr Real kFirstJD = 625673.5;   // -2999 Jan 1
+constexpr Real kLastJD = 2816787.5;   // 3000 Jan 1
+constexpr Real kAUTolerance = 1e-12;  // AU, for identities that hold to rounding
 
-Extended Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Real Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 TPositionOptions Options(bool earth, bool j2000, bool nutation, bool ecliptic) {
   TPositionOptions o;
@@ -35,15 +35,15 @@ TPositionOptions Options(bool earth, bool j2000, bool nutation, bool ecliptic) {
 TEST(PlanetTheory, RadiusVectorsStayInTheirOrbitsOverTheWholeRange) {
   struct TCase {
     int index;
-    Extended minR, maxR;  // AU: perihelion and aphelion distances with some slack
+    Real minR, maxR;  // AU: perihelion and aphelion distances with some slack
   };
-  const TCase cases[] = {{0, 0.9815L, 1.0185L}, {1, 0.3065L, 0.4668L}, {2, 0.7155L, 0.7310L},
-                         {3, 1.37L, 1.68L},     {4, 4.93L, 5.47L},     {5, 8.85L, 10.25L},
-                         {6, 18.2L, 20.2L},     {7, 29.7L, 30.5L},     {8, 29.4L, 49.8L}};
+  const TCase cases[] = {{0, 0.9815, 1.0185}, {1, 0.3065, 0.4668}, {2, 0.7155, 0.7310},
+                         {3, 1.37, 1.68},     {4, 4.93, 5.47},     {5, 8.85, 10.25},
+                         {6, 18.2, 20.2},     {7, 29.7, 30.5},     {8, 29.4, 49.8}};
   TEphemerisContext ctx;
   for (const TCase& c : cases) {
-    for (Extended jd = kFirstJD; jd <= kLastJD; jd += 7001.3L) {
-      Extended L, B, R;
+    for (Real jd = kFirstJD; jd <= kLastJD; jd += 7001.3) {
+      Real L, B, R;
       TRectangular v;
       PlanetHeliocentricJ2000(ctx, c.index, jd, L, B, R, v);
       EXPECT_GT(R, c.minR) << c.index << " at " << static_cast<double>(jd);
@@ -56,15 +56,15 @@ TEST(PlanetTheory, RadiusVectorsStayInTheirOrbitsOverTheWholeRange) {
 TEST(PlanetTheory, IndexOutsideTheTheoriesGivesZeros) {
   TEphemerisContext ctx;
   for (int index : {-1, 9, 10, 255}) {
-    Extended L = 1, B = 1, R = 1;
+    Real L = 1, B = 1, R = 1;
     TRectangular v{1, 1, 1};
-    PlanetHeliocentricJ2000(ctx, index, 2451545.0L, L, B, R, v);
+    PlanetHeliocentricJ2000(ctx, index, 2451545.0, L, B, R, v);
     EXPECT_EQ(L, 0);
     EXPECT_EQ(B, 0);
     EXPECT_EQ(R, 0);
     EXPECT_EQ(Length(v), 0);
     TSpherical s{1, 1, 1};
-    PlanetHeliocentric(ctx, index, 2451545.0L, TPositionOptions{}, v, s);
+    PlanetHeliocentric(ctx, index, 2451545.0, TPositionOptions{}, v, s);
     EXPECT_EQ(Length(v), 0);
     EXPECT_EQ(s.Dist, 0);
   }
@@ -74,17 +74,17 @@ TEST(PlanetTheory, IndexOutsideTheTheoriesGivesZeros) {
 // precession, and nutation turns the vector without changing its length.
 TEST(PlanetTheory, FramesAndOutputsAgree) {
   TEphemerisContext ctx;
-  for (Extended jd : {1000000.5L, 2451545.0L, 2500000.25L}) {
+  for (Real jd : {1000000.5, 2451545.0, 2500000.25}) {
     for (int index : {1, 3, 5, 8}) {
-      Extended L, B, R;
+      Real L, B, R;
       TRectangular j2000;
       PlanetHeliocentricJ2000(ctx, index, jd, L, B, R, j2000);
 
       TRectangular v;
       TSpherical s;
       PlanetHeliocentric(ctx, index, jd, Options(true, true, true, true), v, s);
-      EXPECT_NEAR(NormalizeSigned(s.Lon - L), 0, 1e-3L * STR) << index;  // obliquity epoch 0.5 d apart
-      EXPECT_NEAR(s.Lat, B, 1e-3L * STR) << index;
+      EXPECT_NEAR(NormalizeSigned(s.Lon - L), 0, 1e-3 * STR) << index;  // obliquity epoch 0.5 d apart
+      EXPECT_NEAR(s.Lat, B, 1e-3 * STR) << index;
       EXPECT_NEAR(s.Dist, R, kAUTolerance);
 
       TRectangular mean;
@@ -107,9 +107,9 @@ TEST(PlanetTheory, FramesAndOutputsAgree) {
       EXPECT_NEAR(es.Dist, ns.Dist, kAUTolerance);
       EXPECT_NEAR(Length(ecl), es.Dist, kAUTolerance);
       // The true ecliptic of date is the true equator turned by the true obliquity.
-      Extended dPsi, dEps;
+      Real dPsi, dEps;
       Nutation(ctx, jd, dPsi, dEps);
-      const Extended eps = MeanObliquity(ctx, jd) + dEps;
+      const Real eps = MeanObliquity(ctx, jd) + dEps;
       const TRectangular turned{nutated.x, std::cos(eps) * nutated.y + std::sin(eps) * nutated.z,
                                 -std::sin(eps) * nutated.y + std::cos(eps) * nutated.z};
       EXPECT_NEAR(turned.x, ecl.x, kAUTolerance * R) << index;
@@ -124,10 +124,10 @@ TEST(PlanetTheory, EarthDiffersFromTheBarycentreByTheMoonsShare) {
   TEphemerisContext ctx;
   TRectangular emb, earth;
   TSpherical s;
-  for (Extended jd : {2451545.0L, 2460000.5L}) {
+  for (Real jd : {2451545.0, 2460000.5}) {
     PlanetHeliocentric(ctx, 0, jd, Options(false, true, false, false), emb, s);
     PlanetHeliocentric(ctx, 0, jd, Options(true, true, false, false), earth, s);
-    const Extended km = Length({earth.x - emb.x, earth.y - emb.y, earth.z - emb.z}) * 149597870.7L;
+    const Real km = Length({earth.x - emb.x, earth.y - emb.y, earth.z - emb.z}) * 149597870.7;
     EXPECT_GT(km, 4300);
     EXPECT_LT(km, 4950);
   }
@@ -136,18 +136,18 @@ TEST(PlanetTheory, EarthDiffersFromTheBarycentreByTheMoonsShare) {
 // The engine keeps no state outside its context: two threads with a context each get the
 // results one thread gets.
 TEST(PlanetTheory, TwoContextsComputeAtOnce) {
-  auto run = [](std::vector<Extended>& out) {
+  auto run = [](std::vector<Real>& out) {
     TEphemerisContext ctx;
     for (int k = 0; k < 200; ++k) {
       for (int index = 0; index <= 8; ++index) {
         TRectangular v;
         TSpherical s;
-        PlanetHeliocentric(ctx, index, 2400000.5L + 997.3L * k, TPositionOptions{}, v, s);
+        PlanetHeliocentric(ctx, index, 2400000.5 + 997.3 * k, TPositionOptions{}, v, s);
         out.push_back(v.x);
       }
     }
   };
-  std::vector<Extended> alone, first, second;
+  std::vector<Real> alone, first, second;
   run(alone);
   std::thread a(run, std::ref(first));
   std::thread b(run, std::ref(second));

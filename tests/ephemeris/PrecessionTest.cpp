@@ -16,10 +16,10 @@ constexpr double kDeg = 0.017453292519943295;
 
 TEST(PrecessionTest, NothingHappensAtJ2000) {
   TEphemerisContext ctx;
-  const TRectangular v{0.3L, -0.4L, 0.5L};
+  const TRectangular v{0.3, -0.4, 0.5};
   for (int direction : {kPrecessToJ2000, kPrecessFromJ2000}) {
     TSpherical s;
-    const TRectangular p = Precess(ctx, v, direction, 2451545.0L, s);
+    const TRectangular p = Precess(ctx, v, direction, 2451545.0, s);
     EXPECT_EQ(p.x, v.x);
     EXPECT_EQ(p.y, v.y);
     EXPECT_EQ(p.z, v.z);
@@ -29,8 +29,8 @@ TEST(PrecessionTest, NothingHappensAtJ2000) {
 
 TEST(PrecessionTest, ThereAndBackAcrossTheAllowedRange) {
   TEphemerisContext ctx;
-  const TRectangular v{0.3L, -0.4L, 0.5L};
-  for (Extended jd : {625673.5L, 1721057.5L, 2415020.0L, 2816787.5L}) {
+  const TRectangular v{0.3, -0.4, 0.5};
+  for (Real jd : {625673.5, 1721057.5, 2415020.0, 2816787.5}) {
     SCOPED_TRACE(static_cast<double>(jd));
     const TRectangular to = Precess(ctx, v, kPrecessToJ2000, jd);
     const TRectangular back = Precess(ctx, to, kPrecessFromJ2000, jd);
@@ -47,7 +47,7 @@ TEST(PrecessionTest, MeeusExample21b) {
   TEphemerisContext ctx;
   const TRectangular v = SphericalToRect({41.054063 * kDeg, 49.227750 * kDeg, 1});
   TSpherical s;
-  Precess(ctx, v, kPrecessFromJ2000, 2462088.69L, s);
+  Precess(ctx, v, kPrecessFromJ2000, 2462088.69, s);
   EXPECT_LT(frametest::SeparationArcsec(static_cast<double>(s.Lon), static_cast<double>(s.Lat),
                                         41.547214 * kDeg, 49.348483 * kDeg),
             0.05);
@@ -56,10 +56,10 @@ TEST(PrecessionTest, MeeusExample21b) {
 }
 
 TEST(PrecessionTest, GeneralPrecessionInLongitude) {
-  EXPECT_EQ(GeneralPrecession(2451545.0L), 0.0L);
+  EXPECT_EQ(GeneralPrecession(2451545.0), 0.0);
   // One Julian century before J2000.0: 5029.0966 - 2.22226 + 1.11113 + ... = 5027.985".
-  EXPECT_NEAR(static_cast<double>(GeneralPrecession(2415020.0L) / kRadPerArcsec), 5027.985, 0.001);
-  EXPECT_LT(GeneralPrecession(2488070.0L), 0.0L);
+  EXPECT_NEAR(static_cast<double>(GeneralPrecession(2415020.0) / kRadPerArcsec), 5027.985, 0.001);
+  EXPECT_LT(GeneralPrecession(2488070.0), 0.0);
 }
 
 }  // namespace

@@ -9,21 +9,21 @@ namespace {
 TEST(QuadraticRoots, RootsAndExtremumOfKnownParabolas) {
   struct Case {
     const char* what;
-    Extended ym, y0, yp;
+    Real ym, y0, yp;
     int count;
-    Extended x1, x2, xe, ye;
+    Real x1, x2, xe, ye;
   };
   const Case cases[] = {
       // y = x^2 - 0.25
-      {"two roots around a minimum", 0.75L, -0.25L, 0.75L, 2, -0.5L, 0.5L, 0.0L, -0.25L},
+      {"two roots around a minimum", 0.75, -0.25, 0.75, 2, -0.5, 0.5, 0.0, -0.25},
       // y = 1 - (x - 0.5)^2: roots -0.5 and 1.5; the single root inside is x1
-      {"one root", -1.25L, 0.75L, 0.75L, 1, -0.5L, 1.5L, 0.5L, 1.0L},
+      {"one root", -1.25, 0.75, 0.75, 1, -0.5, 1.5, 0.5, 1.0},
       // y = (x + 0.75)^2 - 0.0625: roots -1 (on the edge, counted) and -0.5
-      {"root on the edge", 0.0L, 0.5L, 3.0L, 2, -1.0L, -0.5L, -0.75L, -0.0625L},
+      {"root on the edge", 0.0, 0.5, 3.0, 2, -1.0, -0.5, -0.75, -0.0625},
       // y = x^2 + 1
-      {"no real root", 2.0L, 1.0L, 2.0L, 0, 0.0L, 0.0L, 0.0L, 1.0L},
+      {"no real root", 2.0, 1.0, 2.0, 0, 0.0, 0.0, 0.0, 1.0},
       // y = 0.3 x^2 - 0.5 x - 1.2: roots -4/3 and 3, x1 replaced by x2
-      {"roots outside", -0.4L, -1.2L, -1.4L, 0, 3.0L, 3.0L, 0.5L / 0.6L, -1.2L - 0.25L / 1.2L},
+      {"roots outside", -0.4, -1.2, -1.4, 0, 3.0, 3.0, 0.5 / 0.6, -1.2 - 0.25 / 1.2},
   };
   for (const Case& c : cases) {
     const TQuadraticRoots r = QuadraticRoots(c.ym, c.y0, c.yp);
@@ -36,11 +36,11 @@ TEST(QuadraticRoots, RootsAndExtremumOfKnownParabolas) {
 }
 
 TEST(QuadraticRoots, CollinearSamplesGiveTheLinesRoot) {
-  const TQuadraticRoots inside = QuadraticRoots(-0.25L, 0.25L, 0.75L);  // y = 0.5 x + 0.25
+  const TQuadraticRoots inside = QuadraticRoots(-0.25, 0.25, 0.75);  // y = 0.5 x + 0.25
   EXPECT_EQ(inside.Count, 1);
-  EXPECT_EQ(inside.X1, -0.5L);
-  EXPECT_EQ(QuadraticRoots(1.0L, 2.0L, 3.0L).Count, 0);  // root at -2
-  EXPECT_EQ(QuadraticRoots(1.0L, 1.0L, 1.0L).Count, 0);  // constant
+  EXPECT_EQ(inside.X1, -0.5);
+  EXPECT_EQ(QuadraticRoots(1.0, 2.0, 3.0).Count, 0);  // root at -2
+  EXPECT_EQ(QuadraticRoots(1.0, 1.0, 1.0).Count, 0);  // constant
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr double kMinute = 1.0 / 1440.0;  // day
 constexpr double kSecond = 1.0 / 86400.0;
 
-TObserverData Observer(Extended latDeg, Extended lonEastDeg, Extended heightM = 0) {
+TObserverData Observer(Real latDeg, Real lonEastDeg, Real heightM = 0) {
   TObserverData o;
   o.SetGeoLatitude(DegToRad(latDeg));
   o.SetGeoLongitude(-DegToRad(lonEastDeg));  // the engine counts west positive
@@ -32,7 +32,7 @@ class RCSCalculatorTest : public ::testing::Test {
 
 TEST_F(RCSCalculatorTest, Defaults) {
   EXPECT_EQ(calc.GetBody(), 10);
-  EXPECT_EQ(calc.GetJDStart(), 2451544.5L);
+  EXPECT_EQ(calc.GetJDStart(), 2451544.5);
   EXPECT_EQ(calc.GetAltitudeMode(), amHorizon);
   EXPECT_EQ(calc.GetCriticalAlt(), 0);
   EXPECT_TRUE(calc.GetNeedRecalculation());
@@ -57,18 +57,18 @@ TEST_F(RCSCalculatorTest, RefusesBodiesWithoutARiseSetSearchAndBadStarts) {
   calc.SetBody(17);
   EXPECT_EQ(calc.GetBody(), 17);
 
-  calc.SetJDStart(2451545.0L);
+  calc.SetJDStart(2451545.0);
   try {
-    calc.SetJDStart(625673.4L);
+    calc.SetJDStart(625673.4);
     ADD_FAILURE() << "no error";
   } catch (const ERCSError& e) {
     EXPECT_STREQ(e.what(), "Starting date out of range (625673.400000).");
   }
-  EXPECT_THROW(calc.SetJDStart(2816787.6L), ERCSError);
+  EXPECT_THROW(calc.SetJDStart(2816787.6), ERCSError);
   EXPECT_THROW(calc.SetJDStart(std::nanl("")), ERCSError);
-  EXPECT_EQ(calc.GetJDStart(), 2451545.0L);
-  calc.SetJDStart(625673.5L);
-  calc.SetJDStart(2816787.5L);
+  EXPECT_EQ(calc.GetJDStart(), 2451545.0);
+  calc.SetJDStart(625673.5);
+  calc.SetJDStart(2816787.5);
 }
 
 TEST_F(RCSCalculatorTest, SettersNotifyAndCalculateClearsTheMark) {
@@ -82,9 +82,9 @@ TEST_F(RCSCalculatorTest, SettersNotifyAndCalculateClearsTheMark) {
   calc.SetBody(10);  // unchanged: nothing happens
   EXPECT_EQ(marks, 0);
   calc.SetBody(9);
-  calc.SetJDStart(2460000.5L);
+  calc.SetJDStart(2460000.5);
   calc.SetAltitudeMode(amHorizonDip);
-  calc.SetCriticalAlt(DegToRad(1.0L));
+  calc.SetCriticalAlt(DegToRad(1.0));
   calc.SetObserverData(Observer(40, 10));
   EXPECT_EQ(marks, 5);
   calc.Calculate();
@@ -103,28 +103,28 @@ TEST_F(RCSCalculatorTest, SettersNotifyAndCalculateClearsTheMark) {
 
 TEST_F(RCSCalculatorTest, OwnObserverCopyKeepsTheOwnersHandler) {
   int notified = 0;
-  TObserverData o = Observer(-33.9L, 151.2L, 120);
+  TObserverData o = Observer(-33.9, 151.2, 120);
   o.SetOnChanged([&](TObserverData&) { ++notified; });
   calc.SetObserverData(o);
-  calc.SetJDStart(2460000.5L);
+  calc.SetJDStart(2460000.5);
   calc.Calculate();
   EXPECT_EQ(notified, 0);
   EXPECT_EQ(calc.GetObserverData().GetGeoElevation(), 120);
   EXPECT_EQ(calc.GetRefractionTable().GetHeight(), 120);
-  EXPECT_EQ(calc.GetRefractionTable().GetLatitude(), DegToRad(-33.9L));
+  EXPECT_EQ(calc.GetRefractionTable().GetLatitude(), DegToRad(-33.9));
 }
 
 TEST_F(RCSCalculatorTest, ThresholdAltitudeByModeAndBody) {
   calc.SetObserverData(Observer(50, 0, 50));
-  const Extended P = 1010, T = 10;
-  const Extended semidiameter = DegToRad(0.25L);
-  const Extended dip = calc.GetObserverData().GetHorizonDip();
-  const Extended refA0 = calc.GetRefractionTable().RefA(0);
+  const Real P = 1010, T = 10;
+  const Real semidiameter = DegToRad(0.25);
+  const Real dip = calc.GetObserverData().GetHorizonDip();
+  const Real refA0 = calc.GetRefractionTable().RefA(0);
   struct Case {
     std::uint8_t body;
     TAltitudeMode mode;
-    Extended critical;
-    Extended expected;
+    Real critical;
+    Real expected;
   };
   const Case cases[] = {
       {10, amHorizon, 0, -semidiameter - refA0},
@@ -135,7 +135,7 @@ TEST_F(RCSCalculatorTest, ThresholdAltitudeByModeAndBody) {
       // A critical altitude of 0 carries no semidiameter, for the Sun and Moon too.
       {10, amCriticalAlt, 0, -BennettRefraction(P, T, 0)},
       {9, amCriticalAlt, 0, -BennettRefraction(P, T, 0)},
-      {10, amCriticalAlt, DegToRad(-6.0L), DegToRad(-6.0L) - BennettRefraction(P, T, DegToRad(-6.0L))},
+      {10, amCriticalAlt, DegToRad(-6.0), DegToRad(-6.0) - BennettRefraction(P, T, DegToRad(-6.0))},
   };
   for (const Case& c : cases) {
     calc.SetBody(c.body);
@@ -149,11 +149,11 @@ TEST_F(RCSCalculatorTest, ThresholdAltitudeByModeAndBody) {
 
 TEST_F(RCSCalculatorTest, StartHalfAnHourBeforeSunriseGivesOneRise) {
   calc.SetObserverData(Observer(29, -81));
-  calc.SetJDStart(2458484.5L);  // 2019-01-01 0h UT
+  calc.SetJDStart(2458484.5);  // 2019-01-01 0h UT
   calc.Calculate();
   ASSERT_EQ(calc.GetRCount(), 1);
-  const Extended rise = calc.GetJDR().GetJD();
-  calc.SetJDStart(rise - 0.5L / 24);
+  const Real rise = calc.GetJDR().GetJD();
+  calc.SetJDStart(rise - 0.5 / 24);
   calc.Calculate();
   EXPECT_EQ(calc.GetRCount(), 1);
   EXPECT_NEAR(static_cast<double>(calc.GetJDR().GetJD()), static_cast<double>(rise), 2 * kSecond);
@@ -162,7 +162,7 @@ TEST_F(RCSCalculatorTest, StartHalfAnHourBeforeSunriseGivesOneRise) {
 
 TEST_F(RCSCalculatorTest, PolarDaySunHasOnlyACulmination) {
   calc.SetObserverData(Observer(80, 0));
-  calc.SetJDStart(2460482.5L);  // 2024-06-21
+  calc.SetJDStart(2460482.5);  // 2024-06-21
   calc.Calculate();
   EXPECT_EQ(calc.GetRCount(), 0);
   EXPECT_EQ(calc.GetSCount(), 0);
@@ -170,7 +170,7 @@ TEST_F(RCSCalculatorTest, PolarDaySunHasOnlyACulmination) {
   // Local noon at Greenwich: 12h UT minus the equation of time (-1.7 min).
   EXPECT_NEAR(static_cast<double>(calc.GetJDC().GetJD()), 2460483.0 + 1.7 * kMinute, kMinute);
   // Polar night: the culmination is still found, below the horizon.
-  calc.SetJDStart(2460300.5L);  // 2023-12-21
+  calc.SetJDStart(2460300.5);  // 2023-12-21
   calc.Calculate();
   EXPECT_EQ(calc.GetRCount() + calc.GetSCount(), 0);
   EXPECT_EQ(calc.GetCCount(), 1);
@@ -180,27 +180,27 @@ TEST_F(RCSCalculatorTest, PolarDaySunHasOnlyACulmination) {
 // falls into the window of August 19 (at 23:59:5x UT); it must not be lost.
 TEST_F(RCSCalculatorTest, SecondSetAtTheEndOfTheWindow) {
   calc.SetObserverData(Observer(29, -81));
-  calc.SetJDStart(2458714.5L);
+  calc.SetJDStart(2458714.5);
   calc.Calculate();
   ASSERT_EQ(calc.GetSCount(), 2);
   EXPECT_NEAR(static_cast<double>(calc.GetJDS().GetJD()), 2458714.5 + 1 * kMinute, kMinute);
   EXPECT_NEAR(static_cast<double>(calc.GetJDS().GetJD() + calc.GetDeltaS()), 2458715.5, kMinute);
   // The next window starts after it and reports the following sunset.
-  calc.SetJDStart(2458715.5L);
+  calc.SetJDStart(2458715.5);
   calc.Calculate();
-  EXPECT_GT(calc.GetJDS().GetJD(), 2458716.4L);
+  EXPECT_GT(calc.GetJDS().GetJD(), 2458716.4);
 }
 
 TEST_F(RCSCalculatorTest, MoonRisesTwiceInOneDayAtHighLatitude) {
   calc.SetObserverData(Observer(65, 0));
   calc.SetBody(9);
-  calc.SetJDStart(2460488.5L);  // 2024-06-30
+  calc.SetJDStart(2460488.5);  // 2024-06-30
   calc.Calculate();
   ASSERT_EQ(calc.GetRCount(), 2);
   EXPECT_LT(calc.GetDeltaR(), 1);
-  const Extended second = calc.GetJDR().GetJD() + calc.GetDeltaR();
+  const Real second = calc.GetJDR().GetJD() + calc.GetDeltaR();
   // The second rise is the first rise of a window opened two hours before it.
-  calc.SetJDStart(second - 2.0L / 24);
+  calc.SetJDStart(second - 2.0 / 24);
   calc.Calculate();
   EXPECT_NEAR(static_cast<double>(calc.GetJDR().GetJD()), static_cast<double>(second), 2 * kSecond);
 }
@@ -209,16 +209,16 @@ TEST_F(RCSCalculatorTest, FixedStarCrossesTheThresholdAndCulminatesOnTheMeridian
   const TObserverData o = Observer(29, -81);
   calc.SetObserverData(o);
   calc.SetBody(17);
-  calc.SetJDStart(2460000.5L);
+  calc.SetJDStart(2460000.5);
   calc.Calculate();
   ASSERT_EQ(calc.GetRCount(), 1);
   ASSERT_EQ(calc.GetSCount(), 1);
   ASSERT_GE(calc.GetCCount(), 1);
   const TFixedStar& star = calc.GetFixedStar();
-  const Extended h0 = calc.ThresholdAltitude(1010, 10);
-  const auto altitude = [&](Extended jd) {
+  const Real h0 = calc.ThresholdAltitude(1010, 10);
+  const auto altitude = [&](Real jd) {
     const TObserverFrame f = SetupDefaultObserverFrame(o.GetGeoLatitude(), o.GetGeoLongitude(), jd);
-    Extended az = 0, alt = 0;
+    Real az = 0, alt = 0;
     EquatorialToHorizontal(ctx, f, star.GetRA(), star.GetDEC(), az, alt);
     return alt;
   };

@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-Extended Deg(Extended d) { return DegToRad(d); }
+Real Deg(Real d) { return DegToRad(d); }
 
 // The table is integrated when read, for the parameters it holds then. Whatever the order
 // of changes and reads, two tables with the same parameters must read alike; a change of any one parameter (the atmosphere model included) must show.
@@ -23,8 +23,8 @@ TEST(RefractionTableParameters, ReadsLikeAFreshTableAfterEveryChange) {
       {"temperature", [](TRefractionTable& t) { t.SetTemperature(-25); }},
       {"humidity", [](TRefractionTable& t) { t.SetHumidity(95); }},
       {"pressure", [](TRefractionTable& t) { t.SetPressure(870); }},
-      {"wavelength", [](TRefractionTable& t) { t.SetLambda(0.4L); }},
-      {"model", [](TRefractionTable& t) { t.SetAtmosphereModel({9000.0L, 80000.0L, 0.0075L}); }},
+      {"wavelength", [](TRefractionTable& t) { t.SetLambda(0.4); }},
+      {"model", [](TRefractionTable& t) { t.SetAtmosphereModel({9000.0, 80000.0, 0.0075}); }},
       {"five at once", [](TRefractionTable& t) { t.Calculate(Deg(10), 30, 35, 20, 1000); }},
   };
   const TRefractionTable standard;
@@ -34,7 +34,7 @@ TEST(RefractionTableParameters, ReadsLikeAFreshTableAfterEveryChange) {
     c.change(read);  // after a read
     TRefractionTable unread;
     c.change(unread);  // before any read: integrated once, for the new parameters
-    EXPECT_NE(read.RefA(Deg(0.25L)), standard.RefA(Deg(0.25L))) << c.name;
+    EXPECT_NE(read.RefA(Deg(0.25)), standard.RefA(Deg(0.25))) << c.name;
     for (int i = TRefractionTable::kFirstIndex; i <= TRefractionTable::kLastIndex; i += 7) {
       ASSERT_EQ(read.GetValue(i), unread.GetValue(i)) << c.name << " at " << i;
     }
@@ -45,14 +45,14 @@ TEST(RefractionTableParameters, ReadsLikeAFreshTableAfterEveryChange) {
 // leaves the table as it was.
 TEST(RefractionTableParameters, SameParametersAgainGiveTheSameTable) {
   TRefractionTable t;
-  t.Calculate(Deg(52.5L), 35, 20, 50, 1010);
-  const Extended before = t.AfT(Deg(-0.5L));
-  t.Calculate(Deg(52.5L), 35, 20, 50, 1010);
-  EXPECT_EQ(t.AfT(Deg(-0.5L)), before);
+  t.Calculate(Deg(52.5), 35, 20, 50, 1010);
+  const Real before = t.AfT(Deg(-0.5));
+  t.Calculate(Deg(52.5), 35, 20, 50, 1010);
+  EXPECT_EQ(t.AfT(Deg(-0.5)), before);
   t.SetPressure(950);
-  EXPECT_NE(t.AfT(Deg(-0.5L)), before);
+  EXPECT_NE(t.AfT(Deg(-0.5)), before);
   t.SetPressure(1010);
-  EXPECT_EQ(t.AfT(Deg(-0.5L)), before);
+  EXPECT_EQ(t.AfT(Deg(-0.5)), before);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace {
 // A body whose altitude swings once per `period` days around `mean` with amplitude
 // `swing` (radians), plus a slow drift, as the Moon's does over a day.
 struct TSwing {
-  Extended period, mean, swing, phase;
-  Extended operator()(Extended t) const {
-    return mean + swing * std::sin(2 * kPi * (t / period + phase)) + 0.02L * std::sin(t / 7);
+  Real period, mean, swing, phase;
+  Real operator()(Real t) const {
+    return mean + swing * std::sin(2 * kPi * (t / period + phase)) + 0.02 * std::sin(t / 7);
   }
 };
 
@@ -21,42 +21,42 @@ struct TSwing {
 // full-length search gives. Table of bodies: a Moon-like one (24.8 h), a Sun-like one,
 // one that grazes the threshold, one that swings twice a day and one that never rises.
 TEST(RiseSetSearchLimit, GivesTheFullSearchesAnswerInsideTheWindow) {
-  const TSwing bodies[] = {{1.035L, 0.05L, 0.9L, 0.1L},  {1.0L, -0.1L, 0.7L, 0.3L},
-                           {1.035L, -0.55L, 0.56L, 0.0L}, {0.51L, 0.0L, 0.4L, 0.2L},
-                           {1.0L, -1.2L, 0.3L, 0.0L}};
-  const Extended h0 = -0.01L;
+  const TSwing bodies[] = {{1.035, 0.05, 0.9, 0.1},  {1.0, -0.1, 0.7, 0.3},
+                           {1.035, -0.55, 0.56, 0.0}, {0.51, 0.0, 0.4, 0.2},
+                           {1.0, -1.2, 0.3, 0.0}};
+  const Real h0 = -0.01;
   int compared = 0;
   for (const TSwing& body : bodies) {
-    const TAltitudeFunction altitude = [&body](Extended t) { return body(t); };
+    const TAltitudeFunction altitude = [&body](Real t) { return body(t); };
     for (int day = 0; day < 60; ++day) {
-      const Extended windowStart = 2451544.5L + day + day * 0.137L;
-      const TRiseSetEvents first = RiseSetSearch(altitude, h0, windowStart, 24, 1.0L / 24, false);
+      const Real windowStart = 2451544.5 + day + day * 0.137;
+      const TRiseSetEvents first = RiseSetSearch(altitude, h0, windowStart, 24, 1.0 / 24, false);
       for (const bool wantRise : {true, false}) {
         const bool found = wantRise ? first.RiseFound : first.SetFound;
         if (!found) continue;
-        const Extended from = (wantRise ? first.JDRise : first.JDSet) + 0.01L;
+        const Real from = (wantRise ? first.JDRise : first.JDSet) + 0.01;
         TSearchLimit limit;
         limit.FActive = true;
         limit.FWantRise = wantRise;
         limit.FWindowEnd = windowStart + 1;
-        const TRiseSetEvents full = RiseSetSearch(altitude, h0, from, 24, 1.0L / 24, false);
-        const TRiseSetEvents limited = RiseSetSearch(altitude, h0, from, 24, 1.0L / 24, false, limit);
+        const TRiseSetEvents full = RiseSetSearch(altitude, h0, from, 24, 1.0 / 24, false);
+        const TRiseSetEvents limited = RiseSetSearch(altitude, h0, from, 24, 1.0 / 24, false, limit);
         const auto inWindow = [&](const TRiseSetEvents& e) {
           const bool f = wantRise ? e.RiseFound : e.SetFound;
-          const Extended jd = wantRise ? e.JDRise : e.JDSet;
-          return f && jd - windowStart < 1 ? jd : Extended(-1);
+          const Real jd = wantRise ? e.JDRise : e.JDSet;
+          return f && jd - windowStart < 1 ? jd : Real(-1);
         };
         EXPECT_EQ(inWindow(limited), inWindow(full)) << "day " << day << " rise " << wantRise;
         ++compared;
       }
-      const TCulmination culmination = CulminationSearch(altitude, windowStart, 1.0L / 86400, 1.0L / 86400);
+      const TCulmination culmination = CulminationSearch(altitude, windowStart, 1.0 / 86400, 1.0 / 86400);
       if (culmination.Found) {
-        const Extended from = culmination.JD + 0.01L;
+        const Real from = culmination.JD + 0.01;
         TSearchLimit limit;
         limit.FActive = true;
         limit.FWindowEnd = windowStart + 1;
-        const TCulmination full = CulminationSearch(altitude, from, 1.0L / 86400, 1.0L / 86400);
-        const TCulmination limited = CulminationSearch(altitude, from, 1.0L / 86400, 1.0L / 86400, limit);
+        const TCulmination full = CulminationSearch(altitude, from, 1.0 / 86400, 1.0 / 86400);
+        const TCulmination limited = CulminationSearch(altitude, from, 1.0 / 86400, 1.0 / 86400, limit);
         const bool fullInside = full.Found && full.JD - windowStart < 1;
         const bool limitedInside = limited.Found && limited.JD - windowStart < 1;
         EXPECT_EQ(limitedInside, fullInside) << "day " << day;
@@ -73,17 +73,17 @@ TEST(RiseSetSearchLimit, GivesTheFullSearchesAnswerInsideTheWindow) {
 // The limit is what saves the time: a search for a second rise that finds none samples
 // only up to the window's end instead of a full day.
 TEST(RiseSetSearchLimit, StopsAtTheEndOfTheWindowWhenNothingIsLeftToFind) {
-  const TSwing moon{1.0L, -1.2L, 0.3L, 0.0L};  // never reaches the threshold
+  const TSwing moon{1.0, -1.2, 0.3, 0.0};  // never reaches the threshold
   int samples = 0;
-  const TAltitudeFunction altitude = [&](Extended t) {
+  const TAltitudeFunction altitude = [&](Real t) {
     ++samples;
     return moon(t);
   };
   TSearchLimit limit;
   limit.FActive = true;
   limit.FWantRise = true;
-  limit.FWindowEnd = 2451545.0L;
-  const TRiseSetEvents e = RiseSetSearch(altitude, -0.01L, 2451544.75L, 24, 1.0L / 24, false, limit);
+  limit.FWindowEnd = 2451545.0;
+  const TRiseSetEvents e = RiseSetSearch(altitude, -0.01, 2451544.75, 24, 1.0 / 24, false, limit);
   EXPECT_FALSE(e.RiseFound);
   EXPECT_LE(samples, 2 * 7 + 1);  // six hours and a margin, not 49 samples
 }

@@ -70,8 +70,8 @@ TEST(RiseSetUsno, SunAndMoonWithinAMinute) {
     TEphemerisContext ctx;
     TRCSCalculator calc(ctx);
     TObserverData o;
-    o.SetGeoLatitude(DegToRad(static_cast<Extended>(lat)));
-    o.SetGeoLongitude(-DegToRad(static_cast<Extended>(lonEast)));
+    o.SetGeoLatitude(DegToRad(static_cast<Real>(lat)));
+    o.SetGeoLongitude(-DegToRad(static_cast<Real>(lonEast)));
     o.SetGeoElevation(0);
     o.SetTemperature(10);
     o.SetPressure(1010);

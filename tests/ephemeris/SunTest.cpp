@@ -19,14 +19,14 @@ using frametest::kRadPerArcsec;
 using frametest::SeparationArcsec;
 constexpr double kDeg = 0.017453292519943295;
 
-double D(Extended x) { return static_cast<double>(x); }
+double D(Real x) { return static_cast<double>(x); }
 
 TEST(SunTest, MeanLongitude) {
-  EXPECT_NEAR(D(SunMeanLongitude(2451545.0L)) / kDeg, 280.46646, 1e-12);
+  EXPECT_NEAR(D(SunMeanLongitude(2451545.0)) / kDeg, 280.46646, 1e-12);
   // Meeus, Astronomical Algorithms, example 25.a: 1992 October 13.0 TD, L0 = 201.80720 deg.
-  EXPECT_NEAR(D(SunMeanLongitude(2448908.5L)) / kDeg, 201.80720, 1e-5);
-  const Extended far = SunMeanLongitude(625673.5L);
-  EXPECT_GE(far, 0.0L);
+  EXPECT_NEAR(D(SunMeanLongitude(2448908.5)) / kDeg, 201.80720, 1e-5);
+  const Real far = SunMeanLongitude(625673.5);
+  EXPECT_GE(far, 0.0);
   EXPECT_LT(far, 2 * kPi);
 }
 
@@ -36,7 +36,7 @@ TEST(SunTest, ApparentPlaceMeeusExample25b) {
   TEphemerisContext ctx;
   TRectangular rect;
   TSpherical s;
-  SunApparentEquatorial(ctx, 2448908.5L, rect, s);
+  SunApparentEquatorial(ctx, 2448908.5, rect, s);
   EXPECT_LT(SeparationArcsec(D(s.Lon), D(s.Lat), 198.378178 * kDeg, -7.783871 * kDeg), 0.5);
   EXPECT_NEAR(D(s.Dist), 0.99760775, 5e-6);
   EXPECT_NEAR(D(std::sqrt(rect.x * rect.x + rect.y * rect.y + rect.z * rect.z)), D(s.Dist), 1e-15);
@@ -46,16 +46,16 @@ TEST(SunTest, DistanceStaysNearOneAUOverTheAllowedRange) {
   TEphemerisContext ctx;
   TRectangular rect;
   TSpherical s;
-  for (Extended jd = 625673.5L; jd <= 2816787.5L; jd += 997.3L) {
+  for (Real jd = 625673.5; jd <= 2816787.5; jd += 997.3) {
     SunApparentEquatorial(ctx, jd, rect, s);
-    ASSERT_GT(s.Dist, 0.9815L) << static_cast<double>(jd);
-    ASSERT_LT(s.Dist, 1.0185L) << static_cast<double>(jd);
+    ASSERT_GT(s.Dist, 0.9815) << static_cast<double>(jd);
+    ASSERT_LT(s.Dist, 1.0185) << static_cast<double>(jd);
   }
 }
 
 TEST(SunTest, OptionsAreConsistent) {
   TEphemerisContext ctx;
-  for (Extended jd : {2415020.5L, 2451545.0L, 1000000.5L}) {
+  for (Real jd : {2415020.5, 2451545.0, 1000000.5}) {
     SCOPED_TRACE(static_cast<double>(jd));
     TPositionOptions equatorial;  // of date, nutation, equatorial
     TPositionOptions ecliptic;
@@ -66,10 +66,10 @@ TEST(SunTest, OptionsAreConsistent) {
     SunPosition(ctx, jd, ecliptic, rl, sl);
     // Apparent ecliptic (lambda + dpsi, beta) turned by the true obliquity is the apparent
     // equatorial place.
-    const Extended t = jd - 0.0057755183L;
-    Extended dPsi, dEps;
+    const Real t = jd - 0.0057755183;
+    Real dPsi, dEps;
     Nutation(ctx, t, dPsi, dEps);
-    const Extended eps = MeanObliquity(ctx, t) + dEps;
+    const Real eps = MeanObliquity(ctx, t) + dEps;
     const TSpherical fromEcliptic = RectToSpherical(
         {rl.x, std::cos(eps) * rl.y - std::sin(eps) * rl.z, std::sin(eps) * rl.y + std::cos(eps) * rl.z});
     EXPECT_LT(SeparationArcsec(D(se.Lon), D(se.Lat), D(fromEcliptic.Lon), D(fromEcliptic.Lat)), 1e-6);
@@ -95,7 +95,7 @@ TEST(SunTest, OptionsAreConsistent) {
     TSpherical sj, sjl;
     SunPosition(ctx, jd, j2000, rj, sj);
     SunPosition(ctx, jd, j2000Ecliptic, rjl, sjl);
-    MeanObliquity(ctx, 2451545.0L);
+    MeanObliquity(ctx, 2451545.0);
     TSpherical expected;
     EquatorialToEcliptic(ctx, rj, expected);
     EXPECT_NEAR(D(sjl.Lat) / kRadPerArcsec, D(expected.Lat) / kRadPerArcsec, 1e-6);

@@ -153,12 +153,13 @@ TEST(ObserverData, PositionOnTheEquatorAndAtThePole) {
     const TRectangular p = o.Position(jd);
     EXPECT_NEAR(static_cast<double>(p.z), 0.0, 1e-18);
     EXPECT_NEAR(static_cast<double>(p.x * p.x + p.y * p.y), 1.0, 1e-15);
-    // x towards the equinox: the direction of the position is the local sidereal time.
+    // x towards the equinox: the direction of the position is the local sidereal time
+    // (reduced here in double: 1e-10 rad at a million radians of unreduced sidereal time).
     EXPECT_NEAR(std::atan2(static_cast<double>(p.y), static_cast<double>(p.x)),
-                static_cast<double>(NormalizeSigned(o.LMST(jd))), 1e-12);
+                static_cast<double>(NormalizeSigned(o.LMST(jd))), 1e-10);
   }
   // Both poles, whichever way pi/2 rounds (tan of it may come out hugely negative).
-  for (const Extended north : {kPi / 2, DegToRad(90.0L), static_cast<Extended>(M_PI_2)}) {
+  for (const Extended north : {kPiExtended / 2, DegToRad(90.0L), static_cast<Extended>(M_PI_2)}) {
     o.SetGeoLatitude(north);
     const TRectangular pole = o.Position(2451545.0);
     EXPECT_NEAR(static_cast<double>(pole.x), 0.0, 1e-12);
