@@ -46,6 +46,9 @@ TSpherical Heliocentric(TEphemerisContext& ctx, std::uint8_t body, Real jd, bool
   options.FJ2000 = j2000;
   options.FNutation = false;  // mean equinox (of date or J2000)
   options.FEcliptic = true;
+  // The Moon's monthly wobble of the Earth's distance decides when the Earth's distance is
+  // extreme: there the barycentre offset takes the full lunar theory.
+  options.FFullLunarOffset = body == bcEarth;
   TRectangular rect;
   TSpherical sph;
   PlanetHeliocentric(ctx, TheoryIndexOf(body), jd, options, rect, sph);

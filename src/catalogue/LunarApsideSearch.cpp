@@ -1,12 +1,14 @@
 #include "catalogue/LunarApsideSearch.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "catalogue/ApsideRecord.h"
 #include "catalogue/EventSearch.h"
+#include "catalogue/NearEstimateSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/Moon.h"
@@ -53,16 +55,32 @@ Real FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
   TimeFunction distance = [&](Real jd) { return GeocentricMoon(ctx, jd, false).Dist; };
   bool found = false;
   Real best = 0, bestValue = 0;
-  ScanExtrema(distance, mean - half, mean + half, step, kTolerance, 1e-3,
-              [&](Real jd, bool isMax) {
-                if (isMax != apogee) return;
-                const Real value = distance(jd);
-                if (!found || (apogee ? value > bestValue : value < bestValue)) {
-                  found = true;
-                  best = jd;
-                  bestValue = value;
-                }
-              });
+  // Samples every `step` days from mean - half - step while the middle one lies before
+  // mean + half; each middle sample larger (smaller) than both neighbours starts a Newton
+  // search from the vertex of the parabola through the three.
+  const Real start = mean - half, stop = mean + half;
+  Real tPrev = start - step, fPrev = distance(tPrev);
+  Real tMid = start, fMid = distance(tMid);
+  while (tMid < stop) {
+    const Real tNext = tMid + step, fNext = distance(tNext);
+    const bool isMax = fMid >= fPrev && fMid > fNext;
+    const bool isMin = fMid <= fPrev && fMid < fNext;
+    if ((apogee && isMax) || (!apogee && isMin)) {
+      const Real curvature = fPrev - 2 * fMid + fNext;
+      const Real vertex = curvature != 0 ? tMid + step * (fPrev - fNext) / (2 * curvature) : tMid;
+      const std::optional<Real> jd = FindExtremumNear(distance, vertex, step, kTolerance, 1e-3);
+      if (jd && *jd >= start && *jd < stop) {
+        const Real value = distance(*jd);
+        if (!found || (apogee ? value > bestValue : value < bestValue)) {
+          found = true;
+          best = *jd;
+          bestValue = value;
+        }
+      }
+    }
+    tPrev = tMid; fPrev = fMid;
+    tMid = tNext; fMid = fNext;
+  }
   if (!found)
     throw std::runtime_error(std::string(apogee ? "Apogee" : "Perigee") + " of cycle " +
                              std::to_string(k) + " not found.");
@@ -72,7 +90,9 @@ Real FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
 Real FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {
   const Real mean = MeanLunarNode(static_cast<Real>(k) + (descending ? 0.5 : 0.0));
   TimeFunction latitude = [&](Real jd) { return GeocentricMoon(ctx, jd, false).Lat; };
-  auto root = FindRoot(latitude, mean - 2.0, mean + 2.0, kTolerance);
+  // The latitude changes by about 5.1 deg * 2 pi / draconic month per day at a node.
+  constexpr Real kNodeRate = 0.0898 * kTwoPi / kDraconicMonth;
+  auto root = FindRootNear(latitude, mean, descending ? -kNodeRate : kNodeRate, 2.0, kTolerance);
   if (!root)
     throw std::runtime_error("Lunar node of cycle " + std::to_string(k) + " not found.");
   return *root;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/EventSearch.h"
+#include "catalogue/NearEstimateSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/Moon.h"
 #include "ephemeris/Sun.h"
@@ -48,7 +49,7 @@ TLunarPhaseEvent FindLunarPhase(TEphemerisContext& ctx, long lunation, int type)
   TimeFunction f = [&](Real jd) {
     return NormalizeSigned(MoonSunElongationInLongitude(ctx, jd) - target);
   };
-  auto root = FindRoot(f, mean - kHalfBracket, mean + kHalfBracket, kTolerance);
+  auto root = FindRootNear(f, mean, kTwoPi / kSynodicMonth, kHalfBracket, kTolerance);
   if (!root)
     throw std::runtime_error("Lunar phase " + std::to_string(type) + " of lunation " +
                              std::to_string(lunation) + " not found.");

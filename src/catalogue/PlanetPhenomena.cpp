@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "catalogue/EventSearch.h"
+#include "catalogue/NearEstimateSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/PlanetApparent.h"
@@ -120,8 +121,8 @@ class TProxyPlaces {
 Real Refine(const TimeFunction& f, Real estimate, Real halfWidth, bool extremum,
                 const char* what) {
   for (Real w : {halfWidth, 8 * halfWidth, 64 * halfWidth}) {
-    auto t = extremum ? FindExtremum(f, estimate - w, estimate + w, kTolerance, kDerivativeStep)
-                      : FindRoot(f, estimate - w, estimate + w, kTolerance);
+    auto t = extremum ? FindExtremumNear(f, estimate, w, kTolerance, kDerivativeStep)
+                      : FindRootNear(f, estimate, 0, w, kTolerance);
     if (t) return *t;
   }
   throw std::runtime_error(std::string(what) + " not found near JD " +

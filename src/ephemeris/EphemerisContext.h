@@ -53,6 +53,9 @@ struct TLunarWork {
   Real FSinM[4] = {}, FCosM[4] = {};
   Real FSinMP[5] = {}, FCosMP[5] = {};
   Real FSinNF[4] = {}, FCosNF[4] = {};
+  // cos and sin of k * D, M, MP, NF (rows 0..3) for k = -6..6 at index k + 6: a series row's
+  // argument is then a product of four unit complex numbers, without a branch.
+  Real FCosK[4][13] = {}, FSinK[4][13] = {};
   // Series accumulators (longitude, latitude, distance).
   Real FLon = 0, FLat = 0, FDist = 0;
   // Explicit-term accumulators: longitude l (arcseconds), coefficients l1..l4 of T^1..T^4

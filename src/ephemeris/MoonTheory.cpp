@@ -1,6 +1,8 @@
 #include "ephemeris/MoonTheory.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "ephemeris/ArcsecondUnits.h"
 #include "ephemeris/CoordinateRotation.h"
@@ -64,24 +66,36 @@ void MeanElements(TLunarWork& w, const Real (&z)[25]) {
               (0.756161437443 - 6.874806e-5 * T + 4.475946e-8 * T2) * T2;
 }
 
-// Adds k times one Delaunay argument (its tabulated multiples s, c) to the running angle
-// sv, cv of a row; a zero multiplier adds nothing.
-inline void AddRowArgument(int k, const Real* s, const Real* c, bool& first, Real& sv,
-                           Real& cv) {
-  if (k == 0) return;
-  const int m = (k < 0 ? -k : k) - 1;
-  AddMultipleAngle(k, s[m], c[m], first, sv, cv);
-  first = false;
+// Sines and cosines of the multiples of D, M, MP, NF, unsigned (FSinD ..) and signed (FCosK,
+// FSinK; multiples beyond a tabulated order are never used by the series).
+void TabulateDelaunayMultiples(TLunarWork& w) {
+  TabulateMultipleAngles(w.FD * STR, 6, w.FSinD, w.FCosD);
+  TabulateMultipleAngles(w.FM * STR, 4, w.FSinM, w.FCosM);
+  TabulateMultipleAngles(w.FMP * STR, 5, w.FSinMP, w.FCosMP);
+  TabulateMultipleAngles(w.FNF * STR, 4, w.FSinNF, w.FCosNF);
+  const Real* sines[4] = {w.FSinD, w.FSinM, w.FSinMP, w.FSinNF};
+  const Real* cosines[4] = {w.FCosD, w.FCosM, w.FCosMP, w.FCosNF};
+  const int orders[4] = {6, 4, 5, 4};
+  for (int a = 0; a < 4; ++a) {
+    w.FCosK[a][6] = 1;
+    w.FSinK[a][6] = 0;
+    for (int k = 1; k <= orders[a]; ++k) {
+      w.FCosK[a][6 + k] = w.FCosK[a][6 - k] = cosines[a][k - 1];
+      w.FSinK[a][6 + k] = sines[a][k - 1];
+      w.FSinK[a][6 - k] = -sines[a][k - 1];
+    }
+  }
 }
 
 // Sine and cosine of the argument j D + k M + l MP + m NF of one series row.
 inline void RowArgument(const TLunarWork& w, const int* mult, Real& sv, Real& cv) {
-  Real s = 0, c = 1;  // kept local so they stay in registers
-  bool first = true;
-  AddRowArgument(mult[0], w.FSinD, w.FCosD, first, s, c);
-  AddRowArgument(mult[1], w.FSinM, w.FCosM, first, s, c);
-  AddRowArgument(mult[2], w.FSinMP, w.FCosMP, first, s, c);
-  AddRowArgument(mult[3], w.FSinNF, w.FCosNF, first, s, c);
+  Real c = w.FCosK[0][mult[0] + 6], s = w.FSinK[0][mult[0] + 6];
+  for (int a = 1; a < 4; ++a) {
+    const Real ca = w.FCosK[a][mult[a] + 6], sa = w.FSinK[a][mult[a] + 6];
+    const Real cn = c * ca - s * sa;
+    s = s * ca + c * sa;
+    c = cn;
+  }
   sv = s;
   cv = c;
 }
@@ -91,8 +105,9 @@ inline void RowArgument(const TLunarWork& w, const int* mult, Real& sv, Real& cv
 //      dist += (10000 hi + lo) cos;   2: lon += j sin, dist += k cos;
 //   3: lat += (10000 hi + lo) sin;    4: lat += j sin.
 // The sums run in local copies of the accumulators (the same additions in the same order).
-template <int N, int W>
-void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
+// W is the width of a row; `rows` holds pointers to rows (a table, or a selection of one).
+template <int W, typename Rows>
+void SumLunarRows(TLunarWork& w, const Rows& rows, int kind) {
   Real lon = w.FLon, lat = w.FLat, dist = w.FDist;
   for (const int* p : rows) {
     Real sv, cv;
@@ -123,6 +138,11 @@ void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
   w.FDist = dist;
 }
 
+template <int N, int W>
+void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
+  SumLunarRows<W>(w, rows, kind);
+}
+
 Real& TargetOf(TLunarWork& w, TLunarTarget target) {
   switch (target) {
     case ltL: return w.Fl;
@@ -136,9 +156,8 @@ Real& TargetOf(TLunarWork& w, TLunarTarget target) {
 }
 
 // Adds the explicit terms of one stage. Rows of one term share the argument.
-template <int N>
-void AddExplicitTerms(TLunarWork& w, const TLunarExplicitTerm (&terms)[N], TLunarStage stage,
-                      const Real (&z)[25]) {
+template <typename Terms>
+void AddExplicitTerms(TLunarWork& w, const Terms& terms, TLunarStage stage, const Real (&z)[25]) {
   const Real elements[10] = {w.FVenus, w.FEarth, w.FMars, w.FJupiter, w.FSaturn,
                                  w.FD,     w.FM,     w.FMP,   w.FNF,      w.FSWELP};
   int term = -1;
@@ -172,10 +191,7 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z
   MeanObliquity(ctx, jdTD);
 
   MeanElements(w, z);
-  TabulateMultipleAngles(w.FD * STR, 6, w.FSinD, w.FCosD);
-  TabulateMultipleAngles(w.FM * STR, 4, w.FSinM, w.FCosM);
-  TabulateMultipleAngles(w.FMP * STR, 5, w.FSinMP, w.FCosMP);
-  TabulateMultipleAngles(w.FNF * STR, 4, w.FSinNF, w.FCosNF);
+  TabulateDelaunayMultiples(w);
   const Real T = w.FT;
 
   // T^2 stage: LRT2 and BT2 in 0.00001" and 0.00001 km per T^2.
@@ -223,7 +239,109 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z
   return place;
 }
 
+// The rows of the theory that can move the Moon by half an arcsecond (or half a kilometre)
+// or more anywhere in the program's range, |T| <= 50 centuries: the periodic series rows
+// by their amplitudes (0.0001" and 0.0001 km, hi and lo parts as in SumLunarSeries), the
+// explicit terms by their amplitudes times the powers of T their accumulator and stage
+// carry (EvaluateLunarTheory's scalings).
+struct TMainRows {
+  std::vector<const int*> FLR, FLB, FLRT, FBT, FLRT2, FBT2;
+  std::vector<TLunarExplicitTerm> FList1, FList2;
+};
+
+constexpr Real kMainThreshold = 0.5;  // arcseconds or kilometres
+constexpr Real kMaxT = 50;
+
+Real MaxContribution(const TLunarExplicitTerm& t) {
+  auto coefficient = [](Real plain, int zIndex) {
+    return std::fabs(zIndex == 0 ? plain : kLunarSecularCoefficients[std::abs(zIndex) - 1]);
+  };
+  Real amount = (coefficient(t.FCos, t.FCosZ) + coefficient(t.FSin, t.FSinZ)) * std::pow(kMaxT, t.FTPow);
+  switch (t.FTarget) {
+    case ltL1: return amount * 1e-5 * kMaxT;
+    case ltL2: return amount * 1e-5 * kMaxT * kMaxT;
+    case ltL3: return amount * 1e-5 * kMaxT * kMaxT * kMaxT;
+    case ltLat:
+    case ltDist:
+      if (t.FStage == lsT2) return amount * 1e-5 * kMaxT * kMaxT;
+      if (t.FStage == lsT1) return amount * 1e-5 * kMaxT;
+      return amount * 1e-4;
+    default: return amount;  // l and B in arcseconds
+  }
+}
+
+const TMainRows& MainRows() {
+  static const TMainRows rows = [] {
+    constexpr Real kUnits = kMainThreshold * 1e4;
+    TMainRows r;
+    for (const int* p : kMoonLR) {
+      if (std::fabs(10000.0 * p[4] + p[5]) >= kUnits || std::fabs(10000.0 * p[6] + p[7]) >= kUnits)
+        r.FLR.push_back(p);
+    }
+    for (const int* p : kMoonLB) {
+      if (std::fabs(10000.0 * p[4] + p[5]) >= kUnits) r.FLB.push_back(p);
+    }
+    // The secular series: 1e-5" and 1e-5 km per T (LRT, BT) or per T^2 (LRT2, BT2).
+    const Real perT = kMainThreshold / (1e-5 * kMaxT), perT2 = perT / kMaxT;
+    for (const int* p : kMoonLRT) {
+      if (std::fabs(10000.0 * p[4] + p[5]) >= perT || std::fabs(10000.0 * p[6] + p[7]) >= perT)
+        r.FLRT.push_back(p);
+    }
+    for (const int* p : kMoonBT)
+      if (std::fabs(p[4]) >= perT) r.FBT.push_back(p);
+    for (const int* p : kMoonLRT2)
+      if (std::fabs(p[4]) >= perT2 || std::fabs(p[5]) >= perT2) r.FLRT2.push_back(p);
+    for (const int* p : kMoonBT2)
+      if (std::fabs(p[4]) >= perT2) r.FBT2.push_back(p);
+    for (const TLunarExplicitTerm& t : kMoonExplicitList1)
+      if (MaxContribution(t) >= kMainThreshold) r.FList1.push_back(t);
+    for (const TLunarExplicitTerm& t : kMoonExplicitList2)
+      if (MaxContribution(t) >= kMainThreshold) r.FList2.push_back(t);
+    return r;
+  }();
+  return rows;
+}
+
 }  // namespace
+
+TSpherical LunarMainTerms(const TEphemerisContext& ctx, Real jdTD) {
+  const TMainRows& rows = MainRows();
+  const Real(&z)[25] = kLunarSecularCoefficients;
+  TLunarWork w;
+  w.FT = JulianCenturies(jdTD);
+  w.FT2 = w.FT * w.FT;
+  const Real T = w.FT;
+  MeanElements(w, z);
+  TabulateDelaunayMultiples(w);
+
+  // The stages of EvaluateLunarTheory with the selected rows.
+  w.FLon = w.FLat = w.FDist = 0;
+  SumLunarRows<6>(w, rows.FLRT2, 2);
+  SumLunarRows<5>(w, rows.FBT2, 4);
+  AddExplicitTerms(w, rows.FList1, lsT2, z);
+  w.Fl2 += w.FLon;
+  w.FLat *= T;
+  w.FDist *= T;
+  w.FLon = 0;
+  SumLunarRows<5>(w, rows.FBT, 4);
+  SumLunarRows<8>(w, rows.FLRT, 1);
+  AddExplicitTerms(w, rows.FList1, lsT1, z);
+  w.Fl1 += w.FLon;
+  w.FLat *= 0.1 * T;
+  w.FDist *= 0.1 * T;
+  AddExplicitTerms(w, rows.FList2, lsT0, z);
+  w.FLon = 0;
+  SumLunarRows<8>(w, rows.FLR, 1);
+  SumLunarRows<6>(w, rows.FLB, 3);
+  const Real lon = w.FLon, lat = w.FLat, dist = w.FDist;
+  w.Fl += 1.0e-5 * T * (w.Fl1 + T * (w.Fl2 + T * w.Fl3));
+  TSpherical place;
+  place.Lon = ReduceArcsec(w.FSWELP + w.Fl + 1.0e-4 * lon) * STR;
+  MoonLongTermCorrection(ctx, T, place.Lon);
+  place.Lat = (w.FB + 1.0e-4 * lat) * STR;
+  place.Dist = (kMeanDistanceKm + 1.0e-4 * dist) / kKmPerAU;
+  return place;
+}
 
 TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD, const Real (&z)[25]) {
   TLunarTheoryCache& cache = ctx.FMoonCache;

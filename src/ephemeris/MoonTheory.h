@@ -24,4 +24,10 @@ TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD);
 // The same with another set of secular coefficients z1..z25 (for comparing editions).
 TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD, const Real (&z)[25]);
 
+// The Moon from the terms of the theory that reach 0.5" or 0.5 km somewhere in the program's
+// range: mean ecliptic and equinox of date, within a few arcseconds and kilometres of the
+// full theory (same long-term correction switch). Meant for the Earth's offset from the
+// Earth-Moon barycentre, 1/82 of the Moon's geocentric vector; changes nothing in ctx.
+TSpherical LunarMainTerms(const TEphemerisContext& ctx, Real jdTD);
+
 }  // namespace qv

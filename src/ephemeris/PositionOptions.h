@@ -11,6 +11,9 @@ struct TPositionOptions {
   bool FJ2000 = false;     // true: mean equator and equinox of J2000.0; false: of date
   bool FNutation = true;   // refer "of date" results to the true equator and equinox (no effect with FJ2000)
   bool FEcliptic = false;  // true: ecliptic longitude/latitude; false: right ascension/declination
+  // With FEarth: the Earth's offset from the barycentre from the full lunar theory instead of
+  // its larger terms (EarthFromBarycentreJ2000); only the Earth's distance extremes need it.
+  bool FFullLunarOffset = false;
 };
 
 }  // namespace qv

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ephemeris/ArcsecondUnits.h"
+#include "ephemeris/BarycentreOffset.h"
 #include "ephemeris/CoordinateRotation.h"
-#include "ephemeris/Moon.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/PlanetTheory.h"
@@ -18,8 +18,6 @@ namespace qv {
 namespace {
 // Light time for 1 AU, days (1 / 173.1446327), taken as constant for the Sun.
 constexpr Real kLightTimeOneAU = 0.0057755183;
-// The Moon's share of the Earth-Moon barycentre: M_Moon / (M_Earth + M_Moon).
-constexpr Real kMoonMassFraction = 0.012150581918706896191;
 }  // namespace
 
 void SunPosition(TEphemerisContext& ctx, Real jdTD, const TPositionOptions& options,
@@ -30,15 +28,10 @@ void SunPosition(TEphemerisContext& ctx, Real jdTD, const TPositionOptions& opti
   TRectangular e;
   PlanetHeliocentricJ2000(ctx, 0, t, L, B, R, e);
   if (options.FEarth) {
-    TPositionOptions moonOptions;
-    moonOptions.FJ2000 = true;
-    moonOptions.FNutation = false;
-    TRectangular m;
-    TSpherical ms;
-    MoonPosition(ctx, t, moonOptions, m, ms);
-    e.x -= kMoonMassFraction * m.x;
-    e.y -= kMoonMassFraction * m.y;
-    e.z -= kMoonMassFraction * m.z;
+    const TRectangular offset = EarthFromBarycentreJ2000(ctx, t, options.FFullLunarOffset);
+    e.x += offset.x;
+    e.y += offset.y;
+    e.z += offset.z;
   }
 
   // Nutation belongs to the true equator of date only; a J2000 result stays mean J2000.

@@ -95,7 +95,7 @@ TEST(RCSEventPlaceTest, AzimuthModesAndRefraction) {
       RCSEventPlace(context, greenwich, &refraction, amSouth, bcSun, noon);
   constexpr double kArcminute = 1.0 / 60.0;
   EXPECT_NEAR(WrappedDeg(south.Azimuth, 0), 0, 1.0);
-  EXPECT_NEAR(WrappedDeg(north.Azimuth, south.Azimuth), 180, 1e-9);
+  EXPECT_NEAR(std::abs(WrappedDeg(north.Azimuth, south.Azimuth)), 180, 1e-9);  // +-180 alike
   EXPECT_NEAR(south.Altitude, 61.96, 0.1);
   EXPECT_GT(refracted.Altitude - south.Altitude, 0.1 * kArcminute);
   EXPECT_LT(refracted.Altitude - south.Altitude, 1.0 * kArcminute);

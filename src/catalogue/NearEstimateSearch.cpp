@@ -1,0 +1,51 @@
+#include "catalogue/NearEstimateSearch.h"
+
+#include <cmath>
+
+namespace qv {
+
+std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate, Real halfBracket,
+                                 Real toleranceDays) {
+  const Real lo = estimate - halfBracket, hi = estimate + halfBracket;
+  Real t0 = estimate;
+  Real f0 = f(t0);
+  if (f0 == 0) return t0;
+  Real t1 = rate != 0 ? t0 - f0 / rate : t0 + toleranceDays * 1e3;
+  for (int step = 0; step < 12 && t1 >= lo && t1 <= hi; ++step) {
+    const Real f1 = f(t1);
+    if (f1 == 0) return t1;
+    if (f1 == f0) break;
+    const Real t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
+    if (!std::isfinite(t2)) break;
+    if (std::fabs(t2 - t1) < 0.5 * toleranceDays) {
+      if (t2 < lo || t2 > hi) break;
+      return t2;
+    }
+    t0 = t1;
+    f0 = f1;
+    t1 = t2;
+  }
+  return FindRoot(f, lo, hi, toleranceDays);
+}
+
+std::optional<Real> FindExtremumNear(const TimeFunction& f, Real estimate, Real halfBracket,
+                                     Real toleranceDays, Real derivativeStepDays) {
+  // Below this step the next one is smaller than its square over the function's time scale
+  // (days to months): far below a millisecond.
+  constexpr Real kConverged = 1e-4;
+  const Real h = derivativeStepDays;
+  Real t = estimate;
+  for (int round = 0; round < 8; ++round) {
+    const Real before = f(t - h), at = f(t), after = f(t + h);
+    const Real slope = (after - before) / (2 * h);
+    const Real curvature = (after - 2 * at + before) / (h * h);
+    if (curvature == 0 || !std::isfinite(curvature)) break;
+    const Real step = -slope / curvature;
+    t += step;
+    if (!(std::fabs(t - estimate) <= halfBracket)) break;
+    if (std::fabs(step) < std::fmax(kConverged, toleranceDays)) return t;
+  }
+  return FindExtremum(f, estimate - halfBracket, estimate + halfBracket, toleranceDays, h);
+}
+
+}  // namespace qv

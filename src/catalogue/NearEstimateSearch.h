@@ -1,0 +1,28 @@
+#pragma once
+// Roots and extrema of smooth functions of time near a good estimate, in few evaluations.
+#include <optional>
+
+#include "catalogue/EventSearch.h"
+
+namespace qv {
+
+// The root of f near `estimate` by the secant method: the first step uses `rate` (a typical
+// df/dt, per day), later steps the last two values; stops when a step is below half the
+// tolerance, which after the method's superlinear steps leaves the root within far less than
+// it. Four to six evaluations where a bracketed search takes ten to twelve. When a step
+// leaves estimate +- halfBracket, the values fail to move, or twelve steps do not converge,
+// Brent's bracketed search on that interval decides (FindRoot), so an event is never lost
+// to a runaway step. Nothing when that interval holds no sign change either.
+std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate, Real halfBracket,
+                                 Real toleranceDays);
+
+// The extremum of f near `estimate` by Newton's method on the derivative, both derivatives
+// from the values at t - h, t, t + h: quadratic convergence, so two or three rounds (six to
+// nine evaluations) where the bracketed search on the difference quotient takes sixteen to
+// twenty. Returns once a step is below 1e-4 day (the next would move the result by far
+// less than toleranceDays); when a step leaves estimate +- halfBracket or the curvature
+// vanishes, FindExtremum on that interval decides.
+std::optional<Real> FindExtremumNear(const TimeFunction& f, Real estimate, Real halfBracket,
+                                     Real toleranceDays, Real derivativeStepDays);
+
+}  // namespace qv
