@@ -22,7 +22,11 @@ namespace {
 
 constexpr Real kTolerance = 1e-7;       // days
 constexpr Real kProxyTolerance = 1e-3;  // days: brackets only
-constexpr Real kDerivativeStep = 1e-3;  // days, for extremes of the true functions
+// Days, for the extremes of the true functions: the Newton steps stop where the central
+// difference of the values vanishes, which rounding in the series (about 1e-11 rad far from
+// J2000 in double) moves by 1e-11 / (h f'') and the curve's asymmetry by h^2 f''' / (6 f''):
+// at 0.01 day both stay near a second for the flattest extremes (Venus' elongations).
+constexpr Real kDerivativeStep = 0.01;
 constexpr Real kRateStep = 0.01;        // days, for the longitude rate
 
 struct TSynodicScan {
