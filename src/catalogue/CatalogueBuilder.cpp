@@ -133,7 +133,8 @@ std::vector<TPlannedJob> PlanJobs(const std::vector<std::string>& tables, int ye
       }
     } else if (table == "Table_08" || table == "Table_12") {
       // One computation gives both solar eclipse tables; each job counts the eclipses
-      // before its years itself, so catalogue numbers do not depend on the split.
+      // from the canon's number mark before its years itself, so catalogue numbers do
+      // not depend on the split.
       const bool canon = std::find(tables.begin(), tables.end(), "Table_08") != tables.end();
       const bool elements = std::find(tables.begin(), tables.end(), "Table_12") != tables.end();
       if (table == "Table_12" && canon) continue;

@@ -16,7 +16,7 @@ namespace qv {
 
 // Version of the builder's definitions, recorded in the metadata table; raise it
 // whenever a definition or a stored unit changes.
-inline constexpr const char* kCatalogueBuilderVersion = "1.0";
+inline constexpr const char* kCatalogueBuilderVersion = "1.1";
 
 struct TCatalogueBuildOptions {
   int FYearFrom = -2999;  // astronomical years, inclusive

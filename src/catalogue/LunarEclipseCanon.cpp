@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "catalogue/CanonNumbering.h"
 #include "catalogue/LunarEclipseSaros.h"
 #include "catalogue/LunarPhaseSearch.h"
 #include "catalogue/SolarEclipseSearch.h"
@@ -63,7 +64,9 @@ TLunarEclipseCanonPlan PlanLunarEclipseCanon(int yearFrom, int yearTo) {
   const long last = LunationNear(plan.FJDTo) + 1;
   plan.FSearchFrom = first - kSarosLunations;
   plan.FSearchTo = last + kSarosLunations + 1;
-  plan.FCountFrom = LunationNear(EpochToJD(kLunarCanonFirstYear)) - 2;
+  // Catalogue numbers count on from the canon's number mark before the searched lunations.
+  const TCanonNumbering numbering(LunarCanonNumberMarks(), plan.FSearchFrom);
+  plan.FCountFrom = std::min(plan.FSearchFrom, numbering.StartLunation());
   return plan;
 }
 
@@ -83,33 +86,42 @@ std::vector<TLunarEclipseCanonEntry> SearchLunarEclipseEntries(TEphemerisContext
   return entries;
 }
 
-long CountLunarEclipses(TEphemerisContext& ctx, long lunationFrom, long lunationTo,
-                        Real jdFrom) {
-  long count = 0;
+std::vector<long> LunarEclipseLunations(TEphemerisContext& ctx, long lunationFrom,
+                                        long lunationTo, Real jdFrom) {
+  std::vector<long> lunations;
   for (long k = lunationFrom; k < lunationTo; ++k) {
     // Only near jdFrom does the instant itself decide.
     if (std::fabs(MeeusFullMoon(k) - jdFrom) < 3) {
       const auto e = FindLunarEclipse(ctx, k);
-      if (e && e->FJD >= jdFrom) ++count;
+      if (e && e->FJD >= jdFrom) lunations.push_back(k);
     } else if (MeeusFullMoon(k) > jdFrom && LunarEclipseOccurs(ctx, k)) {
-      ++count;
+      lunations.push_back(k);
     }
   }
-  return count;
+  return lunations;
+}
+
+long CountLunarEclipses(TEphemerisContext& ctx, long lunationFrom, long lunationTo,
+                        Real jdFrom) {
+  return static_cast<long>(LunarEclipseLunations(ctx, lunationFrom, lunationTo, jdFrom).size());
 }
 
 std::vector<TLunarEclipseCanonEntry> NumberLunarEclipseCanon(
     TEphemerisContext& ctx, const std::vector<TLunarEclipseCanonEntry>& searched,
-    const TLunarEclipseCanonPlan& plan, long firstCatNo) {
+    const TLunarEclipseCanonPlan& plan, const std::vector<long>& before) {
   std::unordered_set<long> eclipseLunations;
   for (const auto& e : searched) eclipseLunations.insert(e.FEvent.FLunation);
+  TCanonNumbering numbering(LunarCanonNumberMarks(), plan.FSearchFrom);
+  for (long k : before) numbering.Next(k);
+  const Real canonStart = EpochToJD(kLunarCanonFirstYear);
   std::vector<TLunarEclipseCanonEntry> canon;
-  long catNo = firstCatNo;
   for (const auto& e : searched) {
+    if (e.FEvent.FJD < canonStart) continue;
+    const int catNo = numbering.Next(e.FEvent.FLunation);
     if (e.FEvent.FJD < plan.FJDFrom || e.FEvent.FJD >= plan.FJDTo) continue;
     TLunarEclipseCanonEntry entry = e;
     const long k = e.FEvent.FLunation;
-    entry.FCatNo = static_cast<int>(catNo++);
+    entry.FCatNo = catNo;
     entry.FSaros = LunarSarosNumber(k);
     // A series begins and ends with small penumbral eclipses.
     if (entry.FType == "N") {
@@ -128,15 +140,11 @@ std::vector<TLunarEclipseCanonEntry> LunarEclipseCanon(TEphemerisContext& ctx, i
                                                        int yearTo,
                                                        const TSolarEclipseKind& solarKind) {
   const TLunarEclipseCanonPlan plan = PlanLunarEclipseCanon(yearFrom, yearTo);
-  const long before = CountLunarEclipses(ctx, plan.FCountFrom, plan.FSearchFrom,
-                                         EpochToJD(kLunarCanonFirstYear));
+  const std::vector<long> before = LunarEclipseLunations(ctx, plan.FCountFrom, plan.FSearchFrom,
+                                                         EpochToJD(kLunarCanonFirstYear));
   const auto searched = SearchLunarEclipseEntries(ctx, plan.FSearchFrom, plan.FSearchTo,
                                                   solarKind);
-  // Eclipses of the margin before the range that are in the canon count too.
-  long inMargin = 0;
-  for (const auto& e : searched)
-    if (e.FEvent.FJD >= EpochToJD(kLunarCanonFirstYear) && e.FEvent.FJD < plan.FJDFrom) ++inMargin;
-  return NumberLunarEclipseCanon(ctx, searched, plan, 1 + before + inMargin);
+  return NumberLunarEclipseCanon(ctx, searched, plan, before);
 }
 
 std::vector<TCatalogueRecord> LunarEclipseCanonRecords(

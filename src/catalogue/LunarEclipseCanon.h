@@ -1,7 +1,7 @@
 #pragma once
 // The canon of lunar eclipses in the form of Espenak & Meeus, Five Millennium Canon of
-// Lunar Eclipses: -1999 to +3000 (NASA/TP-2009-214172): catalogue numbers from 1 in
-// date order from the year -1999, Saros series, type codes with the series suffixes
+// Lunar Eclipses: -1999 to +3000 (NASA/TP-2009-214172): that canon's catalogue numbers
+// (from 1 in date order from the year -1999; CanonNumbering.h), Saros series, type codes with the series suffixes
 // ("Nb" / "Ne": a penumbral eclipse with no eclipse one saros before / after it) and the
 // QSE code (the solar eclipses a fortnight before and after). Rows of catalogue tables
 // Table_09 (canon) and Table_14 (with the Moon's polynomials).
@@ -9,8 +9,8 @@
 // The work splits into independent searches over pieces of lunations (one engine
 // context each, in parallel) and a short sequential numbering over their results:
 //   plan = PlanLunarEclipseCanon(years); pieces of SearchLunarEclipseEntries over
-//   plan.FSearchFrom .. plan.FSearchTo; CountLunarEclipses over plan.FCountFrom ..
-//   plan.FSearchFrom for the first catalogue number; NumberLunarEclipseCanon; records.
+//   plan.FSearchFrom .. plan.FSearchTo; LunarEclipseLunations over plan.FCountFrom ..
+//   plan.FSearchFrom for the catalogue numbers; NumberLunarEclipseCanon; records.
 // LunarEclipseCanon does all of it on one context.
 #include <functional>
 #include <string>
@@ -48,7 +48,8 @@ struct TLunarEclipseCanonPlan {
   long FSearchFrom = 0;             // lunations searched in full: the range with one saros
   long FSearchTo = 0;               // before and after it (for the series suffixes)
   long FCountFrom = 0;              // lunations whose eclipses precede the range and
-                                    // count for the catalogue numbers: FCountFrom .. FSearchFrom
+                                    // count for the catalogue numbers: FCountFrom .. FSearchFrom,
+                                    // from the canon's number mark before the range
 };
 // Throws std::invalid_argument for years outside -1999..3000 or reversed.
 TLunarEclipseCanonPlan PlanLunarEclipseCanon(int yearFrom, int yearTo);
@@ -65,21 +66,25 @@ std::vector<TLunarEclipseCanonEntry> SearchLunarEclipseEntries(TEphemerisContext
                                                                long lunationFrom, long lunationTo,
                                                                const TSolarEclipseKind& solarKind);
 
-// Number of eclipses of lunations lunationFrom .. lunationTo - 1 whose instant is at or
-// after jdFrom (TD).
+// The lunations lunationFrom .. lunationTo - 1 that have an eclipse whose instant is at
+// or after jdFrom (TD), and their count.
+std::vector<long> LunarEclipseLunations(TEphemerisContext& ctx, long lunationFrom,
+                                        long lunationTo, Real jdFrom);
 long CountLunarEclipses(TEphemerisContext& ctx, long lunationFrom, long lunationTo,
                         Real jdFrom);
 
 // Keeps the entries of [plan.FJDFrom, plan.FJDTo) and numbers them: catalogue numbers
-// from firstCatNo in date order, Saros series, "b"/"e" suffixes from the neighbours one
-// saros away. `searched` holds every eclipse of plan.FSearchFrom .. plan.FSearchTo in
-// lunation order. A neighbour counts as a member of the series when the Moon reaches
+// of the canon (CanonNumbering.h; 0 for an eclipse it does not list), Saros series,
+// "b"/"e" suffixes from the neighbours one saros away. `before` holds the lunations of
+// the canon's eclipses of plan.FCountFrom .. plan.FSearchFrom (LunarEclipseLunations
+// from the canon's first year on), `searched` every eclipse of plan.FSearchFrom ..
+// plan.FSearchTo, both in lunation order. A neighbour counts as a member of the series when the Moon reaches
 // Chauvenet's penumbra there (ChauvenetPenumbraReached), as in the Saros listings of the
 // NASA canons: a near miss of Danjon's penumbra keeps its series open. ctx serves those
 // few neighbours that are no eclipse.
 std::vector<TLunarEclipseCanonEntry> NumberLunarEclipseCanon(
     TEphemerisContext& ctx, const std::vector<TLunarEclipseCanonEntry>& searched,
-    const TLunarEclipseCanonPlan& plan, long firstCatNo);
+    const TLunarEclipseCanonPlan& plan, const std::vector<long>& before);
 
 // The whole canon of yearFrom..yearTo on one context.
 std::vector<TLunarEclipseCanonEntry> LunarEclipseCanon(TEphemerisContext& ctx, int yearFrom,

@@ -19,7 +19,7 @@ constexpr double kCostPerLunation = 0.01;
 struct TSharedCanon {
   TLunarEclipseCanonPlan FPlan;
   std::vector<std::vector<TLunarEclipseCanonEntry>> FPieces;
-  long FBefore = 0;  // eclipses from -1999 up to the searched lunations
+  std::vector<long> FBefore;  // eclipses from the number mark up to the searched lunations
   std::size_t FDone = 0, FExpected = 0;
   bool FFailed = false;
   bool FNumbered = false;
@@ -74,11 +74,11 @@ std::vector<TLunarEclipseCanonJob> LunarEclipseCanonJobs(int yearFrom, int yearT
     jobs.push_back({firstTable, kCostPerLunation * 0.3 * (plan.FSearchFrom - plan.FCountFrom),
                     [shared](TEphemerisContext& ctx) {
                       shared->Step([&] {
-                        const long n = CountLunarEclipses(ctx, shared->FPlan.FCountFrom,
-                                                          shared->FPlan.FSearchFrom,
-                                                          EpochToJD(kLunarCanonFirstYear));
+                        auto lunations = LunarEclipseLunations(ctx, shared->FPlan.FCountFrom,
+                                                               shared->FPlan.FSearchFrom,
+                                                               EpochToJD(kLunarCanonFirstYear));
                         std::lock_guard<std::mutex> lock(shared->FMutex);
-                        shared->FBefore = n;
+                        shared->FBefore = std::move(lunations);
                       });
                       return std::vector<TCatalogueRecord>{};
                     }});
@@ -101,21 +101,15 @@ std::vector<TLunarEclipseCanonJob> LunarEclipseCanonJobs(int yearFrom, int yearT
   // Numbering: when every search is done.
   jobs.push_back({firstTable, 1, [shared, withCanon, solarKinds](TEphemerisContext& ctx) {
                     std::vector<TLunarEclipseCanonEntry> searched;
-                    long before = 0;
+                    std::vector<long> before;
                     {
                       std::unique_lock<std::mutex> lock(shared->FMutex);
                       shared->Wait(lock, [&] { return shared->FDone == shared->FExpected; });
                       for (auto& piece : shared->FPieces)
                         for (auto& e : piece) searched.push_back(std::move(e));
-                      before = shared->FBefore;
+                      before = std::move(shared->FBefore);
                     }
-                    const Real canonStart = EpochToJD(kLunarCanonFirstYear);
-                    long inMargin = 0;
-                    for (const auto& e : searched)
-                      if (e.FEvent.FJD >= canonStart && e.FEvent.FJD < shared->FPlan.FJDFrom)
-                        ++inMargin;
-                    auto canon = NumberLunarEclipseCanon(ctx, searched, shared->FPlan,
-                                                         1 + before + inMargin);
+                    auto canon = NumberLunarEclipseCanon(ctx, searched, shared->FPlan, before);
                     if (solarKinds) {
                       solarKinds->WaitUntilComplete();
                       const TSolarEclipseKind kind = [&solarKinds](TEphemerisContext& c,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/CanonNumbering.h"
 #include "catalogue/LunarPhaseSearch.h"
 #include "catalogue/SarosSeries.h"
 #include "time/Calendars.h"
@@ -40,35 +41,28 @@ std::vector<TSolarCanonEntry> SolarEclipseCanon(TEphemerisContext& ctx, int year
 
   // Lunations whose new moon may fall in a range: the mean new moon is within a day of
   // the true one, and an eclipse within hours of it.
-  const long kCanonFirst = LunationNear(canonStart) - 1;
   const long kFrom = LunationNear(jdFrom) - 1;
   const long kTo = LunationNear(jdTo) + 1;
 
-  // Catalogue number: the eclipses of the canon before this range.
-  int counted = 0;
-  for (long k = kCanonFirst; k < kFrom; ++k) {
-    if (k <= kCanonFirst + 1) {
-      const auto e = ComputeSolarEclipse(ctx, k);
-      if (e && e->FJDE >= canonStart) ++counted;
-    } else if (SolarEclipseOccurs(ctx, k)) {
-      ++counted;
-    }
-  }
+  // Catalogue numbers count on from the canon's mark before the range (its first
+  // eclipse at the latest, which is after canonStart): the eclipses from there on pass
+  // through the numbering before the range's own.
+  TCanonNumbering numbering(SolarCanonNumberMarks(), kFrom);
+  for (long k = numbering.StartLunation(); k < kFrom; ++k)
+    if (SolarEclipseOccurs(ctx, k)) numbering.Next(k);
 
   TSarosSeriesIndex saros(kSolarSarosAnchor,
                           [&ctx](long k) { return SolarEclipseOccurs(ctx, k); });
   for (long k = kFrom; k <= kTo; ++k) {
     const auto e = ComputeSolarEclipse(ctx, k);
     if (!e || e->FJDE < canonStart) continue;
-    if (e->FJDE < jdFrom) {
-      ++counted;
-      continue;
-    }
+    const int catNo = numbering.Next(k);
+    if (e->FJDE < jdFrom) continue;
     if (e->FJDE >= jdTo) break;
     const TSarosPosition position = saros.Locate(k);
     TSolarCanonEntry entry;
     entry.FEclipse = *e;
-    entry.FCatNo = ++counted;
+    entry.FCatNo = catNo;
     entry.FSaros = position.FSeries;
     entry.FType = SolarEclipseTypeCode(e->FGreatest.FKind, e->FGreatest.FPathSuffix,
                                        position.FMiddle, position.FFirst, position.FLast);

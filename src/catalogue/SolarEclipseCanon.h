@@ -11,8 +11,8 @@
 
 namespace qv {
 
-// Years of the canon (astronomical, inclusive); catalogue numbers count from 1 at the
-// first eclipse of kSolarCanonFirstYear.
+// Years of the canon (astronomical, inclusive). Catalogue numbers are those of NASA's
+// canon, from 1 at the first eclipse of kSolarCanonFirstYear (CanonNumbering.h).
 inline constexpr int kSolarCanonFirstYear = -1999;
 inline constexpr int kSolarCanonLastYear = 3000;
 
@@ -28,8 +28,10 @@ struct TSolarCanonEntry {
 
 // The canon's eclipses whose greatest eclipse falls in the years yearFrom..yearTo
 // (clamped to -1999..3000), in date order. Catalogue numbers and Saros suffixes do not
-// depend on the years asked for: the eclipses before yearFrom are counted, and every
-// series is followed to its ends, beyond the canon's years where it crosses them.
+// depend on the years asked for: the eclipses between the canon's number mark before
+// yearFrom and yearFrom are counted, and every series is followed to its ends, beyond
+// the canon's years where it crosses them. An eclipse the canon does not list has
+// catalogue number 0.
 std::vector<TSolarCanonEntry> SolarEclipseCanon(TEphemerisContext& ctx, int yearFrom,
                                                 int yearTo);
 

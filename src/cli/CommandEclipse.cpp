@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/CanonNumbering.h"
 #include "catalogue/SolarEclipseCanon.h"
 #include "catalogue/SolarEclipseRecords.h"
 #include "cli/ArgParser.h"
@@ -31,7 +32,9 @@ const char* const kHelp =
     "Besselian elements and, with --observer, the local circumstances there.\n"
     "\n"
     "Options:\n"
-    "  --catalogue-number N  number in the canon, counted from 1 in -1999\n"
+    "  --catalogue-number N  the eclipse's number in NASA's Five Millennium Canon\n"
+    "                        (Espenak & Meeus), 1 to 11898 from -1999 on; an eclipse\n"
+    "                        the canon does not list has none\n"
     "  --date DATE           the eclipse within 20 days of DATE ([-]Y-M-D, astronomical\n"
     "                        year, Julian calendar before 1582 October 15)\n"
     "  --observer LAT,LON    geodetic latitude (north positive) and longitude (east\n"
@@ -105,14 +108,19 @@ std::vector<TSolarCanonEntry> Canon(TEphemerisContext& ctx, double yearFrom, dou
 
 TSolarCanonEntry ByCatalogueNumber(TEphemerisContext& ctx, long number) {
   if (number < 1) throw CliError("--catalogue-number: must be 1 or more");
+  const std::string none = "no solar eclipse with catalogue number " + std::to_string(number);
   // The canon holds about 11,900 eclipses; far beyond, the search year would not fit.
-  if (number > 2 * 11898) throw CliError("no solar eclipse with catalogue number " + std::to_string(number));
+  if (number > 2 * 11898) throw CliError(none);
+  for (const TCanonNumberMark& m : SolarCanonNumberMarks())
+    if (m.FNumber == number && !SolarEclipseOccurs(ctx, m.FLunation))
+      throw CliError(none + ": the canon's eclipse of that number (lunation " +
+                     std::to_string(m.FLunation) + ") is a marginal partial eclipse that this program's ephemeris does not find");
   const double year = kSolarCanonFirstYear + (static_cast<double>(number) - 1) / kEclipsesPerYear;
   for (double margin : {4.0, 40.0}) {
     for (const TSolarCanonEntry& e : Canon(ctx, year - margin, year + margin))
       if (e.FCatNo == number) return e;
   }
-  throw CliError("no solar eclipse with catalogue number " + std::to_string(number));
+  throw CliError(none);
 }
 
 TSolarCanonEntry ByDate(TEphemerisContext& ctx, const std::string& text) {
@@ -147,7 +155,9 @@ void ParseObserver(const std::string& text, double& latitude, double& longitudeE
 void PrintCanon(const TSolarCanonEntry& entry, std::ostream& out) {
   const TSolarEclipse& e = entry.FEclipse;
   const TSolarEclipseGreatest& g = e.FGreatest;
-  out << "catalogue_number: " << entry.FCatNo << "\n"
+  out << "catalogue_number: "
+      << (entry.FCatNo ? std::to_string(entry.FCatNo) : std::string("none (not in NASA's canon)"))
+      << "\n"
       << "greatest_eclipse_td: " << DateTimeText(e.FJDE) << "\n"
       << "jd_td: " << Fixed(e.FJDE, 6) << "\n"
       << "delta_t_seconds: " << std::llround(e.FDeltaT) << "\n"

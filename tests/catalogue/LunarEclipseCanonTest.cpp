@@ -82,8 +82,8 @@ double SecondsOfDayDifference(Real jd, double nasaSecondOfDay) {
   return d;
 }
 
-// One canon of 1900..2100 for the accuracy tests (about 2 s), numbered from the NASA
-// catalogue number of its first eclipse so that the numbering in between is compared.
+// One canon of 1900..2100 for the accuracy tests (about 2 s), numbered as the catalogue
+// numbers it (from the canon's number mark of 1801).
 class LunarCanonAccuracy : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -93,9 +93,10 @@ class LunarCanonAccuracy : public ::testing::Test {
     const TLunarEclipseCanonPlan plan = PlanLunarEclipseCanon(1900, 2100);
     const auto searched = SearchLunarEclipseEntries(ctx, plan.FSearchFrom, plan.FSearchTo,
                                                     ComputedSolarEclipseKind);
-    const long firstCatNo = 9420;  // NASA: 1900 June 13, the first eclipse of 1900
+    const std::vector<long> before = LunarEclipseLunations(ctx, plan.FCountFrom, plan.FSearchFrom,
+                                                           EpochToJD(kLunarCanonFirstYear));
     FCanon = new std::vector<TLunarEclipseCanonEntry>(
-        NumberLunarEclipseCanon(ctx, searched, plan, firstCatNo));
+        NumberLunarEclipseCanon(ctx, searched, plan, before));
   }
   static void TearDownTestSuite() {
     delete FNasa;

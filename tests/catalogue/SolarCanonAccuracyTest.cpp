@@ -135,9 +135,8 @@ TEST(SolarCanonAccuracy, AgainstNasaCanon1900To2100) {
   EXPECT_EQ(extra, 0);
   EXPECT_GE(typeEqual, compared - 2);  // the 1986 Oct 3 hybrid (magnitude 1.0000) is marginal
   EXPECT_EQ(sarosEqual, compared);
-  // Catalogue numbers run in step with the canon's (one constant offset over the range;
-  // see SolarCanonCatalogueNumbers for its size).
-  EXPECT_EQ(catNoOffsets.size(), 1u);
+  // Catalogue numbers are the canon's.
+  EXPECT_EQ(catNoOffsets, (std::map<int, int>{{0, compared}}));
   EXPECT_LT(time.Quantile(0.5), 1.5);
   EXPECT_LT(time.Quantile(1.0), 8.0);
   EXPECT_LT(gamma.Quantile(0.5), 0.0005);

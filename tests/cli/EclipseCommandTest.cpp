@@ -49,6 +49,24 @@ TEST(EclipseCommand, ByCatalogueNumberSameEclipse) {
   EXPECT_TRUE(Has(byNumber.out, "local_eclipse: none\n")) << byNumber.out;
 }
 
+// Catalogue numbers are those of NASA's canon: 9546 is the eclipse of 2017 August 21
+// there; the partial eclipse of -1661 September 21 is not in that canon and has none;
+// the canon's number 1174 belongs to a partial eclipse this ephemeris does not find.
+TEST(EclipseCommand, NasaCatalogueNumbers) {
+  const CommandRun byNumber = Eclipse({"--catalogue-number", "9546"});
+  ASSERT_EQ(byNumber.code, 0) << byNumber.err;
+  EXPECT_TRUE(Has(byNumber.out, "catalogue_number: 9546\ngreatest_eclipse_td: 2017-08-21 18:")) << byNumber.out;
+  const CommandRun unlisted = Eclipse({"--date", "-1661-09-21"});
+  ASSERT_EQ(unlisted.code, 0) << unlisted.err;
+  EXPECT_TRUE(Has(unlisted.out, "catalogue_number: none (not in NASA's canon)\n")) << unlisted.out;
+  EXPECT_TRUE(Has(unlisted.out, "greatest_eclipse_td: -1661-09-21 ")) << unlisted.out;
+  const CommandRun unfound = Eclipse({"--catalogue-number", "1174"});
+  EXPECT_EQ(unfound.code, 1);
+  EXPECT_TRUE(Has(unfound.err, "no solar eclipse with catalogue number 1174: the canon's eclipse of "
+                               "that number (lunation -43434) is a marginal partial eclipse"))
+      << unfound.err;
+}
+
 TEST(EclipseCommand, InputErrors) {
   struct Case {
     std::vector<std::string> args;
