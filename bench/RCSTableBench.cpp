@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tables/CatalogueQuery.h"
-#include "tables/CatalogueSchema.h"
+#include "schema/CatalogueSchema.h"
 #include "tables/EngineHost.h"
 #include "tables/RCSTableGenerator.h"
 #include "tables/TableEngine.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tables/CatalogueQuery.h"
-#include "tables/CatalogueSchema.h"
+#include "schema/CatalogueSchema.h"
 #include "tables/StandardGenerators.h"
 #include "tables/TableEngine.h"
 #include "time/Calendars.h"

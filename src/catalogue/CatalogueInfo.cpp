@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/CatalogueWriter.h"
-#include "tables/CatalogueSchema.h"
+#include "schema/CatalogueSchema.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "tables/CatalogueSchema.h"
+#include "schema/CatalogueSchema.h"
 
 namespace qv {
 
@@ -15,7 +15,7 @@ using TCatalogueValue = std::variant<std::int64_t, double, std::string>;
 
 class TCatalogueRecord {
  public:
-  // A record of the named table (schema of tables/CatalogueSchema.h); throws
+  // A record of the named table (schema of schema/CatalogueSchema.h); throws
   // std::invalid_argument for an unknown table.
   explicit TCatalogueRecord(const std::string& tableName);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Writes a new catalogue database file: the schema of tables/CatalogueSchema.h, the
+// Writes a new catalogue database file: the schema of schema/CatalogueSchema.h, the
 // rows, and the metadata table, all in one transaction. Values are always bound as
 // parameters, never written into the SQL text.
 #include <filesystem>

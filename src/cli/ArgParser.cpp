@@ -69,6 +69,10 @@ long ArgParser::IntegerOr(const std::string& name, long fallback) const {
   return v ? ParseInteger(*v, "--" + name) : fallback;
 }
 
+void ArgParser::RejectPositional() const {
+  if (!positional_.empty()) throw CliUsageError("unexpected argument '" + positional_.front() + "'");
+}
+
 double ArgParser::ParseNumber(const std::string& text, const std::string& what) {
   const char* begin = text.c_str();
   char* end = nullptr;

@@ -37,6 +37,9 @@ public:
   double NumberOr(const std::string& name, double fallback) const;
   long IntegerOr(const std::string& name, long fallback) const;
   const std::vector<std::string>& Positional() const { return positional_; }
+  // For the commands that take options only: CliUsageError "unexpected argument '<first>'"
+  // when a positional argument was given.
+  void RejectPositional() const;
 
   // Strict number parsing with a message naming the option.
   static double ParseNumber(const std::string& text, const std::string& what);

@@ -1,16 +1,12 @@
 #include "cli/BodyOption.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "cli/ArgParser.h"
+#include "cli/ChoiceOption.h"
 #include "ephemeris/BodyCodes.h"
 
 namespace qv::cli {
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::uint8_t ParseBodyOption(const std::string& text, std::initializer_list<int> named) {
   for (int code : named)
@@ -24,6 +20,15 @@ std::uint8_t ParseBodyOption(const std::string& text, std::initializer_list<int>
   }
   if (code < 0 || code > 255) throw CliError("--body: unknown body '" + text + "'");
   return static_cast<std::uint8_t>(code);
+}
+
+std::uint8_t ParseAllowedBodyOption(const std::string& text, std::initializer_list<int> allowed) {
+  const std::uint8_t body = ParseBodyOption(text, allowed);
+  if (std::find(allowed.begin(), allowed.end(), body) == allowed.end()) {
+    const std::string name = BodyName(body);
+    throw CliError("Body not allowed here (" + (name.empty() ? text : name) + ").");
+  }
+  return body;
 }
 
 }  // namespace qv::cli

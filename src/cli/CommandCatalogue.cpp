@@ -15,6 +15,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
+#include "cli/ProgressBar.h"
 
 namespace qv::cli {
 namespace {
@@ -94,32 +95,6 @@ int ParseYear(const ArgParser& p, const std::string& name, int fallback) {
     throw CliError("--" + name + " must be -2999..3000 (" + std::to_string(year) + ")");
   return static_cast<int>(year);
 }
-
-// "[#########...........]  45%  12 s" redrawn in place.
-class TProgressBar {
- public:
-  explicit TProgressBar(std::ostream& err) : FErr(err), FStart(std::chrono::steady_clock::now()) {}
-  void Draw(double done, double total) {
-    const int percent = total > 0 ? static_cast<int>(100.0 * done / total) : 100;
-    if (percent == FLastPercent) return;
-    FLastPercent = percent;
-    const int width = 40, filled = percent * width / 100;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - FStart).count();
-    char tail[48];
-    std::snprintf(tail, sizeof tail, "] %3d%%  %.0f s", percent, seconds);
-    FErr << "\r[" << std::string(filled, '#') << std::string(width - filled, '.') << tail
-         << std::flush;
-  }
-  void Finish() {
-    if (FLastPercent >= 0) FErr << "\n";
-  }
-
- private:
-  std::ostream& FErr;
-  std::chrono::steady_clock::time_point FStart;
-  int FLastPercent = -1;
-};
 
 int RunBuild(const ArgParser& p, std::ostream& out, std::ostream& err) {
   (void)out;

@@ -101,7 +101,7 @@ int RunConvert(const Args& args, std::ostream& out, std::ostream& /*err*/) {
     out << kConvertHelp;
     return 0;
   }
-  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
+  p.RejectPositional();
 
   const int inputs = static_cast<int>(p.Has("jd")) + static_cast<int>(p.Has("date")) +
                      static_cast<int>(p.Has("year")) + static_cast<int>(p.Has("now"));

@@ -1,8 +1,6 @@
 // quorvane-cli default (also the program without arguments): the program's default
 // table, the equinoxes and solstices of 1900 to 2000 in TD, as the engine calculates
 // it at start. A missing catalogue is built first.
-#include <chrono>
-#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <ostream>
@@ -12,6 +10,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
+#include "cli/ProgressBar.h"
 #include "cli/TableSession.h"
 #include "time/Calendars.h"
 
@@ -42,27 +41,16 @@ void BuildMissingCatalogue(const TDefaultTableOptions& options, std::ostream& er
   build.FTables = options.BuildTables;
   build.FOutput = options.Catalogue;
   build.FProgramFolder = ProgramDataFolder();
-  int lastPercent = -1;
-  if (options.ShowProgress) {
-    build.FProgress = [&err, &lastPercent](double done, double total) {
-      const int percent = total > 0 ? static_cast<int>(100 * done / total) : 100;
-      if (percent == lastPercent) return;
-      lastPercent = percent;
-      const int filled = percent * 40 / 100;
-      char tail[16];
-      std::snprintf(tail, sizeof tail, "] %3d%%", percent);
-      err << "\r[" << std::string(static_cast<size_t>(filled), '#')
-          << std::string(static_cast<size_t>(40 - filled), '.') << tail << std::flush;
-    };
-  }
+  TProgressBar bar(err);
+  if (options.ShowProgress) build.FProgress = [&bar](double done, double total) { bar.Draw(done, total); };
   try {
     BuildCatalogue(build);
   } catch (const std::exception& e) {
-    if (lastPercent >= 0) err << "\n";
+    bar.Finish();
     throw CliError(std::string("the catalogue could not be built: ") + e.what() +
                    " (try 'quorvane-cli catalogue build')");
   }
-  if (lastPercent >= 0) err << "\n";
+  bar.Finish();
 }
 
 }  // namespace
@@ -89,7 +77,7 @@ int RunDefault(const Args& args, std::ostream& out, std::ostream& err) {
       out << kHelp;
       return 0;
     }
-    if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
+    p.RejectPositional();
     TDefaultTableOptions options;
     options.Catalogue = DefaultCatalogueFile();
     options.ShowProgress = &err == &std::cerr && isatty(STDERR_FILENO);

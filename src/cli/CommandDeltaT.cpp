@@ -1,7 +1,6 @@
 // quorvane-cli deltat: Delta T (TD - UT) for decimal years or Julian days, from the
 // program's Delta T model set up as at start: built-in table (or "deltaT.dat"), the
 // default table file "JPL HORIZONS" of the program's DeltaT folder, the parabolas.
-#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
+#include "cli/OutputText.h"
 #include "time/Calendars.h"
 #include "time/DeltaT.h"
 #include "time/DeltaTModel.h"
@@ -47,12 +47,6 @@ constexpr const char* kHelp =
 
 constexpr const char* kDefaultTableFile = "JPL HORIZONS";
 
-std::string Fixed(Extended value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
-  return buffer;
-}
-
 // The table file of --file: a bare name lives in the DeltaT folder; a name cannot step
 // out of it ("." and ".." are refused), a text with '/' is the user's own path.
 std::filesystem::path TableFilePath(const std::string& nameOrPath, const std::filesystem::path& folder) {
@@ -61,14 +55,6 @@ std::filesystem::path TableFilePath(const std::string& nameOrPath, const std::fi
     throw CliError("--file: not a table file name: '" + nameOrPath + "'");
   }
   return folder / nameOrPath;
-}
-
-// Table load errors carry CR LF line breaks (the message box form); one line each here.
-std::string OneLinePerBreak(std::string text) {
-  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-    text.replace(at, 2, "\n");
-  }
-  return text;
 }
 
 const char* SourceText(TDeltaTSource source) {
@@ -85,12 +71,12 @@ std::vector<Extended> InstantsFromOptions(const ArgParser& args) {
   std::vector<Extended> jds;
   for (const auto& text : args.Values("year")) {
     const double year = ArgParser::ParseNumber(text, "--year");
-    if (!(year >= -2999.0 && year <= 3000.0)) throw CliError("Epoch out of range (" + Fixed(year, 2) + ").");
+    if (!(year >= -2999.0 && year <= 3000.0)) throw CliError("Epoch out of range (" + FixedText(year, 2) + ").");
     jds.push_back(EpochToJD(year));
   }
   for (const auto& text : args.Values("jd")) {
     const double jd = ArgParser::ParseNumber(text, "--jd");
-    if (!(jd >= MinJD && jd <= MaxJD)) throw CliError("Julian date out of range (" + Fixed(jd, 2) + ").");
+    if (!(jd >= MinJD && jd <= MaxJD)) throw CliError("Julian date out of range (" + FixedText(jd, 2) + ").");
     jds.push_back(jd);
   }
   if (jds.empty()) throw CliError("give at least one --year or --jd (see --help)");
@@ -101,7 +87,8 @@ void LoadTable(TDeltaTModel& model, const std::filesystem::path& file) {
   try {
     model.LoadDeltaTTable(file.string());
   } catch (const EDeltaTTableError& e) {
-    throw CliError(OneLinePerBreak(e.what()));
+    // Table load errors carry CR LF line breaks (the message box form).
+    throw CliError(LfLineBreaks(e.what()));
   }
 }
 
@@ -139,7 +126,7 @@ int RunDeltaT(const Args& argv, std::ostream& out, std::ostream& /*err*/) {
     out << kHelp;
     return 0;
   }
-  if (!args.Positional().empty()) throw CliUsageError("unexpected argument '" + args.Positional().front() + "'");
+  args.RejectPositional();
   const std::vector<Extended> jds = InstantsFromOptions(args);
 
   const std::filesystem::path dataFolder = ProgramDataFolder();
@@ -156,10 +143,10 @@ int RunDeltaT(const Args& argv, std::ostream& out, std::ostream& /*err*/) {
   for (const Extended jd : jds) {
     const Extended days = model.ComputeDeltaT(jd);
     out << "\n"
-        << "year: " << Fixed(JDToEpoch(jd), 4) << "\n"
-        << "jd: " << Fixed(jd, 5) << "\n"
-        << "delta_t_seconds: " << Fixed(days * 86400.0L, 2) << "\n"
-        << "delta_t_days: " << Fixed(days, 9) << "\n"
+        << "year: " << FixedText(JDToEpoch(jd), 4) << "\n"
+        << "jd: " << FixedText(jd, 5) << "\n"
+        << "delta_t_seconds: " << FixedText(days * 86400.0L, 2) << "\n"
+        << "delta_t_days: " << FixedText(days, 9) << "\n"
         << "source: " << SourceText(model.GetSource(jd)) << "\n";
   }
   return 0;

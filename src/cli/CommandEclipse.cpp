@@ -1,9 +1,8 @@
 // quorvane-cli eclipse: one solar eclipse of the canon (-1999..3000) by catalogue
 // number or date, computed on the fly with the engine: the canon row, the Besselian
 // elements, and the local circumstances for an observer from those elements.
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +12,8 @@
 #include "catalogue/SolarEclipseRecords.h"
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/ObserverOption.h"
+#include "cli/OutputText.h"
 #include "eclipses/BesselSE.h"
 #include "eclipses/CatalogueFieldReader.h"
 #include "time/Calendars.h"
@@ -23,9 +24,10 @@ namespace qv::cli {
 
 namespace {
 
-const char* const kHelp =
+std::string HelpText() {
+  return std::string(
     "Usage: quorvane-cli eclipse (--catalogue-number N | --date DATE)\n"
-    "                            [--observer LAT,LON]\n"
+    "                            [--observer LAT,LON[,HEIGHT]]\n"
     "\n"
     "One solar eclipse of the canon -1999..3000 (as catalogue tables Table_08 and\n"
     "Table_12 hold it), computed with the program's ephemeris: the canon row, the\n"
@@ -36,12 +38,14 @@ const char* const kHelp =
     "                        (Espenak & Meeus), 1 to 11898 from -1999 on; an eclipse\n"
     "                        the canon does not list has none\n"
     "  --date DATE           the eclipse within 20 days of DATE ([-]Y-M-D, astronomical\n"
-    "                        year, Julian calendar before 1582 October 15)\n"
-    "  --observer LAT,LON    geodetic latitude (north positive) and longitude (east\n"
-    "                        positive), degrees\n"
+    "                        year, Julian calendar before 1582 October 15)\n") +
+    ObserverHelp(24, "0; the circumstances from the elements are those at sea level, so HEIGHT does not enter") +
     "\n"
     "Instants of the canon and elements are TD; local contacts are UT (the program's\n"
-    "Delta T model); altitudes are geometric.\n";
+    "Delta T model); altitudes are geometric. Exit code 1 on an input error, 2 on a\n"
+    "usage error such as an --observer value that does not read or lies outside its\n"
+    "ranges.\n";
+}
 
 constexpr double kEclipsesPerYear = 11898.0 / 5000.0;
 constexpr Extended kDateWindowDays = 20;
@@ -73,31 +77,18 @@ class TRecordReader : public TCatalogueFieldReader {
   const TCatalogueRecord& FRecord;
 };
 
-// "YYYY-MM-DD hh:mm:ss" (astronomical year) of a Julian day.
-std::string DateTimeText(Extended jd) {
-  const TCalendarDate d = JDToCalendarDate(RoundToSecond(jd), 0);
-  const int year = HistoricalToAstronomicalYear(d.Year);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s%04d-%02d-%02d %02d:%02d:%02d", year < 0 ? "-" : "",
-                std::abs(year), d.Month, d.Day, d.Hour, d.Minute, d.Second);
-  return buffer;
-}
-
-std::string Fixed(Extended v, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(v));
-  return buffer;
-}
+// "YYYY-MM-DD hh:mm:ss" (astronomical year) of a Julian day, to the nearest second.
+std::string RoundedDateTimeText(Extended jd) { return DateTimeText(RoundToSecond(jd)); }
 
 std::string Angle(Extended rad, char positive, char negative) {
   const Extended deg = RadToDeg(rad);
-  return Fixed(std::fabs(deg), 1) + (deg >= 0 ? positive : negative);
+  return FixedText(std::fabs(deg), 1) + (deg >= 0 ? positive : negative);
 }
 
 template <std::size_t N>
 std::string Coefficients(const Real (&c)[N], int decimals) {
   std::string text;
-  for (std::size_t i = 0; i < N; ++i) text += (i ? " " : "") + Fixed(c[i], decimals);
+  for (std::size_t i = 0; i < N; ++i) text += (i ? " " : "") + FixedText(c[i], decimals);
   return text;
 }
 
@@ -142,30 +133,20 @@ TSolarCanonEntry ByDate(TEphemerisContext& ctx, const std::string& text) {
   return *best;
 }
 
-void ParseObserver(const std::string& text, double& latitude, double& longitudeEast) {
-  const auto comma = text.find(',');
-  if (comma == std::string::npos) throw CliError("--observer: LAT,LON expected (" + text + ")");
-  latitude = ArgParser::ParseNumber(text.substr(0, comma), "--observer latitude");
-  longitudeEast = ArgParser::ParseNumber(text.substr(comma + 1), "--observer longitude");
-  if (!(latitude >= -90 && latitude <= 90)) throw CliError("--observer: latitude outside -90..90");
-  if (!(longitudeEast >= -180 && longitudeEast <= 360))
-    throw CliError("--observer: longitude outside -180..360");
-}
-
 void PrintCanon(const TSolarCanonEntry& entry, std::ostream& out) {
   const TSolarEclipse& e = entry.FEclipse;
   const TSolarEclipseGreatest& g = e.FGreatest;
   out << "catalogue_number: "
       << (entry.FCatNo ? std::to_string(entry.FCatNo) : std::string("none (not in NASA's canon)"))
       << "\n"
-      << "greatest_eclipse_td: " << DateTimeText(e.FJDE) << "\n"
-      << "jd_td: " << Fixed(e.FJDE, 6) << "\n"
+      << "greatest_eclipse_td: " << RoundedDateTimeText(e.FJDE) << "\n"
+      << "jd_td: " << FixedText(e.FJDE, 6) << "\n"
       << "delta_t_seconds: " << std::llround(e.FDeltaT) << "\n"
       << "lunation: " << e.FLunation << "\n"
       << "saros: " << entry.FSaros << "\n"
       << "type: " << entry.FType << "\n"
-      << "gamma: " << Fixed(g.FGamma, 4) << "\n"
-      << "magnitude: " << Fixed(g.FMagnitude, 4) << "\n"
+      << "gamma: " << FixedText(g.FGamma, 4) << "\n"
+      << "magnitude: " << FixedText(g.FMagnitude, 4) << "\n"
       << "greatest_eclipse_at: " << Angle(g.FLatitude, 'N', 'S') << " "
       << Angle(g.FLongitude, 'W', 'E') << "\n"
       << "sun_altitude: " << std::llround(RadToDeg(g.FSunAltitude)) << "\n"
@@ -175,19 +156,20 @@ void PrintCanon(const TSolarCanonEntry& entry, std::ostream& out) {
 }
 
 void PrintElements(const TBesselianFit& f, std::ostream& out) {
-  out << "elements_t0_td: " << DateTimeText(f.FJD0) << " (T0 = " << f.FT0 << " h)\n"
+  out << "elements_t0_td: " << RoundedDateTimeText(f.FJD0) << " (T0 = " << f.FT0 << " h)\n"
       << "x: " << Coefficients(f.FX, 7) << "\n"
       << "y: " << Coefficients(f.FY, 7) << "\n"
       << "d: " << Coefficients(f.FD, 7) << "\n"
       << "mu: " << Coefficients(f.FMu, 5) << "\n"
       << "l1: " << Coefficients(f.FL1, 7) << "\n"
       << "l2: " << Coefficients(f.FL2, 7) << "\n"
-      << "tan_f1: " << Fixed(f.FTanF1, 7) << "\n"
-      << "tan_f2: " << Fixed(f.FTanF2, 7) << "\n";
+      << "tan_f1: " << FixedText(f.FTanF1, 7) << "\n"
+      << "tan_f2: " << FixedText(f.FTanF2, 7) << "\n";
 }
 
-void PrintLocal(const TSolarCanonEntry& entry, double latitude, double longitudeEast,
-                std::ostream& out) {
+void PrintLocal(const TSolarCanonEntry& entry, const TObserverPlace& place, std::ostream& out) {
+  const double latitude = place.LatitudeDeg;
+  const double longitudeEast = place.LongitudeEastDeg;
   const TCatalogueRecord record = SolarElementsRecord(entry);
   TBesselianElements elements;
   elements.ReadFromDataSet(TRecordReader(record));
@@ -195,17 +177,17 @@ void PrintLocal(const TSolarCanonEntry& entry, double latitude, double longitude
   lc.Latitude = latitude;
   lc.Longitude = -longitudeEast;  // west positive
   const bool converged = elements.LocalCircumstances(lc);
-  out << "observer: " << Fixed(latitude, 4) << "," << Fixed(longitudeEast, 4) << "\n";
+  out << "observer: " << FixedText(latitude, 4) << "," << FixedText(longitudeEast, 4) << "\n";
   if (lc.EclipseType == 'N') {
     out << "local_eclipse: none\n";
     return;
   }
   const char* kind = lc.EclipseType == 'T' ? "total" : lc.EclipseType == 'A' ? "annular" : "partial";
   out << "local_eclipse: " << kind << (converged ? "" : " (contacts not converged)") << "\n"
-      << "local_magnitude: " << Fixed(lc.Magnitude, 4) << "\n";
+      << "local_magnitude: " << FixedText(lc.Magnitude, 4) << "\n";
   auto contact = [&out](const char* name, Extended jd, Extended alt) {
     if (jd <= 1) return;
-    out << name << "_ut: " << DateTimeText(jd) << "  sun_altitude: " << Fixed(alt, 1) << "\n";
+    out << name << "_ut: " << RoundedDateTimeText(jd) << "  sun_altitude: " << FixedText(alt, 1) << "\n";
   };
   contact("first_contact", lc.JD0, lc.SA0);
   contact("second_contact", lc.JD1, lc.SA1);
@@ -219,14 +201,13 @@ void PrintLocal(const TSolarCanonEntry& entry, double latitude, double longitude
 int RunEclipse(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const ArgParser p(args, {"catalogue-number", "date", "observer"}, {"help"});
   if (p.Has("help")) {
-    out << kHelp;
+    out << HelpText();
     return 0;
   }
-  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
+  p.RejectPositional();
   if (p.Has("catalogue-number") == p.Has("date"))
     throw CliError("give either --catalogue-number or --date");
-  double latitude = 0, longitudeEast = 0;
-  if (p.Has("observer")) ParseObserver(*p.Value("observer"), latitude, longitudeEast);
+  const std::optional<TObserverPlace> place = ObserverPlaceOption(p);
 
   TEphemerisContext ctx;
   const TSolarCanonEntry entry =
@@ -235,7 +216,7 @@ int RunEclipse(const Args& args, std::ostream& out, std::ostream& /*err*/) {
                                                                      "--catalogue-number"));
   PrintCanon(entry, out);
   PrintElements(entry.FEclipse.FElements, out);
-  if (p.Has("observer")) PrintLocal(entry, latitude, longitudeEast, out);
+  if (place) PrintLocal(entry, *place, out);
   return 0;
 }
 

@@ -46,7 +46,7 @@ int RunHandover(const Args& args, std::ostream& out, std::ostream& err) {
     out << kHelp;
     return 0;
   }
-  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
+  p.RejectPositional();
   for (const char* required : {"document", "row", "out"})
     if (!p.Has(required)) throw CliError(std::string("--") + required + " is required (see --help)");
   const long row = ArgParser::ParseInteger(*p.Value("row"), "--row");

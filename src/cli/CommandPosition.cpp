@@ -1,17 +1,19 @@
 // quorvane-cli position: geocentric apparent place of a body, heliocentric place of a
 // planet, magnitude, and with an observer the topocentric place and azimuth/altitude.
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/ArgParser.h"
+#include "cli/BodyOption.h"
+#include "cli/ChoiceOption.h"
 #include "cli/Commands.h"
+#include "cli/ObserverOption.h"
+#include "cli/OutputText.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/Moon.h"
@@ -28,7 +30,8 @@
 namespace qv::cli {
 namespace {
 
-constexpr const char* kHelp =
+std::string HelpText() {
+  return std::string(
     "Usage: quorvane-cli position --body NAME|CODE --jd JD [--jd JD ...] [options]\n"
     "       quorvane-cli position --body NAME|CODE --from JD --to JD --step DAYS [options]\n"
     "\n"
@@ -46,47 +49,23 @@ constexpr const char* kHelp =
     "  --equinox date|j2000 equator and equinox of date (with nutation, default) or\n"
     "                       mean J2000.0\n"
     "  --frame equatorial|ecliptical\n"
-    "                       right ascension/declination (default) or ecliptic lon/lat\n"
-    "  --observer LAT,LON,HEIGHT\n"
-    "                       geographic latitude and longitude in degrees (longitude\n"
-    "                       east positive) and height in metres; 20 deg C, 1010 mbar\n"
+    "                       right ascension/declination (default) or ecliptic lon/lat\n") +
+    ObserverHelp(23, "0") +
+    "                       (refraction for 20 deg C and 1010 mbar)\n"
     "  --format text|csv    'name: value' lines (default) or comma-separated values\n"
     "\n"
     "Angles are degrees, distances AU, instants Julian days. Altitudes are true\n"
     "(geometric) and apparent (refracted). Messages go to standard error; exit code 1\n"
-    "on an input error.\n";
+    "on an input error, 2 on a usage error such as an --observer value that does not\n"
+    "read or lies outside its ranges.\n";
+}
 
 constexpr std::size_t kMaxInstants = 100000;
 
-struct TObserverInput {
-  double latitudeDeg = 0;
-  double longitudeEastDeg = 0;
-  double heightM = 0;
-};
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Sun, Moon and the planets by name (any letter case) or by code.
 std::uint8_t ParsePositionBody(const std::string& text) {
-  static const std::uint8_t kBodies[] = {bcMercury, bcVenus,  bcMars,    bcJupiter, bcSaturn,
-                                         bcUranus,  bcNeptune, bcPluto, bcMoon,    bcSun};
-  for (std::uint8_t b : kBodies) {
-    if (Lower(text) == Lower(BodyName(b))) return b;
-  }
-  long code = -1;
-  try {
-    code = ArgParser::ParseInteger(text, "--body");
-  } catch (const CliError&) {
-    throw CliError("--body: unknown body '" + text + "'");
-  }
-  for (std::uint8_t b : kBodies) {
-    if (code == b) return b;
-  }
-  const std::string name = code >= 0 && code <= 255 ? BodyName(static_cast<std::uint8_t>(code)) : "";
-  throw CliError("Body not allowed here (" + (name.empty() ? text : name) + ").");
+  return ParseAllowedBodyOption(
+      text, {bcMercury, bcVenus, bcMars, bcJupiter, bcSaturn, bcUranus, bcNeptune, bcPluto, bcMoon, bcSun});
 }
 
 double ParseJD(const std::string& text, const std::string& what) {
@@ -123,30 +102,7 @@ std::vector<double> Instants(const ArgParser& p) {
   return out;
 }
 
-TObserverInput ParseObserver(const std::string& text) {
-  std::vector<std::string> items;
-  std::stringstream ss(text);
-  for (std::string item; std::getline(ss, item, ',');) items.push_back(item);
-  if (items.size() != 3) throw CliError("--observer: expected LAT,LON,HEIGHT, got '" + text + "'");
-  TObserverInput o;
-  o.latitudeDeg = ArgParser::ParseNumber(items[0], "--observer latitude");
-  o.longitudeEastDeg = ArgParser::ParseNumber(items[1], "--observer longitude");
-  o.heightM = ArgParser::ParseNumber(items[2], "--observer height");
-  if (!(std::fabs(o.latitudeDeg) <= 90)) throw CliError("--observer: latitude outside -90..90");
-  if (!(std::fabs(o.longitudeEastDeg) <= 180))
-    throw CliError("--observer: longitude outside -180..180");
-  if (!(o.heightM >= -1000 && o.heightM <= 10000))
-    throw CliError("--observer: height outside -1000..10000 m");
-  return o;
-}
-
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
-std::string Deg(Extended radians) { return Fixed(static_cast<double>(RadToDeg(radians)), 8); }
+std::string Deg(Extended radians) { return FixedText(static_cast<double>(RadToDeg(radians)), 8); }
 std::string DegPositive(Extended radians) { return Deg(NormalizePositive(radians)); }
 
 // One record: ordered (name, value) pairs.
@@ -157,8 +113,7 @@ struct TPositionRequest {
   bool inputTT = false;
   bool j2000 = false;
   bool ecliptical = false;
-  bool hasObserver = false;
-  TObserverInput observer;
+  std::optional<TObserverPlace> observer;  // a place without a height is at sea level
 };
 
 TRecord Compute(TEphemerisContext& ctx, const TPositionRequest& r, const TRefractionTable* refraction,
@@ -168,9 +123,9 @@ TRecord Compute(TEphemerisContext& ctx, const TPositionRequest& r, const TRefrac
   const int index = BodyToTheoryIndex(r.body);
   TRecord rec;
   rec.emplace_back("body", BodyName(r.body));
-  rec.emplace_back("jd_ut", Fixed(static_cast<double>(jdUT), 6));
-  rec.emplace_back("jd_tt", Fixed(static_cast<double>(jdTT), 6));
-  rec.emplace_back("delta_t_s", Fixed(static_cast<double>((jdTT - jdUT) * 86400), 2));
+  rec.emplace_back("jd_ut", FixedText(static_cast<double>(jdUT), 6));
+  rec.emplace_back("jd_tt", FixedText(static_cast<double>(jdTT), 6));
+  rec.emplace_back("delta_t_s", FixedText(static_cast<double>((jdTT - jdUT) * 86400), 2));
 
   TPositionOptions options;
   options.FJ2000 = r.j2000;
@@ -188,7 +143,7 @@ TRecord Compute(TEphemerisContext& ctx, const TPositionRequest& r, const TRefrac
     rec.emplace_back("ra_deg", DegPositive(place.Lon));
     rec.emplace_back("dec_deg", Deg(place.Lat));
   }
-  rec.emplace_back("distance_au", Fixed(static_cast<double>(place.Dist), 9));
+  rec.emplace_back("distance_au", FixedText(static_cast<double>(place.Dist), 9));
 
   if (index >= tiMercury && index <= tiPluto) {
     TPositionOptions helio;
@@ -200,16 +155,16 @@ TRecord Compute(TEphemerisContext& ctx, const TPositionRequest& r, const TRefrac
     PlanetHeliocentric(ctx, index, jdTT, helio, hRect, h);
     rec.emplace_back("helio_lon_deg", DegPositive(h.Lon));
     rec.emplace_back("helio_lat_deg", Deg(h.Lat));
-    rec.emplace_back("helio_dist_au", Fixed(static_cast<double>(h.Dist), 9));
+    rec.emplace_back("helio_dist_au", FixedText(static_cast<double>(h.Dist), 9));
     bool valid = true;
     const Extended m = PlanetMagnitude(ctx, index, jdTT, valid);
-    rec.emplace_back("magnitude", Fixed(static_cast<double>(m), 2));
+    rec.emplace_back("magnitude", FixedText(static_cast<double>(m), 2));
   }
 
-  if (r.hasObserver) {
+  if (r.observer) {
     const TObserverFrame frame = SetupObserverFrame(
-        DegToRad(static_cast<Extended>(r.observer.latitudeDeg)),
-        -DegToRad(static_cast<Extended>(r.observer.longitudeEastDeg)), r.observer.heightM, 20.0L,
+        DegToRad(static_cast<Extended>(r.observer->LatitudeDeg)),
+        -DegToRad(static_cast<Extended>(r.observer->LongitudeEastDeg)), r.observer->HeightM.value_or(0), 20.0L,
         1010.0L, jdUT);
     const THorizontalPlace topo = r.body == bcSun    ? SunHorizontal(ctx, frame)
                                   : r.body == bcMoon ? MoonHorizontal(ctx, frame)
@@ -229,43 +184,34 @@ int RunPosition(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const ArgParser p(args, {"body", "jd", "from", "to", "step", "equinox", "frame", "observer", "format"},
                     {"tt", "ut", "help"});
   if (p.Has("help")) {
-    out << kHelp;
+    out << HelpText();
     return 0;
   }
-  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
+  p.RejectPositional();
   if (!p.Has("body")) throw CliError("--body is required");
   if (p.Has("tt") && p.Has("ut")) throw CliError("give --tt or --ut, not both");
 
   TPositionRequest request;
   request.body = ParsePositionBody(*p.Value("body"));
   request.inputTT = p.Has("tt");
-  const std::string equinox = Lower(p.ValueOr("equinox", "date"));
-  if (equinox != "date" && equinox != "j2000") throw CliError("--equinox: date or j2000");
-  request.j2000 = equinox == "j2000";
-  const std::string frame = Lower(p.ValueOr("frame", "equatorial"));
-  if (frame != "equatorial" && frame != "ecliptical")
-    throw CliError("--frame: equatorial or ecliptical");
-  request.ecliptical = frame == "ecliptical";
-  const std::string format = Lower(p.ValueOr("format", "text"));
-  if (format != "text" && format != "csv") throw CliError("--format: text or csv");
-  if (p.Has("observer")) {
-    request.hasObserver = true;
-    request.observer = ParseObserver(*p.Value("observer"));
-  }
+  request.j2000 = Choice<bool>(p, "equinox", false, {{"date", false}, {"j2000", true}});
+  request.ecliptical = Choice<bool>(p, "frame", false, {{"equatorial", false}, {"ecliptical", true}});
+  const bool csv = Choice<bool>(p, "format", false, {{"text", false}, {"csv", true}});
+  request.observer = ObserverPlaceOption(p);
   const std::vector<double> instants = Instants(p);
 
   TEphemerisContext ctx;
   ctx.FMagnitudeModel = 2;  // the model the desktop program uses
   std::optional<TRefractionTable> refraction;  // 911 integrals: only when needed
-  if (request.hasObserver) {
+  if (request.observer) {
     refraction.emplace();
-    refraction->Calculate(DegToRad(static_cast<Extended>(request.observer.latitudeDeg)),
-                         request.observer.heightM, 20.0L, 50.0L, 1010.0L);
+    refraction->Calculate(DegToRad(static_cast<Extended>(request.observer->LatitudeDeg)),
+                         request.observer->HeightM.value_or(0), 20.0L, 50.0L, 1010.0L);
   }
   bool first = true;
   for (double jd : instants) {
     const TRecord rec = Compute(ctx, request, refraction ? &*refraction : nullptr, jd);
-    if (format == "csv") {
+    if (csv) {
       if (first) {
         for (std::size_t i = 0; i < rec.size(); ++i) out << (i ? "," : "") << rec[i].first;
         out << "\n";

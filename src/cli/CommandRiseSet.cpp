@@ -1,15 +1,18 @@
 // quorvane-cli riseset: rise, culmination and set of a body, one line per day, as the
 // engine's rise/culmination/set calculator finds them.
-#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "cli/ArgParser.h"
+#include "cli/BodyOption.h"
+#include "cli/ChoiceOption.h"
+#include "cli/Commands.h"
+#include "cli/ObserverOption.h"
+#include "cli/OutputText.h"
 #include "cli/PlacesOption.h"
 #include "cli/WeatherOptions.h"
-#include "cli/BodyOption.h"
-#include "cli/Commands.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/RCSCalculator.h"
@@ -22,9 +25,10 @@
 namespace qv::cli {
 namespace {
 
-constexpr const char* kHelp =
-    "Usage: quorvane-cli riseset --body NAME --lat DEG --lon DEG --from DATE --days N\n"
-    "                            [--height M] [--mode horizon|dip|critical]\n"
+std::string HelpText() {
+  return std::string(
+    "Usage: quorvane-cli riseset --body NAME --observer LAT,LON[,HEIGHT] --from DATE\n"
+    "                            --days N [--mode horizon|dip|critical]\n"
     "                            [--critical DEG] [--format text|csv]\n"
     "\n"
     "Rise, upper culmination and set of a body for an observer, for N days from DATE\n"
@@ -34,12 +38,14 @@ constexpr const char* kHelp =
     "\n"
     "Options:\n"
     "  --body NAME      Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus,\n"
-    "                   Neptune, Pluto (or the body code)\n"
-    "  --lat DEG        geographic latitude, north positive\n"
-    "  --lon DEG        geographic longitude, EAST positive\n"
-    "  --height M       height above sea level in metres (default 0)\n"
+    "                   Neptune, Pluto (or the body code)\n") +
+    ObserverHelp(19, "0, or the height of the --place-id place") +
+    "  --lat DEG, --lon DEG\n"
+    "                   the same latitude and longitude as two options; each\n"
+    "                   replaces only its own value of a --place-id place\n"
+    "  --height M       the height, with --observer LAT,LON or --lat and --lon\n"
     "  --place-id N     position and height of place N of the places store (see\n"
-    "                   'places search') instead of --lat/--lon/--height\n"
+    "                   'places search'); the options above refine it\n"
     "  --places FILE    the places store (default: the desktop program's)\n"
     "  --from DATE      first day, YYYY-MM-DD (astronomical year, Julian calendar\n"
     "                   before 1582-10-15) or a Julian day\n"
@@ -47,14 +53,14 @@ constexpr const char* kHelp =
     "  --mode MODE      horizon: geometric horizon with refraction (default);\n"
     "                   dip: sea horizon lowered by the dip for the height;\n"
     "                   critical: a critical apparent altitude (--critical)\n"
-    "  --critical DEG   critical apparent altitude in degrees, -20..20 (mode critical)\n"
-    "  --temperature C, --pressure MBAR, --humidity PERCENT\n"
-    "                   the observer's weather for refraction: -80..80 deg C (default\n"
-    "                   10), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n"
+    "  --critical DEG   critical apparent altitude in degrees, -20..20 (mode critical)\n" +
+    WeatherHelp(19) +
     "  --format FORMAT  text (default) or csv\n"
     "\n"
-    "Weather: 20 deg C, 1010 mbar, 50 % humidity. Times are UT. Messages go to\n"
-    "standard error; exit code 1 on an input error.\n";
+    "Times are UT. Messages go to standard error; exit code 1 on an input error, 2 on\n"
+    "a usage error such as an observer place (--observer, --lat, --lon, --height)\n"
+    "that does not read or lies outside its ranges.\n";
+}
 
 constexpr long kMaxDays = 36600;
 
@@ -68,6 +74,36 @@ double RequiredNumber(const ArgParser& p, const std::string& name, double lo, do
     throw CliError(buffer);
   }
   return x;
+}
+
+// The observer's place, always with a height: --observer LAT,LON[,HEIGHT], or the same
+// as --lat and --lon, and --height; over the place of --place-id when `stored` (each of
+// --lat, --lon and --height then replaces only its own value).
+TObserverPlace RiseSetPlace(const ArgParser& p, const TObserverData& observer, bool stored) {
+  const std::optional<TObserverPlace> given = ObserverPlaceOption(p);
+  if (given && (p.Has("lat") || p.Has("lon")))
+    throw CliUsageError("--observer and --lat/--lon both give the place; use one of them");
+  std::optional<double> height;
+  if (const auto text = p.Value("height")) height = ReadHeight(*text, "--height");
+  if (given && given->HeightM && height)
+    throw CliUsageError("--height and the HEIGHT of --observer both give the height; use one of them");
+  TObserverPlace place;
+  if (given) {
+    place = *given;
+  } else {
+    if (!stored && !p.Has("lat") && !p.Has("lon"))
+      throw CliError("the observer is required: --observer LAT,LON[,HEIGHT] (or --lat and --lon) or --place-id");
+    if (!stored && !(p.Has("lat") && p.Has("lon")))
+      throw CliError(std::string(p.Has("lat") ? "--lon" : "--lat") + " is required with " +
+                     (p.Has("lat") ? "--lat" : "--lon") + " (or give --observer LAT,LON)");
+    place.LatitudeDeg =
+        p.Has("lat") ? ReadLatitude(*p.Value("lat"), "--lat") : RadToDeg(observer.GetGeoLatitude());
+    place.LongitudeEastDeg =
+        p.Has("lon") ? ReadLongitude(*p.Value("lon"), "--lon") : -RadToDeg(observer.GetGeoLongitude());
+  }
+  if (height) place.HeightM = height;
+  if (!place.HeightM) place.HeightM = stored ? static_cast<double>(observer.GetGeoElevation()) : 0.0;
+  return place;
 }
 
 // 0:00 UT of a date "[-]Y-M-D", or a Julian day given as a number.
@@ -86,24 +122,9 @@ Extended ParseStart(const std::string& text) {
   return CalendarDateToJD(date);
 }
 
-// "YYYY-MM-DD hh:mm:ss" (astronomical year) of a Julian day UT.
-std::string DateTimeText(Extended jd, bool withDate, bool withTime) {
-  const TCalendarDate d = JDToCalendarDate(jd, 0);
-  const int year = HistoricalToAstronomicalYear(d.Year);
-  char buffer[64];
-  std::string out;
-  if (withDate) {
-    std::snprintf(buffer, sizeof buffer, "%s%04d-%02d-%02d", year < 0 ? "-" : "", std::abs(year),
-                  d.Month, d.Day);
-    out += buffer;
-  }
-  if (withTime) {
-    std::snprintf(buffer, sizeof buffer, "%s%02d:%02d:%02d", withDate ? " " : "", d.Hour,
-                  d.Minute, d.Second);
-    out += buffer;
-  }
-  return out;
-}
+// "YYYY-MM-DD" (astronomical year) and "hh:mm:ss" of a Julian day UT.
+std::string DayText(Extended jd) { return DateText(JDToCalendarDate(jd, 0)); }
+std::string TimeText(Extended jd) { return ClockText(JDToCalendarDate(jd, 0)); }
 
 struct TEventColumn {
   const char* name;
@@ -115,7 +136,7 @@ struct TEventColumn {
 std::string TextField(const TEventColumn& e) {
   std::string out = std::string(e.name) + " ";
   if (e.count == 0) return out + "--:--:-- (0)";
-  out += DateTimeText(e.jd, false, true) + " (" + std::to_string(e.count);
+  out += TimeText(e.jd) + " (" + std::to_string(e.count);
   if (e.count == 2) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, ", +%.5f d", static_cast<double>(e.delta));
@@ -127,38 +148,26 @@ std::string TextField(const TEventColumn& e) {
 std::string CsvFields(const TEventColumn& e) {
   std::string out = std::to_string(e.count) + ",";
   if (e.count == 0) return out + ",,";
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.6f", static_cast<double>(e.jd));
-  out += std::string(buffer) + "," + DateTimeText(e.jd, true, true) + ",";
-  if (e.count == 2) {
-    std::snprintf(buffer, sizeof buffer, "%.6f", static_cast<double>(e.delta));
-    out += buffer;
-  }
+  out += FixedText(static_cast<double>(e.jd), 6) + "," + DateTimeText(e.jd) + ",";
+  if (e.count == 2) out += FixedText(static_cast<double>(e.delta), 6);
   return out;
 }
 
 }  // namespace
 
 int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
-  const ArgParser p(args, {"body", "lat", "lon", "height", "from", "days", "mode", "critical", "format",
+  const ArgParser p(args, {"body", "observer", "lat", "lon", "height", "from", "days", "mode", "critical", "format",
                            "temperature", "pressure", "humidity", "place-id", "places"},
                     {"help"});
   if (p.Has("help")) {
-    out << kHelp;
+    out << HelpText();
     return 0;
   }
-  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
+  p.RejectPositional();
   if (!p.Has("body")) throw CliError("--body is required");
-  // A stored place (--place-id) gives the position; --lat, --lon and --height replace it.
   TObserverData observer;
   const bool stored = ApplyPlaceIdOption(p, observer);
-  const double latitude =
-      stored && !p.Has("lat") ? RadToDeg(observer.GetGeoLatitude()) : RequiredNumber(p, "lat", -90, 90);
-  const double longitudeEast =
-      stored && !p.Has("lon") ? -RadToDeg(observer.GetGeoLongitude()) : RequiredNumber(p, "lon", -180, 180);
-  const double height = p.Has("height")  ? RequiredNumber(p, "height", -1000, 10000)
-                        : stored         ? static_cast<double>(observer.GetGeoElevation())
-                                         : 0.0;
+  const TObserverPlace place = RiseSetPlace(p, observer, stored);
   if (!p.Has("from")) throw CliError("--from is required");
   const Extended start = ParseStart(*p.Value("from"));
   const long days = p.Has("days") ? ArgParser::ParseInteger(*p.Value("days"), "--days") : 0;
@@ -170,30 +179,24 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   if (start + static_cast<Extended>(days - 1) > kLastDay)
     throw CliError("--days: the days must end by 2999-12-31 (at most " +
                    std::to_string(static_cast<long>(kLastDay - start) + 1) + " days from --from)");
-  const std::string mode = LowerCase(p.ValueOr("mode", "horizon"));
-  TAltitudeMode altitudeMode = amHorizon;
-  if (mode == "dip") altitudeMode = amHorizonDip;
-  else if (mode == "critical") altitudeMode = amCriticalAlt;
-  else if (mode != "horizon") throw CliError("--mode: horizon, dip or critical");
+  const TAltitudeMode altitudeMode = Choice<TAltitudeMode>(
+      p, "mode", amHorizon, {{"horizon", amHorizon}, {"dip", amHorizonDip}, {"critical", amCriticalAlt}});
   if (p.Has("critical") && altitudeMode != amCriticalAlt)
     throw CliError("--critical needs --mode critical");
   const double critical = p.Has("critical") ? RequiredNumber(p, "critical", -20, 20) : 0.0;
-  const std::string format = LowerCase(p.ValueOr("format", "text"));
-  if (format != "text" && format != "csv") throw CliError("--format: text or csv");
+  const bool csv = Choice<bool>(p, "format", false, {{"text", false}, {"csv", true}});
 
   TEphemerisContext ctx;
   TRCSCalculator calculator(ctx);
   calculator.SetBody(ParseBodyOption(*p.Value("body"), {bcMercury, bcVenus, bcEMB, bcMars, bcJupiter, bcSaturn,
                                                         bcUranus, bcNeptune, bcPluto, bcMoon, bcSun}));
-  observer.SetGeoLatitude(DegToRad(static_cast<Extended>(latitude)));
-  observer.SetGeoLongitude(-DegToRad(static_cast<Extended>(longitudeEast)));  // west positive
-  observer.SetGeoElevation(height);
+  SetObserverPlace(place, observer);
   ApplyWeatherOptions(p, observer);
   calculator.SetObserverData(observer);
   calculator.SetAltitudeMode(altitudeMode);
   calculator.SetCriticalAlt(DegToRad(static_cast<Extended>(critical)));
 
-  if (format == "csv") {
+  if (csv) {
     out << "date,jd_start,rise_count,rise_jd,rise_ut,rise_delta_d,culmination_count,"
            "culmination_jd,culmination_ut,culmination_delta_d,set_count,set_jd,set_ut,"
            "set_delta_d\n";
@@ -210,14 +213,12 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
         {"rise", calculator.GetRCount(), calculator.GetJDR().GetJD(), calculator.GetDeltaR()},
         {"culmination", calculator.GetCCount(), calculator.GetJDC().GetJD(), calculator.GetDeltaC()},
         {"set", calculator.GetSCount(), calculator.GetJDS().GetJD(), calculator.GetDeltaS()}};
-    if (format == "csv") {
-      char buffer[48];
-      std::snprintf(buffer, sizeof buffer, "%.6f", static_cast<double>(jdStart));
-      out << DateTimeText(jdStart, true, false) << "," << buffer;
+    if (csv) {
+      out << DayText(jdStart) << "," << FixedText(static_cast<double>(jdStart), 6);
       for (const TEventColumn& e : events) out << "," << CsvFields(e);
       out << "\n";
     } else {
-      out << DateTimeText(jdStart, true, false);
+      out << DayText(jdStart);
       for (const TEventColumn& e : events) out << "  " << TextField(e);
       out << "\n";
     }

@@ -9,16 +9,19 @@
 #include <vector>
 #include <iostream>
 
+#include "chart/ChartPlot.h"
 #include "cli/ArgParser.h"
-#include "cli/PlacesOption.h"
 #include "cli/BodyOption.h"
+#include "cli/ChoiceOption.h"
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
+#include "cli/ObserverOption.h"
+#include "cli/OutputText.h"
+#include "cli/PlacesOption.h"
 #include "cli/TableSession.h"
+#include "cli/WeatherOptions.h"
 #include "documents/DocumentFiles.h"
 #include "documents/EngineDocument.h"
-#include "chart/ChartPlot.h"
-#include "cli/WeatherOptions.h"
 #include "observer/DaylightSavingTime.h"
 #include "tables/EclipseFilter.h"
 #include "time/Calendars.h"
@@ -30,7 +33,8 @@
 namespace qv::cli {
 namespace {
 
-constexpr const char* kHelp =
+std::string HelpText() {
+  return std::string(
     "Usage: quorvane-cli table --type N|NAME [--body NAME] [--from YEAR --to YEAR]\n"
     "                          [--timescale td|ut] [--shift none|mlt|stz|stzdst]\n"
     "                          [--observer LAT,LON[,HEIGHT]] [--place NAME]\n"
@@ -78,10 +82,9 @@ constexpr const char* kHelp =
     "                      month MM of astronomical year YYYY (default 2011-01:12)\n"
     "  --timescale T       td: Dynamical Time (default), ut: Universal Time\n"
     "  --shift MODE        with ut: none (default), mlt (mean local time), stz\n"
-    "                      (standard time zone), stzdst (zone and daylight saving)\n"
-    "  --observer LAT,LON[,HEIGHT]\n"
-    "                      latitude (north positive) and longitude (EAST positive) in\n"
-    "                      degrees, height in metres (default Berlin)\n"
+    "                      (standard time zone), stzdst (zone and daylight saving)\n") +
+    ObserverHelp(22, "0, or the height of the --place-id place") +
+    "                      (Berlin without --observer and --place-id)\n"
     "  --place-id N        the observer from place N of the places store (see\n"
     "                      'places search'); the options here refine it\n"
     "  --places FILE       the places store (default: the desktop program's)\n"
@@ -110,10 +113,8 @@ constexpr const char* kHelp =
     "                      critical\n"
     "  --critical-altitude DEG\n"
     "                      critical apparent altitude of the body for --rcs-mode\n"
-    "                      critical, -20..20 (default 0; Sun and Moon -0.25)\n"
-    "  --temperature C, --pressure MBAR, --humidity PERCENT\n"
-    "                      the observer's weather for refraction: -80..80 deg C\n"
-    "                      (default 10), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n"
+    "                      critical, -20..20 (default 0; Sun and Moon -0.25)\n" +
+    WeatherHelp(22) +
     "  --catalogue FILE    catalogue database (default qvt.db in the program data\n"
     "                      folder; 'quorvane-cli catalogue build' makes it)\n"
     "  --output FILE       write to FILE (through a temporary file) instead of\n"
@@ -131,19 +132,8 @@ constexpr const char* kHelp =
     "\n"
     "Instants in the catalogue are TD; with --timescale ut they are converted with\n"
     "the program's Delta T and shown in the chosen local time. Messages go to\n"
-    "standard error; exit code 1 on an input or calculation error.\n";
-
-// A choice among named values; CliError naming the option and the choices otherwise.
-template <typename T>
-T Choice(const ArgParser& p, const std::string& name, T fallback,
-         const std::vector<std::pair<std::string, T>>& choices) {
-  const auto value = p.Value(name);
-  if (!value) return fallback;
-  for (const auto& [text, v] : choices)
-    if (LowerCase(*value) == text) return v;
-  std::string list;
-  for (const auto& choice : choices) list += (list.empty() ? "" : ", ") + choice.first;
-  throw CliError("--" + name + ": " + list + " ('" + *value + "')");
+    "standard error; exit code 1 on an input or calculation error, 2 on a usage error\n"
+    "such as an --observer value that does not read or lies outside its ranges.\n";
 }
 
 TTableType ParseTableType(const std::string& text) {
@@ -189,27 +179,6 @@ TRCSRange ParseMonths(const std::string& text) {
   }
 }
 
-// "LAT,LON[,HEIGHT]" into the observer (longitude east positive on input, west
-// positive in the record).
-void ParseObserver(const std::string& text, TObserverData& observer) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-    parts.push_back(text.substr(start, comma - start));
-  parts.push_back(text.substr(start));
-  if (parts.size() < 2 || parts.size() > 3)
-    throw CliError("--observer: LAT,LON or LAT,LON,HEIGHT ('" + text + "')");
-  const double lat = ArgParser::ParseNumber(parts[0], "--observer latitude");
-  const double lon = ArgParser::ParseNumber(parts[1], "--observer longitude");
-  const double height = parts.size() == 3 ? ArgParser::ParseNumber(parts[2], "--observer height") : 0;
-  if (!(lat >= -90 && lat <= 90)) throw CliError("--observer: latitude outside -90..90");
-  if (!(lon >= -180 && lon <= 180)) throw CliError("--observer: longitude outside -180..180");
-  if (!(height >= -1000 && height <= 10000)) throw CliError("--observer: height outside -1000..10000 m");
-  observer.SetGeoLatitude(DegToRad(static_cast<Extended>(lat)));
-  observer.SetGeoLongitude(-DegToRad(static_cast<Extended>(lon)));
-  observer.SetGeoElevation(height);
-}
-
 // The rule lines, each checked as the daylight-saving rules read them.
 std::string ParseDSTRules(const std::vector<std::string>& lines) {
   std::string rules;
@@ -234,8 +203,12 @@ void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
     return;
   TObserverData observer;
   observer.Assign(engine.GetSettings().Location);
-  ApplyPlaceIdOption(p, observer);  // the options below refine the stored place
-  if (auto text = p.Value("observer")) ParseObserver(*text, observer);
+  const bool stored = ApplyPlaceIdOption(p, observer);  // the options below refine the stored place
+  if (auto place = ObserverPlaceOption(p)) {
+    // Without a HEIGHT a stored place keeps its height; a place given alone is at sea level.
+    if (!place->HeightM && !stored) place->HeightM = 0.0;
+    SetObserverPlace(*place, observer);
+  }
   if (auto place = p.Value("place")) observer.SetPlace(*place);
   if (auto zone = p.Value("zone")) {
     const double hours = ArgParser::ParseNumber(*zone, "--zone");
@@ -383,9 +356,7 @@ void WriteRegression(const ArgParser& p, TTableEngine& engine, std::ostream& out
     std::snprintf(line, sizeof line, "%s = %.17g\n", name, value);
     out << line;
   }
-  std::string formula = chart.Formula;
-  for (std::size_t at; (at = formula.find("\r\n")) != std::string::npos;) formula.replace(at, 2, "\n");
-  out << formula << "\n";
+  out << LfLineBreaks(chart.Formula) << "\n";
 }
 
 }  // namespace
@@ -401,10 +372,10 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "unit", "document", "save-document"},
                     {"help", "yes", "no-progress"});
   if (p.Has("help")) {
-    out << kHelp;
+    out << HelpText();
     return 0;
   }
-  if (!p.Positional().empty()) throw CliUsageError("unexpected argument '" + p.Positional()[0] + "'");
+  p.RejectPositional();
   const auto document = p.Value("document");
   if (document) {
     for (const char* option : kSettingOptions)

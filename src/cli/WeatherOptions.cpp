@@ -2,8 +2,14 @@
 
 #include <string>
 
-
 namespace qv::cli {
+
+std::string WeatherHelp(std::size_t column) {
+  const std::string indent(column, ' ');
+  return "  --temperature C, --pressure MBAR, --humidity PERCENT\n" + indent +
+         "the observer's weather for refraction: -80..80 deg C\n" + indent +
+         "(default 20), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n";
+}
 
 bool HasWeatherOptions(const ArgParser& p) {
   for (const char* name : kWeatherOptions)

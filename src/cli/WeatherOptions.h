@@ -2,6 +2,9 @@
 // The observer's weather on the command line (--temperature, --pressure, --humidity),
 // with the ranges the refraction dialog accepts, for the commands whose results depend
 // on refraction.
+#include <cstddef>
+#include <string>
+
 #include "cli/ArgParser.h"
 #include "observer/ObserverData.h"
 
@@ -10,11 +13,10 @@ namespace qv::cli {
 // Option names, for the commands' ArgParser lists.
 inline constexpr const char* kWeatherOptions[] = {"temperature", "pressure", "humidity"};
 
-// Help lines of the three options.
-inline constexpr const char* kWeatherHelp =
-    "  --temperature C     air temperature at the observer, -80..80 deg C (default 10)\n"
-    "  --pressure MBAR     air pressure, 850..1200 mbar (default 1010)\n"
-    "  --humidity PERCENT  relative humidity, 0 <= h < 100 % (default 50)\n";
+// Help lines of the three options, the description starting at `column` (the column the
+// other options of the command's help text use). The defaults are the observer
+// record's.
+std::string WeatherHelp(std::size_t column);
 
 // True when any weather option is given.
 bool HasWeatherOptions(const ArgParser& p);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tables/CatalogueSchema.h"
+#include "schema/CatalogueSchema.h"
 #include "time/NumberText.h"
 
 namespace qv {

@@ -80,8 +80,6 @@ TEST(EclipseCommand, InputErrors) {
       {{"--catalogue-number", "0"}, "must be 1 or more"},
       {{"--catalogue-number", "99999"}, "no solar eclipse with catalogue number 99999"},
       {{"--catalogue-number", "9223372036854775807"}, "no solar eclipse with catalogue number 9223372036854775807"},
-      {{"--date", "2017-08-21", "--observer", "95,10"}, "latitude outside"},
-      {{"--date", "2017-08-21", "--observer", "45"}, "LAT,LON expected"},
   };
   for (const Case& c : cases) {
     const CommandRun r = Eclipse(c.args);

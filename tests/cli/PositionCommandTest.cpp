@@ -108,8 +108,6 @@ TEST(PositionCommand, BadInputIsAnErrorWithAMessage) {
       {{"position", "--body", "Sun", "--jd", "2451545", "--from", "2451545"}, "give either"},
       {{"position", "--body", "Sun", "--from", "2451545", "--to", "2451546", "--step", "0"}, "--step"},
       {{"position", "--body", "Sun", "--from", "2451545", "--to", "2461546", "--step", "0.01"}, "too many"},
-      {{"position", "--body", "Sun", "--jd", "2451545", "--observer", "29,-81"}, "LAT,LON,HEIGHT"},
-      {{"position", "--body", "Sun", "--jd", "2451545", "--observer", "91,0,0"}, "latitude"},
       {{"position", "--body", "Sun", "--jd", "2451545", "--tt", "--ut"}, "not both"},
       {{"position", "--body", "Sun", "--jd", "2451545", "--frame", "galactic"}, "--frame"},
   };

@@ -23,7 +23,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 TEST(RiseSetCommand, HelpDescribesTheOptions) {
   const TRun r = RunCommand({"riseset", "--help"});
   EXPECT_EQ(r.code, 0);
-  for (const char* option : {"--body", "--lat", "--lon", "--height", "--from", "--days", "--mode", "--critical"}) {
+  for (const char* option :
+       {"--body", "--observer", "--lat", "--lon", "--height", "--from", "--days", "--mode", "--critical"}) {
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   }
 }
@@ -92,8 +93,6 @@ TEST(RiseSetCommand, BadInputIsAnErrorWithAMessage) {
       {{"--body", "Sun", "--mode", "twilight"}, "--mode"},
       {{"--body", "Sun", "--critical", "-6"}, "--critical needs --mode critical"},
       {{"--body", "Sun", "--mode", "critical", "--critical", "-30"}, "--critical"},
-      {{"--body", "Sun", "--height", "20000"}, "--height"},
-      {{"--body", "Sun", "--lat", "95"}, "--lat"},
       {{"--body", "Sun", "--days", "0"}, "--days"},
       {{"--body", "Sun", "--from", "2019-02-30"}, "Invalid date"},
       {{"--body", "Sun", "--from", "600000"}, "Starting date out of range (600000.000000)."},

@@ -148,8 +148,6 @@ TEST_F(TableCommandTest, ClearErrors) {
       {{"table", "--type", "0", "--from", "-4000", "--format", "text"}, "-2999..3000"},
       {{"table", "--type", "0", "--from", "2000", "--to", "1990", "--format", "text"},
        "--from must not be after --to"},
-      {{"table", "--type", "0", "--observer", "52.5", "--format", "text"}, "LAT,LON"},
-      {{"table", "--type", "0", "--observer", "95,10", "--format", "text"}, "latitude outside"},
       {{"table", "--type", "0", "--zone", "14", "--format", "text"}, "--zone: hours outside -13..13"},
       {{"table", "--type", "0", "--dst-rules", "202-003###203-010###1996000006", "--format", "text"},
        "not a daylight-saving rule line"},

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tables/CatalogueQuery.h"
-#include "tables/CatalogueSchema.h"
+#include "schema/CatalogueSchema.h"
 
 namespace qv::test {
 

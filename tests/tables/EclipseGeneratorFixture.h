@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "eclipses/CatalogueFieldReader.h"
-#include "tables/CatalogueSchema.h"
+#include "schema/CatalogueSchema.h"
 #include "tables/GeneratorFixture.h"
 
 namespace qv::test {

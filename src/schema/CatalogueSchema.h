@@ -2,8 +2,10 @@
 // The schema of the catalogue database: tables Table_04 .. Table_15 with their
 // columns and SQL types, and the statements that create them. The catalogue builder
 // and the test fixtures create catalogues from these statements, so every catalogue
-// has the same tables and columns. Stored units are those of the catalogue columns:
-// instants as TD Julian days, angles x 10^4 deg, distances x 10^7 AU (Moon km).
+// has the same tables and columns; the table code reads them by the same names. It sits
+// below both, so the builder needs nothing of the table code. Stored units are those of
+// the catalogue columns: instants as TD Julian days, angles x 10^4 deg, distances
+// x 10^7 AU (Moon km).
 #include <string>
 #include <vector>
 

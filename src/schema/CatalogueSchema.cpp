@@ -1,4 +1,4 @@
-#include "tables/CatalogueSchema.h"
+#include "schema/CatalogueSchema.h"
 
 #include <algorithm>
 #include <cctype>
