@@ -6,7 +6,7 @@
 #include <string>
 
 #include "catalogue/ApsideRecord.h"
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/Moon.h"

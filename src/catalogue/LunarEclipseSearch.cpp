@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 #include "catalogue/LunarEclipseGeometry.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/Moon.h"
 #include "ephemeris/Sun.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/PlanetApparent.h"
