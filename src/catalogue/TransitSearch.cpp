@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "eclipses/PolynomialFit.h"
 #include "ephemeris/EventSearch.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
@@ -87,34 +88,6 @@ Real SiderealDegrees(TEphemerisContext& ctx, Real jd) {
   return GMST(jd) * 15.0 + RadToDeg(dPsi * std::cos(eps));
 }
 
-// Least squares polynomial of degree N-1 through (t_i, y_i), constant term first.
-template <int N>
-void FitPolynomial(const std::vector<Real>& t, const std::vector<Real>& y,
-                   Real (&c)[N]) {
-  Real a[N][N + 1] = {};
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    Real pi = 1;
-    Real powers[2 * N] = {};
-    for (int i = 0; i < 2 * N; ++i, pi *= t[k]) powers[i] = pi;
-    for (int i = 0; i < N; ++i) {
-      for (int j = 0; j < N; ++j) a[i][j] += powers[i + j];
-      a[i][N] += y[k] * powers[i];
-    }
-  }
-  for (int col = 0; col < N; ++col) {  // Gauss-Jordan with partial pivoting
-    int pivot = col;
-    for (int r = col + 1; r < N; ++r)
-      if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
-    for (int j = 0; j <= N; ++j) std::swap(a[col][j], a[pivot][j]);
-    for (int r = 0; r < N; ++r) {
-      if (r == col) continue;
-      const Real f = a[r][col] / a[col][col];
-      for (int j = col; j <= N; ++j) a[r][j] -= f * a[col][j];
-    }
-  }
-  for (int i = 0; i < N; ++i) c[i] = a[i][N] / a[i][i];
-}
-
 Real Cubic(const Real (&c)[4], Real t) { return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]; }
 Real CubicRate(const Real (&c)[4], Real t) { return (3 * c[3] * t + 2 * c[2]) * t + c[1]; }
 Real Quadratic(const Real (&c)[3], Real t) { return (c[2] * t + c[1]) * t + c[0]; }
@@ -148,14 +121,16 @@ void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Real jd0, int 
     const Real shift = 360.0 * std::floor(v[kFitHalfWidthHours] / 360.0);
     for (Real& a : v) a -= shift;
   }
-  FitPolynomial(ts, xs, tr.FX);
-  FitPolynomial(ts, ys, tr.FY);
-  FitPolynomial(ts, ds, tr.Fd);
-  FitPolynomial(ts, ms, tr.FM);
-  FitPolynomial(ts, d1s, tr.Fd1);
-  FitPolynomial(ts, m1s, tr.FM1);
-  FitPolynomial(ts, rs, tr.FR);
-  FitPolynomial(ts, deltas, tr.FDelta);
+  // Cubics for X, Y, quadratics for the rest (the size of each coefficient array), solved
+  // with pivoting as the catalogue's transit elements always were.
+  FitPolynomial(ts, xs, tr.FX, fsPivotedGaussJordan);
+  FitPolynomial(ts, ys, tr.FY, fsPivotedGaussJordan);
+  FitPolynomial(ts, ds, tr.Fd, fsPivotedGaussJordan);
+  FitPolynomial(ts, ms, tr.FM, fsPivotedGaussJordan);
+  FitPolynomial(ts, d1s, tr.Fd1, fsPivotedGaussJordan);
+  FitPolynomial(ts, m1s, tr.FM1, fsPivotedGaussJordan);
+  FitPolynomial(ts, rs, tr.FR, fsPivotedGaussJordan);
+  FitPolynomial(ts, deltas, tr.FDelta, fsPivotedGaussJordan);
   tr.FJD0 = jd0;
   tr.FT0 = t0;
 }
