@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "eclipses/ContactSolver.h"
+#include "eclipses/ElementPolynomials.h"
 #include "eclipses/PolynomialFit.h"
 #include "ephemeris/EventSearch.h"
 #include "ephemeris/Nutation.h"
@@ -88,10 +90,6 @@ Real SiderealDegrees(TEphemerisContext& ctx, Real jd) {
   return GMST(jd) * 15.0 + RadToDeg(dPsi * std::cos(eps));
 }
 
-Real Cubic(const Real (&c)[4], Real t) { return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]; }
-Real CubicRate(const Real (&c)[4], Real t) { return (3 * c[3] * t + 2 * c[2]) * t + c[1]; }
-Real Quadratic(const Real (&c)[3], Real t) { return (c[2] * t + c[1]) * t + c[0]; }
-
 // Fits the elements around the reference instant jd0 + t0/24.
 void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Real jd0, int t0,
                  TTransit& tr) {
@@ -135,16 +133,21 @@ void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Real jd0, int 
   tr.FT0 = t0;
 }
 
-// Hours from the reference instant of the least distance of the fitted X, Y.
+// Hours from the reference instant of the least distance of the fitted X, Y: Newton
+// from the reference instant to 1e-7 h in at most 50 steps, whose last iterate is taken
+// as it stands (FindTransit checks the distance there).
 Real LeastDistanceHours(const TTransit& tr) {
+  const auto at = [&tr](Real t) {
+    TPlaneMotion m;
+    m.x = PolynomialAscending(t, tr.FX);
+    m.y = PolynomialAscending(t, tr.FY);
+    m.dx = CubicRate(t, tr.FX);
+    m.dy = CubicRate(t, tr.FY);
+    return m;
+  };
   Real t = 0;
-  for (int i = 0; i < 50; ++i) {
-    const Real x = Cubic(tr.FX, t), y = Cubic(tr.FY, t);
-    const Real dx = CubicRate(tr.FX, t), dy = CubicRate(tr.FY, t);
-    const Real tau = -(x * dx + y * dy) / (dx * dx + dy * dy);
-    t += tau;
-    if (std::fabs(tau) < 1e-7) break;
-  }
+  TPlaneMotion last;
+  SolveLeastDistance(at, TNewtonSettings{1e-7, 50, 1.0, false}, t, last);
   return t;
 }
 
@@ -208,13 +211,13 @@ std::optional<TTransit> FindTransit(TEphemerisContext& ctx, int body, long conju
     least = tr.FJD0 + (tr.FT0 + LeastDistanceHours(tr)) / 24;
   }
   const Real t = (least - tr.FJD0) * 24 - tr.FT0;
-  const Real x = Cubic(tr.FX, t), y = Cubic(tr.FY, t);
-  const Real dx = CubicRate(tr.FX, t), dy = CubicRate(tr.FY, t);
+  const Real x = PolynomialAscending(t, tr.FX), y = PolynomialAscending(t, tr.FY);
+  const Real dx = CubicRate(t, tr.FX), dy = CubicRate(t, tr.FY);
   tr.FJDLeast = least;
   tr.FLeastDistance = std::hypot(x, y);
   tr.FMissDistance = (x * dy - y * dx) / std::hypot(dx, dy);
-  tr.FSunSemidiameter = kSunSemidiameterAt1AU / Quadratic(tr.FR, t);
-  tr.FBodySemidiameter = k.FSemidiameterAt1AU / Quadratic(tr.FDelta, t);
+  tr.FSunSemidiameter = kSunSemidiameterAt1AU / PolynomialAscending(t, tr.FR);
+  tr.FBodySemidiameter = k.FSemidiameterAt1AU / PolynomialAscending(t, tr.FDelta);
   if (tr.FLeastDistance > tr.FSunSemidiameter + tr.FBodySemidiameter) return std::nullopt;
   return tr;
 }
