@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalogue/ApsideRecord.h"
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 #include "catalogue/ExtremeFilter.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/BodyCodes.h"

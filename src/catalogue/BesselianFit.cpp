@@ -1,7 +1,10 @@
 #include "catalogue/BesselianFit.h"
 
+#include <array>
 #include <cmath>
 
+#include "eclipses/ElementPolynomials.h"
+#include "eclipses/PolynomialFit.h"
 #include "ephemeris/Moon.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
@@ -14,33 +17,12 @@ namespace {
 
 constexpr int kSamples = 2 * kBesselianFitHalfSpan + 1;
 
-// Least-squares polynomial of degree `degree` (< 4) through (t_i, v_i), t_i = i - 3 h.
-// Returns the coefficients from the constant term up in c[0..degree].
-void FitPolynomial(const Real (&v)[kSamples], int degree, Real* c) {
-  const int n = degree + 1;
-  Real a[4][5] = {};
-  for (int i = 0; i < kSamples; ++i) {
-    const Real t = static_cast<Real>(i - kBesselianFitHalfSpan);
-    Real powers[4] = {1, t, t * t, t * t * t};
-    for (int r = 0; r < n; ++r) {
-      for (int col = 0; col < n; ++col) a[r][col] += powers[r] * powers[col];
-      a[r][n] += powers[r] * v[i];
-    }
-  }
-  // Gaussian elimination; the normal matrix of symmetric hourly samples is well
-  // conditioned for these small degrees.
-  for (int p = 0; p < n; ++p) {
-    for (int r = p + 1; r < n; ++r) {
-      const Real f = a[r][p] / a[p][p];
-      for (int col = p; col <= n; ++col) a[r][col] -= f * a[p][col];
-    }
-  }
-  for (int r = n - 1; r >= 0; --r) {
-    Real s = a[r][n];
-    for (int col = r + 1; col < n; ++col) s -= a[r][col] * c[col];
-    c[r] = s / a[r][r];
-  }
-}
+// The hours of the samples from the reference instant, t_i = i - 3.
+constexpr std::array<Real, kSamples> kSampleHours = [] {
+  std::array<Real, kSamples> t{};
+  for (int i = 0; i < kSamples; ++i) t[i] = i - kBesselianFitHalfSpan;
+  return t;
+}();
 
 Real Dot(const TRectangular& a, const TRectangular& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -124,16 +106,18 @@ TBesselianFit FitBesselianElements(const TBesselianSample (&samples)[kSamples], 
   const Real hour = (jd0 + 0.5 - std::floor(jd0 + 0.5)) * 24.0;
   fit.FT0 = static_cast<int>(std::lround(hour)) % 24;
 
+  // x, y cubics; d, l1, l2 quadratics; mu a straight line (the size of each coefficient
+  // array gives the degree), solved by plain elimination as the catalogue always was.
   Real v[kSamples];
-  auto fit1 = [&](auto get, int degree, Real* c) {
+  auto fit1 = [&](auto get, std::span<Real> c) {
     for (int i = 0; i < kSamples; ++i) v[i] = get(samples[i]);
-    FitPolynomial(v, degree, c);
+    FitPolynomial(kSampleHours, v, c, fsElimination);
   };
-  fit1([](const TBesselianSample& s) { return s.x; }, 3, fit.FX);
-  fit1([](const TBesselianSample& s) { return s.y; }, 3, fit.FY);
-  fit1([](const TBesselianSample& s) { return RadToDeg(s.d); }, 2, fit.FD);
-  fit1([](const TBesselianSample& s) { return s.l1; }, 2, fit.FL1);
-  fit1([](const TBesselianSample& s) { return s.l2; }, 2, fit.FL2);
+  fit1([](const TBesselianSample& s) { return s.x; }, fit.FX);
+  fit1([](const TBesselianSample& s) { return s.y; }, fit.FY);
+  fit1([](const TBesselianSample& s) { return RadToDeg(s.d); }, fit.FD);
+  fit1([](const TBesselianSample& s) { return s.l1; }, fit.FL1);
+  fit1([](const TBesselianSample& s) { return s.l2; }, fit.FL2);
   // mu grows by about 15 deg per hour: unwrap it against the first sample.
   const Real mu0 = RadToDeg(samples[0].mu);
   fit1(
@@ -142,20 +126,20 @@ TBesselianFit FitBesselianElements(const TBesselianSample (&samples)[kSamples], 
         while (m < mu0 - 1) m += 360;
         return m;
       },
-      1, fit.FMu);
+      fit.FMu);
   fit.FMu[0] = RadToDeg(NormalizePositive(DegToRad(fit.FMu[0])));
   fit.FTanF1 = samples[kBesselianFitHalfSpan].tanF1;
   fit.FTanF2 = samples[kBesselianFitHalfSpan].tanF2;
   return fit;
 }
 
-Real TBesselianFit::X(Real t) const { return ((FX[3] * t + FX[2]) * t + FX[1]) * t + FX[0]; }
-Real TBesselianFit::Y(Real t) const { return ((FY[3] * t + FY[2]) * t + FY[1]) * t + FY[0]; }
-Real TBesselianFit::XRate(Real t) const { return (3 * FX[3] * t + 2 * FX[2]) * t + FX[1]; }
-Real TBesselianFit::YRate(Real t) const { return (3 * FY[3] * t + 2 * FY[2]) * t + FY[1]; }
-Real TBesselianFit::DDeg(Real t) const { return (FD[2] * t + FD[1]) * t + FD[0]; }
-Real TBesselianFit::MuDeg(Real t) const { return FMu[1] * t + FMu[0]; }
-Real TBesselianFit::L1(Real t) const { return (FL1[2] * t + FL1[1]) * t + FL1[0]; }
-Real TBesselianFit::L2(Real t) const { return (FL2[2] * t + FL2[1]) * t + FL2[0]; }
+Real TBesselianFit::X(Real t) const { return PolynomialAscending(t, FX); }
+Real TBesselianFit::Y(Real t) const { return PolynomialAscending(t, FY); }
+Real TBesselianFit::XRate(Real t) const { return CubicRate(t, FX); }
+Real TBesselianFit::YRate(Real t) const { return CubicRate(t, FY); }
+Real TBesselianFit::DDeg(Real t) const { return PolynomialAscending(t, FD); }
+Real TBesselianFit::MuDeg(Real t) const { return PolynomialAscending(t, FMu); }
+Real TBesselianFit::L1(Real t) const { return PolynomialAscending(t, FL1); }
+Real TBesselianFit::L2(Real t) const { return PolynomialAscending(t, FL2); }
 
 }  // namespace qv

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "catalogue/ApsideRecord.h"
-#include "catalogue/EventSearch.h"
 #include "catalogue/NearEstimateSearch.h"
+#include "ephemeris/EventSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/Moon.h"

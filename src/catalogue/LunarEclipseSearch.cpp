@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "catalogue/EventSearch.h"
 #include "catalogue/LunarEclipseGeometry.h"
+#include "eclipses/PolynomialFit.h"
+#include "ephemeris/EventSearch.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/SiderealTime.h"
@@ -44,25 +45,8 @@ Real Contact(const TimeFunction& f, Real a, Real b) {
   return t ? *t : 0;
 }
 
-// Least-squares quadratic through (t_i, y_i) for the symmetric hourly offsets -3..3 h:
-// with sums of odd powers zero the normal equations separate.
-void FitQuadratic(const Real (&y)[7], Real (&c)[3]) {
-  Real s0 = 0, s1 = 0, s2 = 0, t2 = 0, t4 = 0;
-  for (int i = 0; i < 7; ++i) {
-    const Real t = i - 3;
-    s0 += y[i];
-    s1 += y[i] * t;
-    s2 += y[i] * t * t;
-    t2 += t * t;
-    t4 += t * t * t * t;
-  }
-  const Real n = 7;
-  c[1] = s1 / t2;
-  // [n t2; t2 t4] [c0 c2] = [s0 s2]
-  const Real det = n * t4 - t2 * t2;
-  c[0] = (s0 * t4 - s2 * t2) / det;
-  c[2] = (n * s2 - t2 * s0) / det;
-}
+// The hours from greatest eclipse of the samples of the Moon's polynomials.
+constexpr Real kPolynomialHours[7] = {-3, -2, -1, 0, 1, 2, 3};
 
 std::string TypeCode(const TLunarShadowState& s, Real magPenumbra, Real magUmbra) {
   if (magUmbra >= 1) {
@@ -238,18 +222,19 @@ std::optional<TLunarEclipseEvent> FindLunarEclipse(TEphemerisContext& ctx, long 
   e.FLatitude = RadToDeg(dec);
   e.FLongitude = RadToDeg(NormalizeSigned(gast - ra));
 
-  // The Moon's polynomials, right ascension continuous through 0/360 deg.
+  // The Moon's polynomials, right ascension continuous through 0/360 deg: least-squares
+  // quadratics in the closed form of symmetric samples, as the catalogue always had them.
   Real raDeg[7], decDeg[7], dist[7];
   const Real ra0 = RadToDeg(NormalizePositive(ra));
   for (int i = 0; i < 7; ++i) {
-    const TRectangular v = g.MoonAt(greatest + (i - 3) * kHour);
+    const TRectangular v = g.MoonAt(greatest + kPolynomialHours[i] * kHour);
     raDeg[i] = ra0 + RadToDeg(NormalizeSigned(std::atan2(v.y, v.x) - ra));
     decDeg[i] = RadToDeg(std::atan2(v.z, std::hypot(v.x, v.y)));
     dist[i] = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   }
-  FitQuadratic(raDeg, e.FRA);
-  FitQuadratic(decDeg, e.FDEC);
-  FitQuadratic(dist, e.FR);
+  FitPolynomial(kPolynomialHours, raDeg, e.FRA, fsSymmetricClosedForm);
+  FitPolynomial(kPolynomialHours, decDeg, e.FDEC, fsSymmetricClosedForm);
+  FitPolynomial(kPolynomialHours, dist, e.FR, fsSymmetricClosedForm);
   return e;
 }
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue/EventSearch.h"
 #include "catalogue/NearEstimateSearch.h"
+#include "ephemeris/EventSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/Moon.h"
 #include "ephemeris/Sun.h"

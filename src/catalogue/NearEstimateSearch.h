@@ -2,7 +2,7 @@
 // Roots and extrema of smooth functions of time near a good estimate, in few evaluations.
 #include <optional>
 
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 #include "ephemeris/Sun.h"
 #include "time/Calendars.h"
 

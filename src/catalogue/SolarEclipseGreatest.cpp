@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "eclipses/ContactSolver.h"
+
 namespace qv {
 
 namespace {
@@ -40,16 +42,23 @@ TAxis AxisAt(const TBesselianFit& f, Real t) {
 Real LimbDistance(const TAxis& a) { return a.m * (a.D - 1) / a.D; }
 
 // Instant (hours) at which the axis passes closest to the Earth's centre: the root of
-// x x' + y y' by Newton's method from t = 0.
+// x x' + y y' by Newton's full step (with the curvature of the cubics) from t = 0, to
+// 1e-9 h in at most 30 steps. The last iterate is taken as it stands: the caller refuses
+// an instant outside the elements' span.
 Real GreatestEclipseHours(const TBesselianFit& f) {
+  const auto at = [&f](Real t) {
+    TPlaneMotion m;
+    m.x = f.X(t);
+    m.y = f.Y(t);
+    m.dx = f.XRate(t);
+    m.dy = f.YRate(t);
+    m.ddx = 6 * f.FX[3] * t + 2 * f.FX[2];
+    m.ddy = 6 * f.FY[3] * t + 2 * f.FY[2];
+    return m;
+  };
   Real t = 0;
-  for (int i = 0; i < 30; ++i) {
-    const Real x = f.X(t), y = f.Y(t), xr = f.XRate(t), yr = f.YRate(t);
-    const Real xrr = 6 * f.FX[3] * t + 2 * f.FX[2], yrr = 6 * f.FY[3] * t + 2 * f.FY[2];
-    const Real step = (x * xr + y * yr) / (xr * xr + yr * yr + x * xrr + y * yrr);
-    t -= step;
-    if (std::fabs(step) < 1e-9) break;
-  }
+  TPlaneMotion last;
+  SolveLeastDistance(at, TNewtonSettings{1e-9, 30, 1.0, true}, t, last);
   return t;
 }
 

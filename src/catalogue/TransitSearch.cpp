@@ -5,7 +5,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "catalogue/EventSearch.h"
+#include "eclipses/ContactSolver.h"
+#include "eclipses/ElementPolynomials.h"
+#include "eclipses/PolynomialFit.h"
+#include "ephemeris/EventSearch.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/PlanetApparent.h"
@@ -87,38 +90,6 @@ Real SiderealDegrees(TEphemerisContext& ctx, Real jd) {
   return GMST(jd) * 15.0 + RadToDeg(dPsi * std::cos(eps));
 }
 
-// Least squares polynomial of degree N-1 through (t_i, y_i), constant term first.
-template <int N>
-void FitPolynomial(const std::vector<Real>& t, const std::vector<Real>& y,
-                   Real (&c)[N]) {
-  Real a[N][N + 1] = {};
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    Real pi = 1;
-    Real powers[2 * N] = {};
-    for (int i = 0; i < 2 * N; ++i, pi *= t[k]) powers[i] = pi;
-    for (int i = 0; i < N; ++i) {
-      for (int j = 0; j < N; ++j) a[i][j] += powers[i + j];
-      a[i][N] += y[k] * powers[i];
-    }
-  }
-  for (int col = 0; col < N; ++col) {  // Gauss-Jordan with partial pivoting
-    int pivot = col;
-    for (int r = col + 1; r < N; ++r)
-      if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
-    for (int j = 0; j <= N; ++j) std::swap(a[col][j], a[pivot][j]);
-    for (int r = 0; r < N; ++r) {
-      if (r == col) continue;
-      const Real f = a[r][col] / a[col][col];
-      for (int j = col; j <= N; ++j) a[r][j] -= f * a[col][j];
-    }
-  }
-  for (int i = 0; i < N; ++i) c[i] = a[i][N] / a[i][i];
-}
-
-Real Cubic(const Real (&c)[4], Real t) { return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]; }
-Real CubicRate(const Real (&c)[4], Real t) { return (3 * c[3] * t + 2 * c[2]) * t + c[1]; }
-Real Quadratic(const Real (&c)[3], Real t) { return (c[2] * t + c[1]) * t + c[0]; }
-
 // Fits the elements around the reference instant jd0 + t0/24.
 void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Real jd0, int t0,
                  TTransit& tr) {
@@ -148,28 +119,35 @@ void FitElements(TEphemerisContext& ctx, const TBodyConstants& k, Real jd0, int 
     const Real shift = 360.0 * std::floor(v[kFitHalfWidthHours] / 360.0);
     for (Real& a : v) a -= shift;
   }
-  FitPolynomial(ts, xs, tr.FX);
-  FitPolynomial(ts, ys, tr.FY);
-  FitPolynomial(ts, ds, tr.Fd);
-  FitPolynomial(ts, ms, tr.FM);
-  FitPolynomial(ts, d1s, tr.Fd1);
-  FitPolynomial(ts, m1s, tr.FM1);
-  FitPolynomial(ts, rs, tr.FR);
-  FitPolynomial(ts, deltas, tr.FDelta);
+  // Cubics for X, Y, quadratics for the rest (the size of each coefficient array), solved
+  // with pivoting as the catalogue's transit elements always were.
+  FitPolynomial(ts, xs, tr.FX, fsPivotedGaussJordan);
+  FitPolynomial(ts, ys, tr.FY, fsPivotedGaussJordan);
+  FitPolynomial(ts, ds, tr.Fd, fsPivotedGaussJordan);
+  FitPolynomial(ts, ms, tr.FM, fsPivotedGaussJordan);
+  FitPolynomial(ts, d1s, tr.Fd1, fsPivotedGaussJordan);
+  FitPolynomial(ts, m1s, tr.FM1, fsPivotedGaussJordan);
+  FitPolynomial(ts, rs, tr.FR, fsPivotedGaussJordan);
+  FitPolynomial(ts, deltas, tr.FDelta, fsPivotedGaussJordan);
   tr.FJD0 = jd0;
   tr.FT0 = t0;
 }
 
-// Hours from the reference instant of the least distance of the fitted X, Y.
+// Hours from the reference instant of the least distance of the fitted X, Y: Newton
+// from the reference instant to 1e-7 h in at most 50 steps, whose last iterate is taken
+// as it stands (FindTransit checks the distance there).
 Real LeastDistanceHours(const TTransit& tr) {
+  const auto at = [&tr](Real t) {
+    TPlaneMotion m;
+    m.x = PolynomialAscending(t, tr.FX);
+    m.y = PolynomialAscending(t, tr.FY);
+    m.dx = CubicRate(t, tr.FX);
+    m.dy = CubicRate(t, tr.FY);
+    return m;
+  };
   Real t = 0;
-  for (int i = 0; i < 50; ++i) {
-    const Real x = Cubic(tr.FX, t), y = Cubic(tr.FY, t);
-    const Real dx = CubicRate(tr.FX, t), dy = CubicRate(tr.FY, t);
-    const Real tau = -(x * dx + y * dy) / (dx * dx + dy * dy);
-    t += tau;
-    if (std::fabs(tau) < 1e-7) break;
-  }
+  TPlaneMotion last;
+  SolveLeastDistance(at, TNewtonSettings{1e-7, 50, 1.0, false}, t, last);
   return t;
 }
 
@@ -233,13 +211,13 @@ std::optional<TTransit> FindTransit(TEphemerisContext& ctx, int body, long conju
     least = tr.FJD0 + (tr.FT0 + LeastDistanceHours(tr)) / 24;
   }
   const Real t = (least - tr.FJD0) * 24 - tr.FT0;
-  const Real x = Cubic(tr.FX, t), y = Cubic(tr.FY, t);
-  const Real dx = CubicRate(tr.FX, t), dy = CubicRate(tr.FY, t);
+  const Real x = PolynomialAscending(t, tr.FX), y = PolynomialAscending(t, tr.FY);
+  const Real dx = CubicRate(t, tr.FX), dy = CubicRate(t, tr.FY);
   tr.FJDLeast = least;
   tr.FLeastDistance = std::hypot(x, y);
   tr.FMissDistance = (x * dy - y * dx) / std::hypot(dx, dy);
-  tr.FSunSemidiameter = kSunSemidiameterAt1AU / Quadratic(tr.FR, t);
-  tr.FBodySemidiameter = k.FSemidiameterAt1AU / Quadratic(tr.FDelta, t);
+  tr.FSunSemidiameter = kSunSemidiameterAt1AU / PolynomialAscending(t, tr.FR);
+  tr.FBodySemidiameter = k.FSemidiameterAt1AU / PolynomialAscending(t, tr.FDelta);
   if (tr.FLeastDistance > tr.FSunSemidiameter + tr.FBodySemidiameter) return std::nullopt;
   return tr;
 }

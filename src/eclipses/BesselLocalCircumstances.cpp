@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "eclipses/BesselSE.h"
+#include "eclipses/ContactSolver.h"
 
 namespace qv {
 namespace {
 
-// Tolerance of every time iteration, hours (0.72 s).
-constexpr Real kToleranceHours = 0.0002;
+// Every time iteration: 0.0002 h (0.72 s) tolerance on the Julian day (TD).
+constexpr TNewtonSettings kIteration{0.0002, kBesselIterationLimit, 24.0, false};
 // 1 - f of the Earth's figure (IAU 1976 flattening 1/298.257), the ratio b/a.
 constexpr Real kEarthAxisRatio = 0.99664719;
 // Equatorial radius, metres; only divides the height, which this method takes as 0.
@@ -30,10 +31,10 @@ struct TObserverTerms {
   Real LongitudeDeg = 0;  // positive west
 };
 
-// The quantities of one instant of the iteration.
-struct TInstant {
-  Real u = 0, v = 0;     // X - xi, Y - eta (Earth radii)
-  Real a = 0, b = 0;     // X' - xi', Y' - eta' (Earth radii per hour)
+// The quantities of one instant of the iteration. The shadow axis relative to the
+// observer is x = u = X - xi, y = v = Y - eta (Earth radii) with the rates
+// dx = a = X' - xi', dy = b = Y' - eta' (Earth radii per hour).
+struct TInstant : TPlaneMotion {
   Real n2 = 0, n = 0;    // a^2 + b^2 and its root
   Real L1p = 0, L2p = 0;  // cone radii in the observer's plane, L - zeta tan f
   Real SunAltitudeDeg = 0;
@@ -72,13 +73,13 @@ struct TBesselEvaluator {
     const Real xiRate = kRadiansPerDegreeRates * Mu1 * O.RhoCosPhi * cosH;
     const Real etaRate = kRadiansPerDegreeRates * (Mu1 * xi * sinD - zeta * D1);
     TInstant s;
-    s.u = E.X(jd) - xi;
-    s.v = E.Y(jd) - eta;
-    s.a = E.dX(jd) - xiRate;
-    s.b = E.dY(jd) - etaRate;
+    s.x = E.X(jd) - xi;
+    s.y = E.Y(jd) - eta;
+    s.dx = E.dX(jd) - xiRate;
+    s.dy = E.dY(jd) - etaRate;
     s.L1p = E.L1(jd) - zeta * E.GetTanF1();
     s.L2p = E.L2(jd) - zeta * E.GetTanF2();
-    s.n2 = s.a * s.a + s.b * s.b;
+    s.n2 = s.dx * s.dx + s.dy * s.dy;
     s.n = std::sqrt(s.n2);
     s.SunAltitudeDeg = RadToDeg(std::asin(sinD * O.SinLat + cosD * O.CosLat * cosH));
     return s;
@@ -86,28 +87,21 @@ struct TBesselEvaluator {
 };
 
 // (a v - u b) / (n L): the sine-like quantity S of the contact equations.
-Real ContactS(const TInstant& s, Real L) { return (s.a * s.v - s.u * s.b) / (s.n * L); }
+Real ContactS(const TInstant& s, Real L) { return (s.dx * s.y - s.x * s.dy) / (s.n * L); }
 
-// Newton iteration of one contact on the cone of radius L1' (umbral = false) or L2'
-// (umbral = true) with sign s: each step corrects the time by
-// s L sqrt(1 - S^2)/n - (u a + v b)/n^2 hours. jd enters as the starting value and
-// leaves as the last iterate; altitudeDeg is the Sun's altitude at the last evaluated
-// step. True when |S| <= 1 at every step and the loop ended below the step limit.
+// One contact on the cone of radius L1' (umbral = false) or L2' (umbral = true) with
+// sign s: each step corrects the time by s L sqrt(1 - S^2)/n - (u a + v b)/n^2 hours.
+// jd enters as the starting value and leaves as the last iterate; altitudeDeg is the
+// Sun's altitude at the last evaluated step. True when |S| <= 1 at every step and the
+// loop ended below the step limit.
 bool IterateContact(const TBesselEvaluator& ev, Real sign, bool umbral, Real& jd,
                     Real& altitudeDeg) {
-  int steps = 0;
-  Real tau = 0;
-  do {
-    const TInstant s = ev.At(jd);
-    altitudeDeg = s.SunAltitudeDeg;
-    const Real L = umbral ? s.L2p : s.L1p;
-    const Real S = ContactS(s, L);
-    if (std::fabs(S) > 1.0) return false;
-    tau = sign * L * std::sqrt(1.0 - S * S) / s.n - (s.u * s.a + s.v * s.b) / s.n2;
-    jd += tau / 24.0;
-    ++steps;
-  } while (!(std::fabs(tau) < kToleranceHours) && steps < kBesselIterationLimit);
-  return steps < kBesselIterationLimit;
+  const auto at = [&ev](Real t) { return ev.At(t); };
+  const auto radius = [umbral](const TInstant& s, Real) { return umbral ? s.L2p : s.L1p; };
+  TInstant last;
+  const TNewtonOutcome outcome = SolveContact(at, radius, sign, kIteration, jd, last);
+  altitudeDeg = last.SunAltitudeDeg;
+  return outcome == nwConverged;
 }
 
 }  // namespace
@@ -123,17 +117,10 @@ bool TBesselianElements::LocalCircumstances(TLocalCircumstances& lc) const {
 
   // Maximum: the instant of least distance of the observer from the shadow axis.
   TInstant s;
-  int steps = 0;
-  Real tau = 0;
-  do {
-    s = ev.At(lc.JD2);
-    tau = -(s.u * s.a + s.v * s.b) / s.n2;
-    lc.JD2 += tau / 24.0;
-    ++steps;
-  } while (!(std::fabs(tau) < kToleranceHours) && steps < kBesselIterationLimit);
-  if (steps >= kBesselIterationLimit) return false;
+  const auto at = [&ev](Real t) { return ev.At(t); };
+  if (SolveLeastDistance(at, kIteration, lc.JD2, s) != nwConverged) return false;
 
-  const Real m = std::sqrt(s.u * s.u + s.v * s.v);
+  const Real m = std::sqrt(s.x * s.x + s.y * s.y);
   lc.Magnitude = (s.L1p - m) / (s.L1p + s.L2p);
   const Real S = ContactS(s, s.L1p);
   if (std::fabs(S) > 1.0 || lc.Magnitude < 0) return false;

@@ -3,13 +3,14 @@
 // and the Sun (Explanatory Supplement 1961, sec. 10B; Meeus, "Transits", 1989).
 #include <cmath>
 
+#include "eclipses/ContactSolver.h"
 #include "eclipses/TransitElements.h"
 
 namespace qv {
 namespace {
 
-// Tolerance of every time iteration, hours (0.36 s).
-constexpr Real kToleranceHours = 0.0001;
+// Every time iteration: 0.0001 h (0.36 s) tolerance on hours from the reference instant.
+constexpr TNewtonSettings kIteration{0.0001, kTransitIterationLimit, 1.0, false};
 // The Sun's semidiameter at 1 AU, arcseconds.
 constexpr Real kSunSemidiameterAt1AU = 959.63;
 // Solar parallax, arcseconds, and Earth equatorial radii per AU.
@@ -24,30 +25,21 @@ constexpr Real kEarthRotationDegPerDay = 360.985248;
 constexpr Real kEarthAxisRatio = 0.99664719;
 constexpr Real kEarthRadiusMetres = 6378140.0;
 
-// Relative place of the planet with respect to the Sun's centre at one time, and what the
-// local circumstances take from that step.
-struct TRelativePlace {
-  Real x = 0, y = 0;    // arcseconds, x positive west, y positive north
-  Real dx = 0, dy = 0;  // arcseconds per hour
+// Relative place of the planet with respect to the Sun's centre at one time, x positive
+// west and y positive north in arcseconds, rates per hour; and what the local
+// circumstances take from that step.
+struct TRelativePlace : TPlaneMotion {
   Real SunAltitudeDeg = 0;
   Real SunDistance = 0;   // AU (topocentric for the observer)
   Real BodyDistance = 0;  // AU (topocentric for the observer)
 };
 
-// Least distance: t += -(x x' + y y')/(x'^2 + y'^2) from t = 0. last holds the place of
-// the last evaluated step. False when the step limit was reached.
+// Least distance from t = 0. last holds the place of the last evaluated step. False when
+// the step limit was reached.
 template <class Evaluate>
 bool IterateLeastDistance(const Evaluate& at, Real& t, TRelativePlace& last) {
   t = 0;
-  int steps = 0;
-  Real tau = 0;
-  do {
-    last = at(t);
-    tau = -(last.x * last.dx + last.y * last.dy) / (last.dx * last.dx + last.dy * last.dy);
-    t += tau;
-    ++steps;
-  } while (!(std::fabs(tau) < kToleranceHours) && steps < kTransitIterationLimit);
-  return steps < kTransitIterationLimit;
+  return SolveLeastDistance(at, kIteration, t, last) == nwConverged;
 }
 
 // One contact from t = 0: a = +1 exterior, -1 interior; b = -1 ingress, +1 egress. The
@@ -57,20 +49,10 @@ template <class Evaluate>
 bool IterateContact(const TTransitElements& e, const Evaluate& at, Real a, Real b,
                     Real& t, TRelativePlace& last) {
   t = 0;
-  int steps = 0;
-  Real tau = 0;
-  do {
-    last = at(t);
-    const Real s = kSunSemidiameterAt1AU / e.R(t) + a * e.BodySemidiameterAt1AU() / e.delta(t);
-    const Real n2 = last.dx * last.dx + last.dy * last.dy;
-    const Real n = std::sqrt(n2);
-    const Real S = (last.x * last.dy - last.y * last.dx) / (s * n);
-    if (!(S * S <= 1.0)) return false;
-    tau = b * s * std::sqrt(1.0 - S * S) / n - (last.x * last.dx + last.y * last.dy) / n2;
-    t += tau;
-    ++steps;
-  } while (!(std::fabs(tau) < kToleranceHours) && steps < kTransitIterationLimit);
-  return steps < kTransitIterationLimit;
+  const auto radius = [&e, a](const TRelativePlace&, Real time) {
+    return kSunSemidiameterAt1AU / e.R(time) + a * e.BodySemidiameterAt1AU() / e.delta(time);
+  };
+  return SolveContact(at, radius, b, kIteration, t, last) == nwConverged;
 }
 
 // Position angle of the planet from the Sun's centre, from north through east, degrees.

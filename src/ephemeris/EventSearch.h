@@ -1,7 +1,9 @@
 #pragma once
 // Generic event searches over time: one root finder and one extremum finder.
-// Every catalogue event (equinox, lunar phase, perigee, node, station, conjunction)
-// is a function of the Julian day handed to these with a declared scan step.
+// Every catalogue event (equinox, lunar phase, perigee, node, station, conjunction,
+// eclipse contact) is a function of the Julian day handed to these with a declared scan
+// step. They depend on nothing but the numeric types, so every subsystem from the
+// ephemeris up (the eclipse and transit code included) can use them.
 #include <functional>
 #include <optional>
 

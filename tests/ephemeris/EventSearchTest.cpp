@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "catalogue/EventSearch.h"
+#include "ephemeris/EventSearch.h"
 
 #include <cmath>
 #include <utility>
