@@ -14,9 +14,11 @@
 #include "cli/Commands.h"
 #include "eclipses/BesselSE.h"
 #include "eclipses/CatalogueFieldReader.h"
+#include "ephemeris/EphemerisContext.h"
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
 #include "time/DateTextParsers.h"
+#include "time/DeltaT.h"
 
 namespace qv::cli {
 
@@ -176,11 +178,11 @@ void PrintElements(const TBesselianFit& f, std::ostream& out) {
       << "tan_f2: " << Fixed(f.FTanF2, 7) << "\n";
 }
 
-void PrintLocal(const TSolarCanonEntry& entry, double latitude, double longitudeEast,
-                std::ostream& out) {
+void PrintLocal(const TSolarCanonEntry& entry, const TDeltaTModel& deltaT, double latitude,
+                double longitudeEast, std::ostream& out) {
   const TCatalogueRecord record = SolarElementsRecord(entry);
   TBesselianElements elements;
-  elements.ReadFromDataSet(TRecordReader(record));
+  elements.ReadFromDataSet(TRecordReader(record), deltaT);
   TBesselianElements::TLocalCircumstances lc;
   lc.Latitude = latitude;
   lc.Longitude = -longitudeEast;  // west positive
@@ -218,14 +220,14 @@ int RunEclipse(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   double latitude = 0, longitudeEast = 0;
   if (p.Has("observer")) ParseObserver(*p.Value("observer"), latitude, longitudeEast);
 
-  TEphemerisContext ctx;
+  TEphemerisContext ctx(ProgramDeltaTModel());
   const TSolarCanonEntry entry =
       p.Has("date") ? ByDate(ctx, *p.Value("date"))
                     : ByCatalogueNumber(ctx, ArgParser::ParseInteger(*p.Value("catalogue-number"),
                                                                      "--catalogue-number"));
   PrintCanon(entry, out);
   PrintElements(entry.FEclipse.FElements, out);
-  if (p.Has("observer")) PrintLocal(entry, latitude, longitudeEast, out);
+  if (p.Has("observer")) PrintLocal(entry, ctx.DeltaT(), latitude, longitudeEast, out);
   return 0;
 }
 

@@ -163,8 +163,9 @@ struct TPositionRequest {
 
 TRecord Compute(TEphemerisContext& ctx, const TPositionRequest& r, const TRefractionTable* refraction,
                 double jd) {
-  const Extended jdTT = r.inputTT ? static_cast<Extended>(jd) : ConvertUTToTD(jd);
-  const Extended jdUT = r.inputTT ? ConvertTDToUT(jd) : static_cast<Extended>(jd);
+  const TDeltaTModel& deltaT = ctx.DeltaT();
+  const Extended jdTT = r.inputTT ? static_cast<Extended>(jd) : deltaT.ConvertUTToTD(jd);
+  const Extended jdUT = r.inputTT ? deltaT.ConvertTDToUT(jd) : static_cast<Extended>(jd);
   const int index = BodyToTheoryIndex(r.body);
   TRecord rec;
   rec.emplace_back("body", BodyName(r.body));
@@ -208,7 +209,7 @@ TRecord Compute(TEphemerisContext& ctx, const TPositionRequest& r, const TRefrac
 
   if (r.hasObserver) {
     const TObserverFrame frame = SetupObserverFrame(
-        DegToRad(static_cast<Extended>(r.observer.latitudeDeg)),
+        ctx, DegToRad(static_cast<Extended>(r.observer.latitudeDeg)),
         -DegToRad(static_cast<Extended>(r.observer.longitudeEastDeg)), r.observer.heightM, 20.0L,
         1010.0L, jdUT);
     const THorizontalPlace topo = r.body == bcSun    ? SunHorizontal(ctx, frame)
@@ -254,7 +255,7 @@ int RunPosition(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   }
   const std::vector<double> instants = Instants(p);
 
-  TEphemerisContext ctx;
+  TEphemerisContext ctx(ProgramDeltaTModel());
   ctx.FMagnitudeModel = 2;  // the model the desktop program uses
   std::optional<TRefractionTable> refraction;  // 911 integrals: only when needed
   if (request.hasObserver) {

@@ -17,6 +17,7 @@
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
 #include "time/DateTextParsers.h"
+#include "time/DeltaT.h"
 #include "time/Numeric.h"
 
 namespace qv::cli {
@@ -181,7 +182,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const std::string format = LowerCase(p.ValueOr("format", "text"));
   if (format != "text" && format != "csv") throw CliError("--format: text or csv");
 
-  TEphemerisContext ctx;
+  TEphemerisContext ctx(ProgramDeltaTModel());
   TRCSCalculator calculator(ctx);
   calculator.SetBody(ParseBodyOption(*p.Value("body"), {bcMercury, bcVenus, bcEMB, bcMars, bcJupiter, bcSaturn,
                                                         bcUranus, bcNeptune, bcPluto, bcMoon, bcSun}));

@@ -14,7 +14,7 @@
 #include "ephemeris/SiderealTime.h"
 #include "ephemeris/TopocentricPlace.h"
 #include "ephemeris/FrameTestSupport.h"
-#include "time/DeltaT.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
 namespace {
@@ -127,21 +127,22 @@ TEST(SiderealTimeTest, MeeusExamplesAndJ2000) {
 
 TEST(ObserverFrameTest, SetsDeltaTSiderealTimeAndDefaults) {
   const Real jd = 2451545.0;
-  const TObserverFrame f = SetupObserverFrame(0.5, 1.25, 100.0, 20.0, 950.0, jd);
+  const TEphemerisContext ctx;
+  const TObserverFrame f = SetupObserverFrame(ctx, 0.5, 1.25, 100.0, 20.0, 950.0, jd);
   EXPECT_EQ(f.Latitude, 0.5);
   EXPECT_EQ(f.Longitude, 1.25);
   EXPECT_EQ(f.Elevation, 100.0);
   EXPECT_EQ(f.Temperature, 20.0);
   EXPECT_EQ(f.Pressure, 950.0);
   EXPECT_EQ(f.JD, jd);
-  EXPECT_EQ(f.DeltaT, static_cast<Real>(ComputeDeltaT(jd)));
+  EXPECT_EQ(f.DeltaT, static_cast<Real>(ctx.DeltaT().ComputeDeltaT(jd)));
   EXPECT_EQ(f.JDTD, jd + f.DeltaT);
   EXPECT_EQ(f.SinLat, std::sin(0.5));
   EXPECT_EQ(f.CosLat, std::cos(0.5));
   // Longitude positive west is subtracted; LST is not reduced.
   EXPECT_NEAR(static_cast<double>(f.LST), static_cast<double>(GMST(jd) * kPi / 12 - 1.25), 1e-15);
 
-  const TObserverFrame d = SetupDefaultObserverFrame(0.5, 1.25, jd);
+  const TObserverFrame d = SetupDefaultObserverFrame(ctx, 0.5, 1.25, jd);
   EXPECT_EQ(d.Pressure, 1010.0);
   EXPECT_EQ(d.Temperature, 15.0);
   EXPECT_EQ(d.Elevation, 0.0);
