@@ -11,9 +11,9 @@
 // Other parts of the engine keep their own working storage here as member records
 // of their own (add a member; keep the header free of heavy includes).
 #include "ephemeris/CorrectionSwitches.h"
-#include "ephemeris/Rectangular.h"
 #include "ephemeris/Spherical.h"
 #include "time/Numeric.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ephemeris/EphemerisContext.h"
-#include "ephemeris/SiderealTime.h"
 #include "ephemeris/SinCos.h"
 #include "time/DeltaTModel.h"
+#include "time/SiderealTime.h"
 
 namespace qv {
 
