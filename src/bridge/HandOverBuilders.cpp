@@ -9,7 +9,7 @@
 #include "time/CalendarLabels.h"
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
-#include "time/DeltaT.h"
+#include "time/DeltaTModel.h"
 #include "time/NumberText.h"
 
 namespace qv {

@@ -8,8 +8,8 @@
 #include "ephemeris/Moon.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
-#include "ephemeris/SiderealTime.h"
 #include "ephemeris/Sun.h"
+#include "time/SiderealTime.h"
 
 namespace qv {
 

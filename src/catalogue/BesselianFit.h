@@ -17,11 +17,12 @@ inline constexpr Real kMoonRadiusPenumbral = 0.272488;
 inline constexpr Real kMoonRadiusUmbral = 0.272281;
 // Radius of the Sun, 959.63" at 1 AU (Auwers), in Earth equatorial radii.
 inline constexpr Real kSunRadiusEarthRadii = 109.1222;
-// Earth: equatorial radius (km), AU in Earth radii (solar parallax 8.794148"), and the
-// squared eccentricity of the meridian (flattening 1/298.257).
-inline constexpr Real kEarthRadiusKm = 6378.137;
+// The Earth radius of the fundamental plane's unit: the canons' 6378.137 km (3 m more
+// than the program's figure, time/EarthFigure.h), with the AU in those radii (solar
+// parallax 8.794148"). The central path's width in km is taken in it, as the canons
+// give it; the figure's radius would change the widths by 5e-7 of themselves.
+inline constexpr Real kCanonEarthRadiusKm = 6378.137;
 inline constexpr Real kEarthRadiiPerAU = 23454.7799;
-inline constexpr Real kEarthEccentricity2 = 0.00669438;
 
 // The shadow axis at one instant, all in Earth equatorial radii and radians.
 struct TBesselianSample {

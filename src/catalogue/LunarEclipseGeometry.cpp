@@ -6,13 +6,14 @@
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/Moon.h"
 #include "ephemeris/Sun.h"
+#include "time/EarthFigure.h"
 
 namespace qv {
 
 namespace {
 
 constexpr Real kArcsecond = kPi / (180.0 * 3600.0);
-constexpr Real kEarthRadiusAU = kEarthRadiusKm / kKmPerAUOfLunarTheory;
+constexpr Real kEarthRadiusAU = kEarthEquatorialRadiusKm / kKmPerAUOfLunarTheory;
 // The Sun's semidiameter at 1 AU (959.63", IAU 1976 solar radius 696 000 km), the
 // value of the NASA eclipse canons and of the Astronomical Almanac.
 constexpr Real kSunSemidiameterAt1AU = 959.63 * kArcsecond;

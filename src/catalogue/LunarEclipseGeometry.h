@@ -15,13 +15,12 @@
 // Moon's parallax:
 //   penumbra  Rp = 1.01 pi_M + s_S + pi_S,   umbra  Ru = 1.01 pi_M - s_S + pi_S.
 #include "ephemeris/EphemerisContext.h"
-#include "ephemeris/Rectangular.h"
 #include "time/Numeric.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 
-// Earth's equatorial radius (IAU 1976), km, and the Moon's radius in Earth radii (IAU).
-inline constexpr Real kEarthRadiusKm = 6378.14;
+// The Moon's radius in Earth equatorial radii (IAU; the Earth's in time/EarthFigure.h).
 inline constexpr Real kMoonRadiusInEarthRadii = 0.2725076;
 // Danjon's enlargement of the Moon's parallax in the shadow radii.
 inline constexpr Real kDanjonEnlargement = 1.01;

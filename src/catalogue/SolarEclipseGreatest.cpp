@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "eclipses/ContactSolver.h"
+#include "time/EarthFigure.h"
 
 namespace qv {
 
 namespace {
 
-constexpr Real kSqrtOneMinusE2 = 0.99664719;  // b/a of the Earth's meridian
 // Earth's rotation per second of Delta T, radians (1.002738 * 15"/s).
 constexpr Real kRotationPerSecond = 0.00417807 * kPi / 180.0;
 
@@ -17,7 +17,7 @@ Real Sq(Real v) { return v * v; }
 
 // rho1 = sqrt(1 - e^2 cos^2 d): the polar semi-axis of the Earth's outline on the
 // fundamental plane, equatorial radius 1.
-Real Rho1(Real d) { return std::sqrt(1 - kEarthEccentricity2 * Sq(std::cos(d))); }
+Real Rho1(Real d) { return std::sqrt(1 - kEarthEccentricitySquared * Sq(std::cos(d))); }
 
 // The axis at t hours: x, y and the scaled distance D = sqrt(x^2 + (y/rho1)^2) from the
 // Earth's centre (D = 1 on the limb).
@@ -77,18 +77,18 @@ TSurfacePoint PointAt(const TBesselianFit& f, Real t, Real xi1, Real eta1,
   const Real d = DegToRad(f.DDeg(t));
   const Real rho1 = Rho1(d);
   const Real sinD1 = std::sin(d) / rho1;
-  const Real cosD1 = kSqrtOneMinusE2 * std::cos(d) / rho1;
+  const Real cosD1 = kEarthAxisRatio * std::cos(d) / rho1;
   TSurfacePoint p;
   const Real sinPhi1 = eta1 * cosD1 + zeta1 * sinD1;
   const Real cosPhi1CosH = zeta1 * cosD1 - eta1 * sinD1;
   p.H = std::atan2(xi1, cosPhi1CosH);
   const Real phi1 = std::atan2(sinPhi1, std::hypot(xi1, cosPhi1CosH));
-  p.phi = std::atan(std::tan(phi1) / kSqrtOneMinusE2);
+  p.phi = std::atan(std::tan(phi1) / kEarthAxisRatio);
 
   // The point in the fundamental frame (Explanatory Supplement 1961, 9.3): geocentric
   // rho sin phi', rho cos phi' of the geodetic latitude at height 0.
-  const Real u = std::atan(kSqrtOneMinusE2 * std::tan(p.phi));
-  const Real rs = kSqrtOneMinusE2 * std::sin(u), rc = std::cos(u);
+  const Real u = std::atan(kEarthAxisRatio * std::tan(p.phi));
+  const Real rs = kEarthAxisRatio * std::sin(u), rc = std::cos(u);
   const Real sH = std::sin(p.H), cH = std::cos(p.H), sd = std::sin(d), cd = std::cos(d);
   p.xi = rc * sH;
   p.eta = rs * cd - rc * cH * sd;
@@ -134,7 +134,7 @@ Real LimbCrossing(const TBesselianFit& f, Real inside, Real outside) {
 // exceeds their width by up to a tenth (1932 March 7: 1200 km against 1083 km).
 Real PathWidthKm(const TSurfacePoint& p) {
   const Real slope = (p.xi * p.a + p.eta * p.b) / p.n;
-  return 2 * std::fabs(p.L2) * kEarthRadiusKm / std::sqrt(Sq(p.zeta) + Sq(slope));
+  return 2 * std::fabs(p.L2) * kCanonEarthRadiusKm / std::sqrt(Sq(p.zeta) + Sq(slope));
 }
 
 // Sun's geometric altitude and azimuth (from the north through the east) at geodetic

@@ -16,9 +16,11 @@
 #include "cli/OutputText.h"
 #include "eclipses/BesselSE.h"
 #include "eclipses/CatalogueFieldReader.h"
+#include "ephemeris/EphemerisContext.h"
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
 #include "time/DateTextParsers.h"
+#include "time/DeltaT.h"
 
 namespace qv::cli {
 
@@ -167,12 +169,13 @@ void PrintElements(const TBesselianFit& f, std::ostream& out) {
       << "tan_f2: " << FixedText(f.FTanF2, 7) << "\n";
 }
 
-void PrintLocal(const TSolarCanonEntry& entry, const TObserverPlace& place, std::ostream& out) {
+void PrintLocal(const TSolarCanonEntry& entry, const TDeltaTModel& deltaT, const TObserverPlace& place,
+                std::ostream& out) {
   const double latitude = place.LatitudeDeg;
   const double longitudeEast = place.LongitudeEastDeg;
   const TCatalogueRecord record = SolarElementsRecord(entry);
   TBesselianElements elements;
-  elements.ReadFromDataSet(TRecordReader(record));
+  elements.ReadFromDataSet(TRecordReader(record), deltaT);
   TBesselianElements::TLocalCircumstances lc;
   lc.Latitude = latitude;
   lc.Longitude = -longitudeEast;  // west positive
@@ -209,14 +212,14 @@ int RunEclipse(const Args& args, std::ostream& out, std::ostream& /*err*/) {
     throw CliError("give either --catalogue-number or --date");
   const std::optional<TObserverPlace> place = ObserverPlaceOption(p);
 
-  TEphemerisContext ctx;
+  TEphemerisContext ctx(ProgramDeltaTModel());
   const TSolarCanonEntry entry =
       p.Has("date") ? ByDate(ctx, *p.Value("date"))
                     : ByCatalogueNumber(ctx, ArgParser::ParseInteger(*p.Value("catalogue-number"),
                                                                      "--catalogue-number"));
   PrintCanon(entry, out);
   PrintElements(entry.FEclipse.FElements, out);
-  if (place) PrintLocal(entry, *place, out);
+  if (place) PrintLocal(entry, ctx.DeltaT(), *place, out);
   return 0;
 }
 

@@ -118,8 +118,9 @@ struct TPositionRequest {
 
 TRecord Compute(TEphemerisContext& ctx, const TPositionRequest& r, const TRefractionTable* refraction,
                 double jd) {
-  const Extended jdTT = r.inputTT ? static_cast<Extended>(jd) : ConvertUTToTD(jd);
-  const Extended jdUT = r.inputTT ? ConvertTDToUT(jd) : static_cast<Extended>(jd);
+  const TDeltaTModel& deltaT = ctx.DeltaT();
+  const Extended jdTT = r.inputTT ? static_cast<Extended>(jd) : deltaT.ConvertUTToTD(jd);
+  const Extended jdUT = r.inputTT ? deltaT.ConvertTDToUT(jd) : static_cast<Extended>(jd);
   const int index = BodyToTheoryIndex(r.body);
   TRecord rec;
   rec.emplace_back("body", BodyName(r.body));
@@ -163,7 +164,7 @@ TRecord Compute(TEphemerisContext& ctx, const TPositionRequest& r, const TRefrac
 
   if (r.observer) {
     const TObserverFrame frame = SetupObserverFrame(
-        DegToRad(static_cast<Extended>(r.observer->LatitudeDeg)),
+        ctx, DegToRad(static_cast<Extended>(r.observer->LatitudeDeg)),
         -DegToRad(static_cast<Extended>(r.observer->LongitudeEastDeg)), r.observer->HeightM.value_or(0), 20.0L,
         1010.0L, jdUT);
     const THorizontalPlace topo = r.body == bcSun    ? SunHorizontal(ctx, frame)
@@ -200,7 +201,7 @@ int RunPosition(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   request.observer = ObserverPlaceOption(p);
   const std::vector<double> instants = Instants(p);
 
-  TEphemerisContext ctx;
+  TEphemerisContext ctx(ProgramDeltaTModel());
   ctx.FMagnitudeModel = 2;  // the model the desktop program uses
   std::optional<TRefractionTable> refraction;  // 911 integrals: only when needed
   if (request.observer) {

@@ -20,6 +20,7 @@
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
 #include "time/DateTextParsers.h"
+#include "time/DeltaT.h"
 #include "time/Numeric.h"
 
 namespace qv::cli {
@@ -186,7 +187,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const double critical = p.Has("critical") ? RequiredNumber(p, "critical", -20, 20) : 0.0;
   const bool csv = Choice<bool>(p, "format", false, {{"text", false}, {"csv", true}});
 
-  TEphemerisContext ctx;
+  TEphemerisContext ctx(ProgramDeltaTModel());
   TRCSCalculator calculator(ctx);
   calculator.SetBody(ParseBodyOption(*p.Value("body"), {bcMercury, bcVenus, bcEMB, bcMars, bcJupiter, bcSaturn,
                                                         bcUranus, bcNeptune, bcPluto, bcMoon, bcSun}));

@@ -22,7 +22,7 @@ int RunEclipse(const Args& args, std::ostream& out, std::ostream& err);
 int RunHandover(const Args& args, std::ostream& out, std::ostream& err);
 int RunPlaces(const Args& args, std::ostream& out, std::ostream& err);
 
-// Sets up the program's Delta T model (ComputeDeltaT) as the program does at start:
+// Sets up the program's Delta T model (ProgramDeltaTModel) as the program does at start:
 // built-in table, "deltaT.dat" and the table file "JPL HORIZONS" of the program data
 // folder when present. Throws CliError when that file does not read.
 void SetUpProgramDeltaT();

@@ -7,16 +7,13 @@
 
 #include "eclipses/BesselSE.h"
 #include "eclipses/ContactSolver.h"
+#include "time/EarthFigure.h"
 
 namespace qv {
 namespace {
 
 // Every time iteration: 0.0002 h (0.72 s) tolerance on the Julian day (TD).
 constexpr TNewtonSettings kIteration{0.0002, kBesselIterationLimit, 24.0, false};
-// 1 - f of the Earth's figure (IAU 1976 flattening 1/298.257), the ratio b/a.
-constexpr Real kEarthAxisRatio = 0.99664719;
-// Equatorial radius, metres; only divides the height, which this method takes as 0.
-constexpr Real kEarthRadiusMetres = 6378140.0;
 // Rotation of the Earth in degrees per second of time (1.002738 * 15 / 3600).
 constexpr Real kEarthRotationDegPerSecond = 0.00417807;
 // Degrees to radians as used in the hourly variations xi' and eta'.
@@ -47,8 +44,9 @@ TObserverTerms ObserverTerms(Real latitudeDeg, Real longitudeDeg) {
   TObserverTerms o;
   o.SinLat = std::sin(phi);
   o.CosLat = std::cos(phi);
-  o.RhoSinPhi = kEarthAxisRatio * std::sin(u) + heightMetres / kEarthRadiusMetres * o.SinLat;
-  o.RhoCosPhi = std::cos(u) + heightMetres / kEarthRadiusMetres * o.CosLat;
+  o.RhoSinPhi =
+      kEarthAxisRatio * std::sin(u) + heightMetres / kEarthEquatorialRadiusMetres * o.SinLat;
+  o.RhoCosPhi = std::cos(u) + heightMetres / kEarthEquatorialRadiusMetres * o.CosLat;
   o.LongitudeDeg = longitudeDeg;
   return o;
 }

@@ -4,12 +4,13 @@
 
 #include "eclipses/ElementPolynomials.h"
 #include "time/DatesAndTimes.h"
-#include "time/DeltaT.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
 
-void TBesselianElements::ReadFromDataSet(const TCatalogueFieldReader& ds) {
-  SetJDE(ds.FieldAsFloat("JDE"));
+void TBesselianElements::ReadFromDataSet(const TCatalogueFieldReader& ds,
+                                         const TDeltaTModel& deltaT) {
+  SetJDE(ds.FieldAsFloat("JDE"), deltaT);
   FJD0 = ds.FieldAsFloat("JD0");
   FSaros = ds.FieldAsInteger("Saros");
   FLunation = ds.FieldAsInteger("k");
@@ -41,13 +42,13 @@ void TBesselianElements::ReadFromDataSet(const TCatalogueFieldReader& ds) {
   FTanF2 = ds.FieldAsFloat("TanF2");
 }
 
-void TBesselianElements::SetJDE(Real jde) {
+void TBesselianElements::SetJDE(Real jde, const TDeltaTModel& deltaT) {
   FJDE = jde;
   // A fresh TDate: no time shift, no daylight saving, ISO layout with seconds.
   TDate date;
   date.SetJD(jde);
   FDT = date.GetAsString();
-  FDeltaT = ComputeDeltaT(jde);
+  FDeltaT = deltaT.ComputeDeltaT(jde);
 }
 
 Real TBesselianElements::X(Real jd) const { return PolynomialAscending(Hours(jd), FXe); }

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class TDeltaTModel;
+
 // Step limit of every Newton iteration of the local circumstances. A loop that reaches
 // it has failed, even when its last correction was below the tolerance.
 inline constexpr int kBesselIterationLimit = 25;
@@ -44,8 +46,9 @@ class TBesselianElements {
 
   // Loads the current record of a query over Table_12 (stored units: Earth radii,
   // degrees, hours from the reference instant JD0). Sets JDE through SetJDE, so DT and
-  // DeltaT follow it. Errors of the reader (a missing column) propagate unchanged.
-  void ReadFromDataSet(const TCatalogueFieldReader& dataSet);
+  // DeltaT (from deltaT) follow it. Errors of the reader (a missing column) propagate
+  // unchanged.
+  void ReadFromDataSet(const TCatalogueFieldReader& dataSet, const TDeltaTModel& deltaT);
 
   // The elements at a Julian day jd (TD), t = (jd - JD0) * 24 hours, by Horner's rule.
   // X, Y, L1, L2 in Earth equatorial radii; d and M in degrees.
@@ -72,8 +75,9 @@ class TBesselianElements {
   Real GetJDE() const { return FJDE; }
   // Stores the instant of greatest eclipse (TD); DT becomes its text in layout dtfISO
   // with seconds and no time shift ("2017-08-21  18:26:40"), DeltaT the Delta T of that
-  // Julian day in days. A Julian day outside the date routines' range raises their error.
-  void SetJDE(Real jde);
+  // Julian day in days by deltaT. A Julian day outside the date routines' range raises
+  // their error.
+  void SetJDE(Real jde, const TDeltaTModel& deltaT);
   Real GetJD0() const { return FJD0; }
   void SetJD0(Real jd0) { FJD0 = jd0; }
   const std::string& GetDT() const { return FDT; }

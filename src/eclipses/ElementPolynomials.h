@@ -7,7 +7,7 @@
 
 namespace qv {
 
-// c[0] + c[1] t + ... + c[N-1] t^(N-1) by Horner's rule, in extended precision.
+// c[0] + c[1] t + ... + c[N-1] t^(N-1) by Horner's rule, in the engine's working precision.
 template <std::size_t N>
 inline Real PolynomialAscending(Real t, const Real (&c)[N]) {
   Real r = c[N - 1];

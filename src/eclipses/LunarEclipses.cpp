@@ -7,7 +7,7 @@
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/ObserverFrame.h"
 #include "ephemeris/TopocentricPlace.h"
-#include "time/DeltaT.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
 namespace {
@@ -17,7 +17,7 @@ constexpr Real kMoonRadiusAU = 1.16178e-5;
 
 }  // namespace
 
-void TLunarEclipse::ReadFromDataSet(const TCatalogueFieldReader& ds) {
+void TLunarEclipse::ReadFromDataSet(const TCatalogueFieldReader& ds, const TDeltaTModel& deltaT) {
   FCatNo = ds.FieldAsInteger("CatNo");
   FJD = ds.FieldAsFloat("JD0");
   FSaros = ds.FieldAsInteger("SarosNum");
@@ -30,7 +30,7 @@ void TLunarEclipse::ReadFromDataSet(const TCatalogueFieldReader& ds) {
   FDurationTotal = ds.FieldAsFloat("DurationTot");
   FEclipseType = ds.FieldAsString("EclType");
   FQSE = ds.FieldAsString("QSE");
-  FdeltaT = static_cast<double>(ComputeDeltaT(FJD));
+  FdeltaT = static_cast<double>(deltaT.ComputeDeltaT(FJD));
   FRAe[0] = ds.FieldAsFloat("RA0");
   FRAe[1] = ds.FieldAsFloat("RA1");
   FRAe[2] = ds.FieldAsFloat("RA2");
@@ -66,8 +66,8 @@ void TLunarEclipse::LocalCirumstances(TLocalCircumstances& lc, const TEphemerisC
   for (int i = 0; i < 7; ++i) {
     if (!(lc.JD[i] > 1)) continue;
     const Real jdTD = lc.JD[i];
-    const Real jdUT = ConvertTDToUT(jdTD);
-    const TObserverFrame frame = SetupDefaultObserverFrame(lc.Latitude, lc.Longitude, jdUT);
+    const Real jdUT = ctx.DeltaT().ConvertTDToUT(jdTD);
+    const TObserverFrame frame = SetupDefaultObserverFrame(ctx, lc.Latitude, lc.Longitude, jdUT);
     const Real t = (jdTD - FJD) * 24.0;
     const THorizontalPlace place =
         MoonTopocentricHorizontal(ctx, frame, DegToRad(RA(t)), DegToRad(DEC(t)), R(t));

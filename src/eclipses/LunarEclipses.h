@@ -11,6 +11,7 @@
 
 namespace qv {
 
+class TDeltaTModel;
 class TEphemerisContext;
 
 class TLunarEclipse {
@@ -49,8 +50,9 @@ class TLunarEclipse {
 
   // Loads the current record of a query over Table_14: magnitudes and gamma are stored
   // x 10^4, durations in hours, the Moon's polynomials in degrees and AU with t in hours
-  // from JD0 (TD). deltaT becomes the Delta T of JD0. Reader errors propagate unchanged.
-  void ReadFromDataSet(const TCatalogueFieldReader& dataSet);
+  // from JD0 (TD). GetdeltaT becomes the Delta T of JD0 by deltaT. Reader errors
+  // propagate unchanged.
+  void ReadFromDataSet(const TCatalogueFieldReader& dataSet, const TDeltaTModel& deltaT);
 
   // The Moon's geocentric right ascension and declination (degrees) and distance (AU)
   // at t hours from the catalogued greatest eclipse, by Horner's rule.
@@ -61,8 +63,9 @@ class TLunarEclipse {
   // Phase instants (UT) and the Moon's topocentric azimuth, altitude and distance at each
   // for the site of lc, by the simple lunar parallax of the ephemeris engine. The
   // catalogued instant is taken as TD throughout: each phase instant is converted to UT
-  // with the Delta T of the instant itself, and the observer frame is set up for that
-  // UT instant. ctx is the engine's working state. Never fails.
+  // with the Delta T of the instant itself (the context's Delta T model), and the
+  // observer frame is set up for that UT instant. ctx is the engine's working state.
+  // Never fails.
   void LocalCirumstances(TLocalCircumstances& lc, const TEphemerisContext& ctx) const;
 
   int GetCatNo() const { return FCatNo; }

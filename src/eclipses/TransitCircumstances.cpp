@@ -5,6 +5,7 @@
 
 #include "eclipses/ContactSolver.h"
 #include "eclipses/TransitElements.h"
+#include "time/EarthFigure.h"
 
 namespace qv {
 namespace {
@@ -21,9 +22,6 @@ constexpr Real kEarthRadiiPerAU = 23455.0;
 constexpr Real kParallaxRateFactor = 2.3;
 // Rotation of the Earth in degrees per day, for the hour angle during Delta T.
 constexpr Real kEarthRotationDegPerDay = 360.985248;
-// The Earth's figure (IAU 1976), as in the Besselian method.
-constexpr Real kEarthAxisRatio = 0.99664719;
-constexpr Real kEarthRadiusMetres = 6378140.0;
 
 // Relative place of the planet with respect to the Sun's centre at one time, x positive
 // west and y positive north in arcseconds, rates per hour; and what the local
@@ -115,8 +113,9 @@ bool TTransitElements::LocalCircumstances(TLocalCircumstances& lc) const {
   const Real phi = DegToRad(lc.Latitude);
   const Real u = std::atan(kEarthAxisRatio * std::tan(phi));
   const Real sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-  const Real rhoSin = kEarthAxisRatio * std::sin(u) + heightMetres / kEarthRadiusMetres * sinPhi;
-  const Real rhoCos = std::cos(u) + heightMetres / kEarthRadiusMetres * cosPhi;
+  const Real rhoSin =
+      kEarthAxisRatio * std::sin(u) + heightMetres / kEarthEquatorialRadiusMetres * sinPhi;
+  const Real rhoCos = std::cos(u) + heightMetres / kEarthEquatorialRadiusMetres * cosPhi;
 
   lc.HasContacts = lc.HasInteriorContacts = false;
   lc.JD0 = lc.JD1 = lc.JD2 = lc.JD3 = lc.JDM = 0;

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "eclipses/ElementPolynomials.h"
-#include "time/DeltaT.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
-void TTransitElements::ReadFromDataSet(const TCatalogueFieldReader& ds) {
+void TTransitElements::ReadFromDataSet(const TCatalogueFieldReader& ds,
+                                       const TDeltaTModel& deltaT) {
   FBody = static_cast<std::uint8_t>(ds.FieldAsInteger("Body"));
   // Series letters start at "A" = 0. An empty text has no letter; series 0 is the only
   // value that stays inside the letters the tables show.
@@ -31,7 +32,7 @@ void TTransitElements::ReadFromDataSet(const TCatalogueFieldReader& ds) {
   for (int i = 0; i < 3; ++i) FM1[i] = ds.FieldAsFloat(m1Names[i]);
   for (int i = 0; i < 3; ++i) FR[i] = ds.FieldAsFloat(rNames[i]);
   for (int i = 0; i < 3; ++i) FDelta[i] = ds.FieldAsFloat(deltaNames[i]);
-  FDeltaT = ComputeDeltaT(FJD0);
+  FDeltaT = deltaT.ComputeDeltaT(FJD0);
 }
 
 Real TTransitElements::X(Real t) const { return PolynomialAscending(t, FX); }

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class TDeltaTModel;
+
 // Step limit of the transit iterations; a loop that reaches it has failed.
 inline constexpr int kTransitIterationLimit = 25;
 
@@ -49,9 +51,9 @@ class TTransitElements {
   TTransitElements() = default;
 
   // Loads the current record of a query over Table_13. The series letter becomes its
-  // code minus 65 ("A" = 0); an empty series text gives series 0. deltaT becomes the
-  // Delta T of JD0. Reader errors propagate unchanged.
-  void ReadFromDataSet(const TCatalogueFieldReader& dataSet);
+  // code minus 65 ("A" = 0); an empty series text gives series 0. GetdeltaT becomes the
+  // Delta T of JD0 by deltaT. Reader errors propagate unchanged.
+  void ReadFromDataSet(const TCatalogueFieldReader& dataSet, const TDeltaTModel& deltaT);
 
   // The elements at t hours from the reference instant JD0 + T0/24 (TD): X, Y and the
   // rates dX, dY in arcseconds (per hour); d, M, d1, M1 in degrees; R, delta in AU.

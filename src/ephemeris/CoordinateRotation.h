@@ -1,8 +1,8 @@
 #pragma once
 // Rotations between the ecliptic and the equator, and rectangular/spherical conversions.
 #include "ephemeris/EphemerisContext.h"
-#include "ephemeris/Rectangular.h"
 #include "ephemeris/Spherical.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 

@@ -5,14 +5,19 @@
 // global state, so two threads with two contexts can compute at once. A context is
 // not safe for concurrent use by itself. Calculation routines never throw.
 //
+// The context also names the Delta T model the engine converts TD and UT with (observer
+// frames, the eclipse and transit circumstances): the engine reads no Delta T of its own.
+//
 // Other parts of the engine keep their own working storage here as member records
 // of their own (add a member; keep the header free of heavy includes).
 #include "ephemeris/CorrectionSwitches.h"
-#include "ephemeris/Rectangular.h"
 #include "ephemeris/Spherical.h"
 #include "time/Numeric.h"
+#include "time/Rectangular.h"
 
 namespace qv {
+
+class TDeltaTModel;
 
 // Mean obliquity of the ecliptic of the last epoch asked for (MeanObliquity).
 // Every ecliptic/equator rotation of the engine uses FCosEps and FSinEps.
@@ -86,8 +91,15 @@ struct TLunarTheoryCache {
 class TEphemerisContext {
  public:
   // Sets the fixed switches and computes the obliquity of JD 2451544.5 once, so the
-  // cache is valid before any theory runs.
+  // cache is valid before any theory runs. Delta T comes from `deltaT`, which must
+  // outlive the context; the program hands its own model, so a change of the Delta T
+  // settings reaches every context that refers to it.
+  explicit TEphemerisContext(const TDeltaTModel& deltaT);
+  // The same with the built-in Delta T model (BuiltInDeltaTModel: the built-in table,
+  // no table file), for work in TD alone such as the catalogue's searches.
   TEphemerisContext();
+
+  const TDeltaTModel& DeltaT() const { return *FDeltaT; }
 
   TObliquityCache FObliquity;
   TNutationCache FNutation;
@@ -103,6 +115,9 @@ class TEphemerisContext {
   TLongTermCorrections FCorrections;
   // Active planetary magnitude model 0..3 (PlanetMagnitude); 0 when the engine starts.
   int FMagnitudeModel = 0;
+
+ private:
+  const TDeltaTModel* FDeltaT;  // never null
 };
 
 }  // namespace qv

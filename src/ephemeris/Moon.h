@@ -4,8 +4,8 @@
 #include "ephemeris/HorizontalPlace.h"
 #include "ephemeris/ObserverFrame.h"
 #include "ephemeris/PositionOptions.h"
-#include "ephemeris/Rectangular.h"
 #include "ephemeris/Spherical.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // IAU 1980 theory of nutation.
 #include "ephemeris/EphemerisContext.h"
-#include "ephemeris/Rectangular.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 

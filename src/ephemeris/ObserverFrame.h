@@ -4,6 +4,8 @@
 
 namespace qv {
 
+class TEphemerisContext;
+
 struct TObserverFrame {
   Real Latitude = 0;     // geographic latitude phi, radians
   Real Longitude = 0;    // geographic longitude lambda, radians, positive WEST
@@ -21,11 +23,12 @@ struct TObserverFrame {
 // Sets up an observer frame.
 //   latitude, longitude: radians (longitude positive west); elevation: metres;
 //   temperature: degrees Celsius; pressure: mbar; jdUT: Julian day, UT.
-// Delta T comes from the program's Delta T model (ComputeDeltaT).
-TObserverFrame SetupObserverFrame(Real latitude, Real longitude, Real elevation,
-                                  Real temperature, Real pressure, Real jdUT);
+// Delta T comes from the context's Delta T model.
+TObserverFrame SetupObserverFrame(const TEphemerisContext& ctx, Real latitude, Real longitude,
+                                  Real elevation, Real temperature, Real pressure, Real jdUT);
 
 // The same with the standard atmosphere of the engine: 1010 mbar, 15 deg C, elevation 0.
-TObserverFrame SetupDefaultObserverFrame(Real latitude, Real longitude, Real jdUT);
+TObserverFrame SetupDefaultObserverFrame(const TEphemerisContext& ctx, Real latitude,
+                                         Real longitude, Real jdUT);
 
 }  // namespace qv

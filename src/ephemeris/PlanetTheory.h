@@ -5,8 +5,8 @@
 // with polynomial amplitudes in tau = (JD - 2451545) / 3652500.
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/PositionOptions.h"
-#include "ephemeris/Rectangular.h"
 #include "ephemeris/Spherical.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 

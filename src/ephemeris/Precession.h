@@ -1,8 +1,8 @@
 #pragma once
 // Precession of equatorial vectors between the equinox of date and J2000.0.
 #include "ephemeris/EphemerisContext.h"
-#include "ephemeris/Rectangular.h"
 #include "ephemeris/Spherical.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 

@@ -108,7 +108,7 @@ Real TRCSCalculator::ThresholdAltitude(Real pressureMbar, Real temperatureC) con
 
 Real TRCSCalculator::BodyAltitude(int theoryIndex, Real jdUT) {
   const TObserverFrame frame = SetupObserverFrame(
-      FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
+      FContext, FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
       FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),
       FObserverData.GetPressure(), jdUT);
   switch (theoryIndex) {
@@ -123,7 +123,7 @@ Real TRCSCalculator::BodyAltitude(int theoryIndex, Real jdUT) {
 
 Real TRCSCalculator::StarAltitude(Real jdUT) {
   const TObserverFrame frame = SetupDefaultObserverFrame(
-      FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(), jdUT);
+      FContext, FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(), jdUT);
   Real azimuth = 0, altitude = 0;
   EquatorialToHorizontal(FContext, frame, FStar.GetRA(), FStar.GetDEC(), azimuth, altitude);
   return altitude;
@@ -154,7 +154,7 @@ TCulmination TRCSCalculator::Culmination(Real jdStart, const TSearchLimit& limit
 void TRCSCalculator::Calculate() {
   if (FOnStartCalculation) FOnStartCalculation(*this);
   const TObserverFrame frame = SetupObserverFrame(
-      FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
+      FContext, FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
       FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),
       FObserverData.GetPressure(), FJDStart);
   FRCount = FCCount = FSCount = 0;

@@ -1,13 +1,5 @@
 #pragma once
-// Greenwich mean sidereal time.
-#include "time/Numeric.h"
-
-namespace qv {
-
-// Greenwich mean sidereal time (IAU 1982 expression in the form of Meeus, Astronomical
-// Algorithms, eq. 12.4).
-//   jdUT: Julian day, UT. Returns hours, NOT reduced to 0..24 (callers take sines and
-//   cosines or reduce themselves).
-Real GMST(Real jdUT);
-
-}  // namespace qv
+// Greenwich mean sidereal time is computed in the time layer (time/SiderealTime.h),
+// below the observer, which needs it too. This header stays for the engine files that
+// include it from here.
+#include "time/SiderealTime.h"

@@ -5,15 +5,18 @@
 #include "ephemeris/ArcsecondUnits.h"
 #include "ephemeris/HorizontalCoordinates.h"
 #include "ephemeris/SinCos.h"
+#include "time/EarthFigure.h"
 
 namespace qv {
 
 namespace {
-constexpr Real kPolarToEquatorialRadius = 0.99664719;  // 1 - f, f = 1/298.257
-constexpr Real kEarthEquatorialRadiusMetres = 6378140.0;
 constexpr Real kSolarParallaxArcsec = 8.794;  // equatorial horizontal parallax at 1 AU
-// Half the Earth's equatorial diameter, AU.
+// The Earth's equatorial radius in AU of 149597870 km, written as half the equatorial
+// diameter. The quotient kEarthEquatorialRadiusKm / 149597870 differs from it in the last
+// bit, so the literal stays, and the assertion ties it to the figure.
 constexpr Real kEarthRadiusAU = 8.527046541504902e-5 / 2;
+static_assert(kEarthRadiusAU * 149597870.0 - kEarthEquatorialRadiusKm < 1e-9 &&
+              kEarthEquatorialRadiusKm - kEarthRadiusAU * 149597870.0 < 1e-9);
 }  // namespace
 
 void TopocentricPlace(const TObserverFrame& frame, Real ra, Real dec, Real distAU,
@@ -22,10 +25,10 @@ void TopocentricPlace(const TObserverFrame& frame, Real ra, Real dec, Real distA
   const Real phi = frame.Latitude;
   Real sinPhi, cosPhi, sinU, cosU;
   SinCos(phi, sinPhi, cosPhi);
-  const Real u = std::atan(kPolarToEquatorialRadius * std::tan(phi));
+  const Real u = std::atan(kEarthAxisRatio * std::tan(phi));
   SinCos(u, sinU, cosU);
   const Real h = frame.Elevation / kEarthEquatorialRadiusMetres;
-  const Real rhoSin = kPolarToEquatorialRadius * sinU + h * sinPhi;
+  const Real rhoSin = kEarthAxisRatio * sinU + h * sinPhi;
   const Real rhoCos = cosU + h * cosPhi;
 
   const Real sinPi = std::sin(kSolarParallaxArcsec * STR) / distAU;

@@ -7,7 +7,7 @@
 namespace qv {
 
 // Rigorous topocentric right ascension and declination (Meeus, Astronomical Algorithms,
-// ch. 11 and eq. 40.2, 40.3; Earth flattening 1/298.257, equatorial radius 6378140 m).
+// ch. 11 and eq. 40.2, 40.3; the Earth's figure of time/EarthFigure.h).
 //   ra, dec: geocentric place of date, radians; distAU: geocentric distance, AU.
 //   raTopo, decTopo: topocentric place, radians (raTopo not reduced).
 void TopocentricPlace(const TObserverFrame& frame, Real ra, Real dec, Real distAU,

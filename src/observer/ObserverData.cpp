@@ -2,26 +2,18 @@
 
 #include <cmath>
 
+#include "time/EarthFigure.h"
+#include "time/SiderealTime.h"
+
 namespace qv {
 
 namespace {
 
-// Equatorial radius used for the dip of the horizon, metres.
+// The dip of the horizon keeps the Earth radius it was introduced with, 6378160 m
+// (IAU 1964), 20 m more than the figure's (time/EarthFigure.h). With the figure's radius
+// the dip would shrink by 1.6e-6 of itself, which moves rise and set over the sea
+// horizon by up to a millisecond and now and then changes a printed second.
 constexpr Extended kDipEarthRadius = 6378160.0L;
-// Earth ellipsoid of the geocentric observer position (IAU 1976): a in metres, b/a.
-constexpr Extended kEquatorialRadius = 6378140.0L;
-constexpr Extended kAxisRatio = 0.99664718682L;
-
-// Greenwich mean sidereal time, hours, not reduced (IAU 1982; Meeus, Astronomical
-// Algorithms, eq. 12.4). The engine holds the same expression; the observer record sits
-// below the engine and evaluates it here.
-Extended GreenwichMeanSiderealHours(Extended jdUT) {
-  const Extended d = jdUT - 2451545.0L;
-  const Extended t = d / 36525.0L;
-  return (280.46061837L + 360.98564736629L * d + 0.000387933L * t * t -
-          t * t * t / 38710000.0L) /
-         15.0L;
-}
 
 }  // namespace
 
@@ -80,7 +72,8 @@ Extended TObserverData::GetHorizonDip() const {
 }
 
 double TObserverData::LMST(double UT) const {
-  return static_cast<double>(GreenwichMeanSiderealHours(UT) * kPiExtended / 12.0L - FGeoLongitude);
+  // As the engine's observer frame computes it (TObserverFrame::LST).
+  return GMST(UT) * kPi / 12 - static_cast<double>(FGeoLongitude);
 }
 
 TRectangular TObserverData::Position(double UT) const {
@@ -89,14 +82,15 @@ TRectangular TObserverData::Position(double UT) const {
   // with atan2: the same angle, but at the poles tan phi of a rounded pi/2 may be hugely
   // negative, and arctan of it would put the north pole on the south pole.
   const double u = static_cast<double>(
-      std::atan2(kAxisRatio * std::sin(FGeoLatitude), std::cos(FGeoLatitude)));
-  const Extended height = FGeoElevation / kEquatorialRadius;
-  const Extended rhoSinPhi = kAxisRatio * std::sin(static_cast<Extended>(u)) +
+      std::atan2(kEarthAxisRatio * std::sin(FGeoLatitude), std::cos(FGeoLatitude)));
+  const Extended height = FGeoElevation / kEarthEquatorialRadiusMetres;
+  const Extended rhoSinPhi = kEarthAxisRatio * std::sin(static_cast<Extended>(u)) +
                              height * std::sin(FGeoLatitude);
   const double rhoCosPhi = static_cast<double>(std::cos(static_cast<Extended>(u)) +
                                                height * std::cos(FGeoLatitude));
   const Extended s = LMST(UT);
-  return TRectangular{rhoCosPhi * std::cos(s), rhoCosPhi * std::sin(s), rhoSinPhi};
+  return TRectangular{static_cast<Real>(rhoCosPhi * std::cos(s)),
+                      static_cast<Real>(rhoCosPhi * std::sin(s)), static_cast<Real>(rhoSinPhi)};
 }
 
 }  // namespace qv

@@ -7,8 +7,8 @@
 #include <string>
 
 // The plain vector record only (header-only, no link to the engine).
-#include "ephemeris/Rectangular.h"
 #include "time/Numeric.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 
@@ -59,13 +59,13 @@ class TObserverData {
   Extended GetHorizonDip() const;
 
   // Local mean sidereal time, radians, NOT reduced to one turn: GMST(UT) * pi/12 - lambda,
-  // GMST by the IAU 1982 expression (Meeus, Astronomical Algorithms, eq. 12.4).
+  // GMST by the IAU 1982 expression (time/SiderealTime.h).
   // UT: Julian day in Universal Time.
   double LMST(double UT) const;
 
   // Geocentric position of the observer in Earth equatorial radii, equator and equinox of
   // date, x towards the mean equinox: rho cos phi' cos LMST, rho cos phi' sin LMST,
-  // rho sin phi'. Ellipsoid a = 6378140 m, b/a = 0.99664718682 (IAU 1976; Meeus ch. 11).
+  // rho sin phi'. The Earth's figure of EarthFigure.h (IAU 1976; Meeus ch. 11).
   // UT: Julian day in Universal Time.
   TRectangular Position(double UT) const;
 

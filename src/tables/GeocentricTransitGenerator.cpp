@@ -72,7 +72,7 @@ void TGeocentricTransitGenerator::Generate(TTableEngine& engine) {
   TTransitElements elements;
   int rows = 0;
   for (; !query.Eof(); query.Next()) {
-    elements.ReadFromDataSet(query);
+    elements.ReadFromDataSet(query, deltaT);
     TGeocentricPhase p;
     elements.CalcGeocentricPhase(p);
     engine.AddValue(kDate, instant(p.JDM));

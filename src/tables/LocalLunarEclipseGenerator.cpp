@@ -134,7 +134,7 @@ void TLocalLunarEclipseGenerator::Generate(TTableEngine& engine) {
     TLunarEclipse::TLocalCircumstances lc;
     lc.Longitude = settings.Location.GetGeoLongitude();
     lc.Latitude = settings.Location.GetGeoLatitude();
-    eclipse.ReadFromDataSet(query);
+    eclipse.ReadFromDataSet(query, engine.DeltaTModel());
     eclipse.LocalCirumstances(lc, engine.Ephemeris());
     const bool accepted = eclipse.GetMagUmbra() >= filter.Magnitude &&
                           TypeSelected(filter, eclipse.GetEclipseType());

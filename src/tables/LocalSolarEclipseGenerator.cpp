@@ -119,7 +119,7 @@ void TLocalSolarEclipseGenerator::Generate(TTableEngine& engine) {
   TBesselianElements& elements = engine.BesselianElements();
   int rows = 0;
   for (; !query.Eof(); query.Next()) {
-    elements.ReadFromDataSet(query);
+    elements.ReadFromDataSet(query, engine.DeltaTModel());
     TBesselianElements::TLocalCircumstances lc;
     lc.Longitude = RadToDeg(place.GetGeoLongitude());
     lc.Latitude = RadToDeg(place.GetGeoLatitude());

@@ -76,7 +76,7 @@ void TLocalTransitGenerator::Generate(TTableEngine& engine) {
   TTransitElements elements;
   int rows = 0;
   for (; !query.Eof(); query.Next()) {
-    elements.ReadFromDataSet(query);
+    elements.ReadFromDataSet(query, engine.DeltaTModel());
     TTransitElements::TLocalCircumstances lc;
     lc.Longitude = RadToDeg(settings.Location.GetGeoLongitude());
     lc.Latitude = RadToDeg(settings.Location.GetGeoLatitude());

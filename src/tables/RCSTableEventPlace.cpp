@@ -14,7 +14,7 @@ TRCSEventPlace RCSEventPlace(TEphemerisContext& ctx, const TObserverData& locati
                              const TRefractionTable* refraction, TAzimuthMode azimuthMode,
                              std::uint8_t body, Extended jdUT) {
   const TObserverFrame frame = SetupObserverFrame(
-      location.GetGeoLatitude(), location.GetGeoLongitude(), location.GetGeoElevation(),
+      ctx, location.GetGeoLatitude(), location.GetGeoLongitude(), location.GetGeoElevation(),
       location.GetTemperature(), location.GetPressure(), jdUT);
   THorizontalPlace place;
   if (body == bcSun) {

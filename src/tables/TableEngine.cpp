@@ -31,7 +31,7 @@ TTableColors DefaultTableColors() {
 }
 
 TTableEngine::TTableEngine(TEngineHost& host, const TDeltaTModel& deltaT)
-    : FHost(host), FDeltaT(deltaT), FColors(DefaultTableColors()) {
+    : FHost(host), FDeltaT(deltaT), FEphemeris(deltaT), FColors(DefaultTableColors()) {
   FDate.SetDeltaTModel(&FDeltaT);
   FDate.SetDSTMarkSuffix(kDSTMark);
   ApplyTimeShiftRule();

@@ -62,8 +62,8 @@ enum TDistanceStorage {
 
 class TTableEngine {
  public:
-  // `deltaT` is the Delta T model through which the working date converts TD and UT;
-  // it must outlive the engine.
+  // `deltaT` is the Delta T model through which the working date, the engine context
+  // and the eclipse and transit elements convert TD and UT; it must outlive the engine.
   TTableEngine(TEngineHost& host, const TDeltaTModel& deltaT);
   TTableEngine(const TTableEngine&) = delete;
   TTableEngine& operator=(const TTableEngine&) = delete;

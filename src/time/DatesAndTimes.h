@@ -97,8 +97,8 @@ public:
   std::string GetAsEpochString() const;
 
   // Delta T at the instant, and the instant converted between TD and UT; days. Taken
-  // from the attached Delta T model, or from the program's model (ComputeDeltaT) when
-  // none is attached.
+  // from the attached Delta T model, or from the program's model (ProgramDeltaTModel)
+  // when none is attached.
   Extended GetDeltaT() const;
   Extended GetTDToUT() const;
   Extended GetUTToTD() const;

@@ -1,46 +1,20 @@
 #pragma once
-// Delta T (TD - UT) of the running program: the one Delta T model every part of the
-// program converts with (dates, the ephemeris engine's observer frames, eclipse and
-// transit circumstances, tables). The model and its sources are described in
-// DeltaTModel.h; all values are in days.
+// Delta T (TD - UT) of the running program: the one model the desktop program and the
+// command line set up at start (from the program folder's "deltaT.dat" and the Delta T
+// table file), change with the Delta T settings and table documents, and hand by
+// reference to everything that converts with it: the table engine, the engine contexts
+// (observer frames, eclipse and transit circumstances) and the command-line commands.
+// The model and its sources are described in DeltaTModel.h; all values are in days.
 //
-// The program's model is the only state of the date routines: it is set up once at
-// start (InitializeDeltaT), changed by the Delta T settings (table file, internal-table
-// switch) and read everywhere else. Like the ephemeris engine it is not re-entrant: use
-// it from the program's one thread, or hand a TDeltaTModel of its own to other code.
-#include <cstdint>
-#include <filesystem>
-#include <string>
-
+// The engine never reads this model by itself: a computation is given its model, so
+// code with a TDeltaTModel of its own (another thread, a test) is not affected by the
+// program's settings. Only dates without a model of their own (TDate) fall back to it.
+// Like the program's settings it belongs to the program's one thread.
 #include "time/DeltaTModel.h"
 
 namespace qv {
 
-// The program's Delta T model.
+// The program's Delta T model; in the state of TDeltaTModel() until the start-up sets it.
 TDeltaTModel& ProgramDeltaTModel();
-
-// Start-up of the program's model: switch on, no table file, built-in table, then
-// "deltaT.dat" of the program folder when present. Returns true when it replaced the
-// built-in table.
-bool InitializeDeltaT(const std::filesystem::path& programFolder);
-
-// Delta T in days at a Julian day (either time scale, taken as given). Never fails.
-Extended ComputeDeltaT(Extended jd);
-// jdTD - ComputeDeltaT(jdTD).
-Extended ConvertTDToUT(Extended jdTD);
-// jdUT + ComputeDeltaT(jdUT).
-Extended ConvertUTToTD(Extended jdUT);
-
-// The sources of the program's model alone, JD in, days out.
-Extended DeltaTFromTable(Extended jd);
-Extended DeltaTFromInternalTable(Extended jd);
-
-// Loads a table file into the program's model (raises EDeltaTTableError, see
-// DeltaTTableFile.h, and leaves no table loaded when the file is refused).
-std::int32_t LoadDeltaTTable(const std::string& fileName);
-
-// The internal-table switch of the program's model (default true).
-bool GetUseInternalDeltaTTable();
-void SetUseInternalDeltaTTable(bool value);
 
 }  // namespace qv

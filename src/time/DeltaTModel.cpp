@@ -8,6 +8,11 @@ namespace qv {
 
 TDeltaTModel::TDeltaTModel() : FInternalTable(BuiltInDeltaTTable()) {}
 
+const TDeltaTModel& BuiltInDeltaTModel() {
+  static const TDeltaTModel model;
+  return model;
+}
+
 bool TDeltaTModel::Initialize(const std::filesystem::path& programFolder) {
   FUseInternalDeltaTTable = true;
   qv::ClearDeltaTTable(FTable);

@@ -76,4 +76,8 @@ private:
   TInternalDeltaTTable FInternalTable;
 };
 
+// A model in the start-up state of the constructor (built-in table, no table file),
+// made once and never changed: for computations that are handed no model of their own.
+const TDeltaTModel& BuiltInDeltaTModel();
+
 }  // namespace qv

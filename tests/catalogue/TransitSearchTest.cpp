@@ -15,6 +15,7 @@
 #include "ephemeris/Sun.h"
 #include "time/Calendars.h"
 #include "time/DeltaTEspenakMeeus2006.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
 namespace {
@@ -111,7 +112,7 @@ TEST_P(TransitAccuracy, SameTransitsSeriesAndContacts) {
     ++compared;
     EXPECT_EQ(it->FSeries, r.FSeries) << date.Year;
     TTransitElements elements;
-    elements.ReadFromDataSet(TRecordReader(rows[it - transits.begin()]));
+    elements.ReadFromDataSet(TRecordReader(rows[it - transits.begin()]), BuiltInDeltaTModel());
     EXPECT_EQ(elements.GetSeries(), r.FSeries - 1);
     TGeocentricPhase phase;
     ASSERT_TRUE(elements.CalcGeocentricPhase(phase));
@@ -161,7 +162,7 @@ TEST(TransitSearch, PositionAnglesOfVenus2012) {
   transit->FSeries = 5;
   const auto rows = TransitRecords({*transit});
   TTransitElements elements;
-  elements.ReadFromDataSet(TRecordReader(rows[0]));
+  elements.ReadFromDataSet(TRecordReader(rows[0]), BuiltInDeltaTModel());
   TGeocentricPhase phase;
   ASSERT_TRUE(elements.CalcGeocentricPhase(phase));
   ASSERT_TRUE(phase.HasInteriorContacts);

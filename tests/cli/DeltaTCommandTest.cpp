@@ -92,7 +92,7 @@ TEST(DeltaTCommand, ProgramModelIsSetUpAsAtStart) {
   const qv::TDeltaTModel saved = qv::ProgramDeltaTModel();
   qv::cli::SetUpProgramDeltaT();
   const bool haveDefault = qv::ProgramDeltaTModel().GetTable().IsLoaded;
-  const double at1500 = static_cast<double>(qv::ComputeDeltaT(qv::EpochToJD(1500.0L))) * 86400.0;
+  const double at1500 = static_cast<double>(qv::ProgramDeltaTModel().ComputeDeltaT(qv::EpochToJD(1500.0L))) * 86400.0;
   qv::ProgramDeltaTModel() = saved;
   if (!haveDefault) GTEST_SKIP() << "no \"JPL HORIZONS\" in the program data folder";
   EXPECT_NEAR(at1500, 201.94, 0.01);  // from the default table file, not the parabola (224.5 s)

@@ -15,6 +15,7 @@
 #include "FakeCatalogueRecord.h"
 #include "eclipses/BesselSE.h"
 #include "time/Calendars.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
 namespace {
@@ -103,11 +104,11 @@ TEST(BesselianAccuracy, GreatestEclipsePointsOfTheCanon1900To2200) {
     r.Set("M1", num("mu1"));
 
     TBesselianElements e;
-    e.ReadFromDataSet(r);
+    e.ReadFromDataSet(r, BuiltInDeltaTModel());
     TBesselianElements::TLocalCircumstances lc;
     lc.Latitude = num("lat_dd_ge");
     // The file counts east positive. The canon placed its point with its own Delta T
-    // (column dt, s); the hour angle here uses the program's. Moving the site by the
+    // (column dt, s); the hour angle here uses the built-in model's. Moving the site by the
     // Earth's rotation over the difference gives the canon's hour angle, so that the
     // comparison measures the method and not the Delta T models.
     const double rotationDegPerSecond = 0.00417807;

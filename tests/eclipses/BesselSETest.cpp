@@ -8,6 +8,7 @@
 #include "FakeCatalogueRecord.h"
 #include "SolarEclipseFixtures.h"
 #include "eclipses/BesselSE.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
 namespace {
@@ -20,7 +21,7 @@ double Aug21UT(int h, int m, double s = 0) { return 2457986.5 + (h + m / 60.0 + 
 
 TBesselianElements Load(const test::FakeCatalogueRecord& r) {
   TBesselianElements e;
-  e.ReadFromDataSet(r);
+  e.ReadFromDataSet(r, BuiltInDeltaTModel());
   return e;
 }
 
@@ -54,7 +55,7 @@ TEST(BesselianElements, ReadFromDataSetMapsEveryColumn) {
   EXPECT_DOUBLE_EQ(static_cast<double>(e.GetTanF2()), 0.0045992);
   EXPECT_DOUBLE_EQ(static_cast<double>(e.GetJD0()), 2457987.25);
   EXPECT_EQ(e.GetDT(), "2017-08-21  18:26:40");
-  // Delta T of the program's model in 2017: about 68.6 s.
+  // Delta T of the built-in model in 2017: about 68.6 s.
   EXPECT_NEAR(static_cast<double>(e.GetDeltaT()) * 86400.0, 68.6, 1.0);
 
   // The polynomials at t = 0 and t = 1 h: each coefficient lands in its place. A Julian date
@@ -75,7 +76,7 @@ TEST(BesselianElements, MissingColumnPropagatesTheReaderError) {
   test::FakeCatalogueRecord r = test::Eclipse2017Aug21();
   r.Erase("L21");
   TBesselianElements e;
-  EXPECT_THROW(e.ReadFromDataSet(r), std::runtime_error);
+  EXPECT_THROW(e.ReadFromDataSet(r, BuiltInDeltaTModel()), std::runtime_error);
 }
 
 TEST(BesselianElements, ColumnNamesAreNotCaseSensitive) {

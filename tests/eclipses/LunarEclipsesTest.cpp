@@ -9,7 +9,7 @@
 #include "LunarEclipseFixtures.h"
 #include "eclipses/LunarEclipses.h"
 #include "ephemeris/EphemerisContext.h"
-#include "time/DeltaT.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
 namespace {
@@ -21,9 +21,9 @@ constexpr double kDistanceTolAU = 2e-6;  // 300 km: the simple lunar parallax
 
 class LunarEclipseTest : public ::testing::Test {
  protected:
-  static TLunarEclipse Load(const test::FakeCatalogueRecord& r) {
+  TLunarEclipse Load(const test::FakeCatalogueRecord& r) const {
     TLunarEclipse e;
-    e.ReadFromDataSet(r);
+    e.ReadFromDataSet(r, FContext.DeltaT());
     return e;
   }
   TLunarEclipse::TLocalCircumstances Observe(const TLunarEclipse& e, double latitudeNorth,
@@ -51,7 +51,7 @@ TEST_F(LunarEclipseTest, ReadFromDataSetScalesTheStoredNumbers) {
   EXPECT_DOUBLE_EQ(e.GetDurationTotal(), 85.0 / 60.0);
   EXPECT_EQ(e.GetEclipseType(), "T+");
   EXPECT_EQ(e.GetQSE(), "p-");
-  EXPECT_DOUBLE_EQ(e.GetdeltaT(), static_cast<double>(ComputeDeltaT(2459891.958587963)));
+  EXPECT_DOUBLE_EQ(e.GetdeltaT(), static_cast<double>(FContext.DeltaT().ComputeDeltaT(2459891.958587963)));
   EXPECT_NEAR(static_cast<double>(e.RA(2)), 43.45058905 + 2 * 0.5168956195 + 4 * 0.000348278048, 1e-9);
   EXPECT_NEAR(static_cast<double>(e.DEC(-1)), 16.8518546 - 0.2004577833 - 0.0007244152109, 1e-9);
   EXPECT_NEAR(static_cast<double>(e.R(0)), 0.002611353586, 1e-15);
@@ -61,7 +61,7 @@ TEST_F(LunarEclipseTest, MissingColumnPropagatesTheReaderError) {
   test::FakeCatalogueRecord r = test::Lunar2022Nov8();
   r.Erase("QSE");
   TLunarEclipse e;
-  EXPECT_THROW(e.ReadFromDataSet(r), std::runtime_error);
+  EXPECT_THROW(e.ReadFromDataSet(r, FContext.DeltaT()), std::runtime_error);
 }
 
 // Phase instants: symmetric about greatest eclipse by the catalogued durations, each
@@ -73,7 +73,8 @@ TEST_F(LunarEclipseTest, TotalEclipsePhaseInstants) {
   const double half[7] = {-353.9, -219.8, -85.0, 0, 85.0, 219.8, 353.9};
   for (int i = 0; i < 7; ++i) {
     const double td = jd + half[i] / 2 / 1440.0;
-    EXPECT_NEAR(lc.JD[i], static_cast<double>(ConvertTDToUT(td)), 1e-3 * kSecond) << "phase " << i;
+    EXPECT_NEAR(lc.JD[i], static_cast<double>(FContext.DeltaT().ConvertTDToUT(td)), 1e-3 * kSecond)
+        << "phase " << i;
   }
   EXPECT_NEAR(lc.JD[6] - lc.JD[0], 353.9 / 1440.0, 0.01 * kSecond);
 }

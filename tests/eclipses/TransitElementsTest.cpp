@@ -7,7 +7,7 @@
 
 #include "TransitFixtures.h"
 #include "eclipses/TransitElements.h"
-#include "time/DeltaT.h"
+#include "time/DeltaTModel.h"
 
 namespace qv {
 namespace {
@@ -18,7 +18,7 @@ constexpr double kArcsecond = 1.0;
 
 TTransitElements Load(const test::FakeCatalogueRecord& r) {
   TTransitElements e;
-  e.ReadFromDataSet(r);
+  e.ReadFromDataSet(r, BuiltInDeltaTModel());
   return e;
 }
 
@@ -42,7 +42,7 @@ TEST(TransitElements, ReadFromDataSetMapsEveryColumn) {
   EXPECT_EQ(e.GetSeries(), 0);
   EXPECT_EQ(e.GetT0(), 1);
   EXPECT_DOUBLE_EQ(static_cast<double>(e.GetJD0()), 2456084.5);
-  EXPECT_NEAR(static_cast<double>(e.GetdeltaT()) * 86400.0, 66.9, 1.0);  // the program's model, 2012
+  EXPECT_NEAR(static_cast<double>(e.GetdeltaT()) * 86400.0, 66.9, 1.0);  // the built-in model, 2012
   EXPECT_NEAR(static_cast<double>(e.X(1)), 20.37877418 + 232.6646632 + 0.01607201594 - 7.971795615e-05, 1e-9);
   EXPECT_NEAR(static_cast<double>(e.dY(1)), -60.56020216 + 2 * 0.06694509318 + 3 * 3.486790761e-05, 1e-9);
   EXPECT_NEAR(static_cast<double>(e.d(1)), 22.67326875 + 0.004233999549 - 5.747602171e-06, 1e-12);
@@ -61,7 +61,7 @@ TEST(TransitElements, SeriesLetterAndMissingColumn) {
   EXPECT_EQ(Load(r).GetSeries(), 0);
   r.Erase("delta2");
   TTransitElements e;
-  EXPECT_THROW(e.ReadFromDataSet(r), std::runtime_error);
+  EXPECT_THROW(e.ReadFromDataSet(r, BuiltInDeltaTModel()), std::runtime_error);
 }
 
 TEST(TransitElements, PlanetSemidiameterByBody) {
@@ -82,11 +82,11 @@ TEST(TransitElements, GeocentricPhaseOfVenus2012MatchesNasa) {
   EXPECT_TRUE(g.HasContacts);
   EXPECT_TRUE(g.HasInteriorContacts);
   EXPECT_EQ(g.Body, 1);
-  EXPECT_NEAR(ConvertTDToUT(g.JD0), UT(kJune2012Day0, 5, 22, 9), kMinute);
-  EXPECT_NEAR(ConvertTDToUT(g.JD1), UT(kJune2012Day0, 5, 22, 27), kMinute);
-  EXPECT_NEAR(ConvertTDToUT(g.JDM), UT(kJune2012Day0, 6, 1, 29), kMinute);
-  EXPECT_NEAR(ConvertTDToUT(g.JD2), UT(kJune2012Day0, 6, 4, 32), kMinute);
-  EXPECT_NEAR(ConvertTDToUT(g.JD3), UT(kJune2012Day0, 6, 4, 49), kMinute);
+  EXPECT_NEAR(BuiltInDeltaTModel().ConvertTDToUT(g.JD0), UT(kJune2012Day0, 5, 22, 9), kMinute);
+  EXPECT_NEAR(BuiltInDeltaTModel().ConvertTDToUT(g.JD1), UT(kJune2012Day0, 5, 22, 27), kMinute);
+  EXPECT_NEAR(BuiltInDeltaTModel().ConvertTDToUT(g.JDM), UT(kJune2012Day0, 6, 1, 29), kMinute);
+  EXPECT_NEAR(BuiltInDeltaTModel().ConvertTDToUT(g.JD2), UT(kJune2012Day0, 6, 4, 32), kMinute);
+  EXPECT_NEAR(BuiltInDeltaTModel().ConvertTDToUT(g.JD3), UT(kJune2012Day0, 6, 4, 49), kMinute);
   EXPECT_NEAR(g.LAD, 554.4, 0.5 * kArcsecond);
   EXPECT_NEAR(g.sSun, 959.63 / 1.01474, 0.1);
   EXPECT_NEAR(g.sBody, 8.41 / 0.28870, 0.01);
@@ -110,9 +110,9 @@ TEST(TransitElements, GrazingTransitOfMercury1937HasNoInteriorContacts) {
   TGeocentricPhase g;
   ASSERT_TRUE(e.CalcGeocentricPhase(g));
   EXPECT_FALSE(g.HasInteriorContacts);
-  EXPECT_NEAR(ConvertTDToUT(g.JD0), UT(kMay1937Day0, 11, 8, 53), kMinute);
-  EXPECT_NEAR(ConvertTDToUT(g.JDM), UT(kMay1937Day0, 11, 8, 59), kMinute);
-  EXPECT_NEAR(ConvertTDToUT(g.JD3), UT(kMay1937Day0, 11, 9, 6), kMinute);
+  EXPECT_NEAR(BuiltInDeltaTModel().ConvertTDToUT(g.JD0), UT(kMay1937Day0, 11, 8, 53), kMinute);
+  EXPECT_NEAR(BuiltInDeltaTModel().ConvertTDToUT(g.JDM), UT(kMay1937Day0, 11, 8, 59), kMinute);
+  EXPECT_NEAR(BuiltInDeltaTModel().ConvertTDToUT(g.JD3), UT(kMay1937Day0, 11, 9, 6), kMinute);
   EXPECT_NEAR(g.LAD, 955.5, 0.5 * kArcsecond);
   EXPECT_EQ(g.JD1, 0);
   EXPECT_EQ(g.JD2, 0);

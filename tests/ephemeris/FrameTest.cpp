@@ -11,10 +11,10 @@
 #include "ephemeris/HorizontalCoordinates.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/ObserverFrame.h"
-#include "ephemeris/SiderealTime.h"
 #include "ephemeris/TopocentricPlace.h"
 #include "ephemeris/FrameTestSupport.h"
-#include "time/DeltaT.h"
+#include "time/DeltaTModel.h"
+#include "time/SiderealTime.h"
 
 namespace qv {
 namespace {
@@ -111,37 +111,24 @@ TEST(CoordinateRotationTest, EclipticEquatorialRoundTripUsesCachedObliquity) {
   EXPECT_NEAR(static_cast<double>(ecl.Lat), std::asin(static_cast<double>(e.z / ecl.Dist)), 1e-15);
 }
 
-TEST(SiderealTimeTest, MeeusExamplesAndJ2000) {
-  EXPECT_NEAR(static_cast<double>(GMST(2451545.0)), 280.46061837 / 15, 1e-12);  // 18.6973746 h
-  // Meeus, example 12.a: 1987 April 10, 0h UT: 13h10m46.3668s (the result is not reduced).
-  const auto reduced = [](Real hours) {
-    const double h = std::fmod(static_cast<double>(hours), 24.0);
-    return h < 0 ? h + 24 : h;
-  };
-  EXPECT_LT(GMST(2446895.5), -24.0);
-  EXPECT_NEAR(reduced(GMST(2446895.5)) - 13 - 10 / 60.0 - 46.3668 / 3600, 0, 1e-4 / 3600);
-  // Example 12.b: 1987 April 10, 19:21:00 UT: 8h34m57.0896s.
-  EXPECT_NEAR(reduced(GMST(2446895.5 + (19 + 21 / 60.0) / 24)) - 8 - 34 / 60.0 - 57.0896 / 3600, 0,
-              1e-4 / 3600);
-}
-
 TEST(ObserverFrameTest, SetsDeltaTSiderealTimeAndDefaults) {
   const Real jd = 2451545.0;
-  const TObserverFrame f = SetupObserverFrame(0.5, 1.25, 100.0, 20.0, 950.0, jd);
+  const TEphemerisContext ctx;
+  const TObserverFrame f = SetupObserverFrame(ctx, 0.5, 1.25, 100.0, 20.0, 950.0, jd);
   EXPECT_EQ(f.Latitude, 0.5);
   EXPECT_EQ(f.Longitude, 1.25);
   EXPECT_EQ(f.Elevation, 100.0);
   EXPECT_EQ(f.Temperature, 20.0);
   EXPECT_EQ(f.Pressure, 950.0);
   EXPECT_EQ(f.JD, jd);
-  EXPECT_EQ(f.DeltaT, static_cast<Real>(ComputeDeltaT(jd)));
+  EXPECT_EQ(f.DeltaT, static_cast<Real>(ctx.DeltaT().ComputeDeltaT(jd)));
   EXPECT_EQ(f.JDTD, jd + f.DeltaT);
   EXPECT_EQ(f.SinLat, std::sin(0.5));
   EXPECT_EQ(f.CosLat, std::cos(0.5));
   // Longitude positive west is subtracted; LST is not reduced.
   EXPECT_NEAR(static_cast<double>(f.LST), static_cast<double>(GMST(jd) * kPi / 12 - 1.25), 1e-15);
 
-  const TObserverFrame d = SetupDefaultObserverFrame(0.5, 1.25, jd);
+  const TObserverFrame d = SetupDefaultObserverFrame(ctx, 0.5, 1.25, jd);
   EXPECT_EQ(d.Pressure, 1010.0);
   EXPECT_EQ(d.Temperature, 15.0);
   EXPECT_EQ(d.Elevation, 0.0);

@@ -151,7 +151,7 @@ TMoonFigures CompareWithHorizons(const std::vector<frametest::THorizonsRow>& row
   TEphemerisContext ctx;
   std::vector<double> sep, alt;
   for (const auto& r : rows) {
-    TObserverFrame f = SetupObserverFrame(29 * kDeg, 81 * kDeg, 10, 15, 1010, r.JDUT);
+    TObserverFrame f = SetupObserverFrame(ctx, 29 * kDeg, 81 * kDeg, 10, 15, 1010, r.JDUT);
     // UT to TD with Horizons' own Delta T: the program's model departs from it by up to
     // a minute after 2020 (its extrapolation), which alone moves the Moon by 30".
     f.DeltaT = deltaT.Seconds(r.JDUT) / 86400;

@@ -19,8 +19,8 @@
 #include "ephemeris/PlanetReferenceData.h"
 #include "ephemeris/PlanetTheory.h"
 #include "ephemeris/Precession.h"
-#include "ephemeris/SiderealTime.h"
 #include "ephemeris/TopocentricPlace.h"
+#include "time/SiderealTime.h"
 
 namespace qv {
 namespace {

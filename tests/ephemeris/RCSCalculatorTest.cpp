@@ -217,7 +217,7 @@ TEST_F(RCSCalculatorTest, FixedStarCrossesTheThresholdAndCulminatesOnTheMeridian
   const TFixedStar& star = calc.GetFixedStar();
   const Real h0 = calc.ThresholdAltitude(1010, 10);
   const auto altitude = [&](Real jd) {
-    const TObserverFrame f = SetupDefaultObserverFrame(o.GetGeoLatitude(), o.GetGeoLongitude(), jd);
+    const TObserverFrame f = SetupDefaultObserverFrame(ctx, o.GetGeoLatitude(), o.GetGeoLongitude(), jd);
     Real az = 0, alt = 0;
     EquatorialToHorizontal(ctx, f, star.GetRA(), star.GetDEC(), az, alt);
     return alt;
@@ -226,7 +226,7 @@ TEST_F(RCSCalculatorTest, FixedStarCrossesTheThresholdAndCulminatesOnTheMeridian
   EXPECT_NEAR(static_cast<double>(RadToDeg(altitude(calc.GetJDR().GetJD()) - h0)), 0, 0.1);
   EXPECT_NEAR(static_cast<double>(RadToDeg(altitude(calc.GetJDS().GetJD()) - h0)), 0, 0.1);
   const TObserverFrame f =
-      SetupDefaultObserverFrame(o.GetGeoLatitude(), o.GetGeoLongitude(), calc.GetJDC().GetJD());
+      SetupDefaultObserverFrame(ctx, o.GetGeoLatitude(), o.GetGeoLongitude(), calc.GetJDC().GetJD());
   // The one-minute forward difference of the star's rate puts the culmination half a
   // minute early (0.12 deg of hour angle); the bisection stops at 0.00025 day.
   EXPECT_NEAR(static_cast<double>(RadToDeg(NormalizeSigned(f.LST - star.GetRA()))), -0.125, 0.1);

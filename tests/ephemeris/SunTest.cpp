@@ -113,7 +113,7 @@ TEST(SunAccuracyTest, TopocentricApparentPlaceAgainstHorizons) {
   TEphemerisContext ctx;
   std::vector<double> sep, alt;
   for (const auto& r : rows) {
-    const TObserverFrame f = SetupObserverFrame(0, 0, 0, 15, 1010, r.JDUT);
+    const TObserverFrame f = SetupObserverFrame(ctx, 0, 0, 0, 15, 1010, r.JDUT);
     const THorizontalPlace p = SunHorizontal(ctx, f);
     sep.push_back(SeparationArcsec(r.Values[2] * kDeg, r.Values[3] * kDeg, D(p.RA), D(p.Dec)));
     alt.push_back(std::fabs(D(p.Altitude) / kDeg - r.Values[5]) * 3600);

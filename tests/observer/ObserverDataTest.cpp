@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "observer/TimeShiftMode.h"
+#include "time/EarthFigure.h"
 
 namespace qv {
 namespace {
@@ -164,9 +165,9 @@ TEST(ObserverData, PositionOnTheEquatorAndAtThePole) {
     const TRectangular pole = o.Position(2451545.0);
     EXPECT_NEAR(static_cast<double>(pole.x), 0.0, 1e-12);
     EXPECT_NEAR(static_cast<double>(pole.y), 0.0, 1e-12);
-    EXPECT_NEAR(static_cast<double>(pole.z), 0.99664718682, 1e-12);
+    EXPECT_NEAR(static_cast<double>(pole.z), kEarthAxisRatio, 1e-12);  // b/a
     o.SetGeoLatitude(-north);
-    EXPECT_NEAR(static_cast<double>(o.Position(2451545.0).z), -0.99664718682, 1e-12);
+    EXPECT_NEAR(static_cast<double>(o.Position(2451545.0).z), -kEarthAxisRatio, 1e-12);
   }
 }
 

@@ -124,16 +124,20 @@ TEST_F(DeltaTModelWithFile, RefusedFileFallsBackToTheParabolas) {
   EXPECT_NEAR(SecondsAtYear(model_, 1500.0L), static_cast<double>(DeltaTFormulaSeconds(1500.0L)), 1e-6);
 }
 
-TEST(DeltaTProgramModel, FreeFunctionsUseTheProgramModel) {
+// The program's model is one object the settings change; the built-in model that
+// contexts without a model of their own use stays as it started.
+TEST(DeltaTProgramModel, SettingsChangeTheProgramModelAndNotTheBuiltInOne) {
   TDeltaTModel& model = ProgramDeltaTModel();
+  EXPECT_EQ(&ProgramDeltaTModel(), &model);
+  EXPECT_NE(&BuiltInDeltaTModel(), &model);
   const bool saved = model.GetUseInternalDeltaTTable();
-  EXPECT_EQ(ComputeDeltaT(2451544.5L), model.ComputeDeltaT(2451544.5L));
-  SetUseInternalDeltaTTable(false);
-  EXPECT_FALSE(GetUseInternalDeltaTTable());
-  EXPECT_NEAR(static_cast<double>(ComputeDeltaT(2451544.5L)) * kSecondsPerDay, 102.0, 1e-9);
-  EXPECT_EQ(ConvertTDToUT(2451545.0L), 2451545.0L - ComputeDeltaT(2451545.0L));
-  EXPECT_EQ(ConvertUTToTD(2451545.0L), 2451545.0L + ComputeDeltaT(2451545.0L));
-  SetUseInternalDeltaTTable(saved);
+  model.SetUseInternalDeltaTTable(false);
+  EXPECT_FALSE(ProgramDeltaTModel().GetUseInternalDeltaTTable());
+  EXPECT_NEAR(static_cast<double>(ProgramDeltaTModel().ComputeDeltaT(2451544.5L)) * kSecondsPerDay,
+              102.0, 1e-9);
+  EXPECT_TRUE(BuiltInDeltaTModel().GetUseInternalDeltaTTable());
+  EXPECT_EQ(BuiltInDeltaTModel().ComputeDeltaT(2451544.5L), TDeltaTModel().ComputeDeltaT(2451544.5L));
+  model.SetUseInternalDeltaTTable(saved);
 }
 
 }  // namespace
