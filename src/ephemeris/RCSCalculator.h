@@ -2,11 +2,14 @@
 // Rise, upper culmination and set of one body for one observer within a day.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "ephemeris/AltitudeMode.h"
+#include "ephemeris/ApparentPlaceTrack.h"
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/FixedStar.h"
+#include "ephemeris/ObserverFrameTrack.h"
 #include "ephemeris/Refraction.h"
 #include "ephemeris/RiseSetSearch.h"
 #include "observer/ObserverData.h"
@@ -37,7 +40,10 @@ class ERCSError : public std::runtime_error {
 // The search samples the altitude hourly (two-hourly for the star) and fits a parabola
 // to each three samples (Montenbruck & Pfleger, Astronomy on the Personal Computer,
 // ch. 3.3); the culmination is bracketed by the sign of the altitude's rate and halved to
-// one second. Against the USNO rise and set times of the Sun and the Moon (3603 events,
+// one second. The samples reduce the body's geocentric place interpolated over each day
+// (TApparentPlaceTrack, a few full evaluations a day) and frames with Delta T
+// interpolated (TObserverFrameTrack): the instants differ from those of full evaluations
+// at every sample by less than a millisecond. Against the USNO rise and set times of the Sun and the Moon (3603 events,
 // 1750..2019, latitudes -61..60, 10 deg C and 1010 mbar): all within 1 minute, median
 // 0.25 min, 95th percentile 0.59 min, maximum 0.81 min (USNO rounds to the minute).
 //
@@ -114,6 +120,7 @@ class TRCSCalculator {
 
  private:
   void Mark();
+  void SetFrameObserver();
   Real BodyAltitude(int theoryIndex, Real jdUT);
   Real StarAltitude(Real jdUT);
   TRiseSetEvents RiseSet(Real jdStart, Real h0, const TSearchLimit& limit = {});
@@ -132,6 +139,9 @@ class TRCSCalculator {
   Real FCriticalAlt = 0;
   TAltitudeMode FAltitudeMode = amHorizon;
   TRefractionTable RT;
+  // The body's place and the observer's frames at the samples (see BodyAltitude).
+  std::unique_ptr<TApparentPlaceTrack> FTrack;
+  TObserverFrameTrack FFrames;
 };
 
 }  // namespace qv
