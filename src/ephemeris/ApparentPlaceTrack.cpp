@@ -38,9 +38,20 @@ TSpherical TApparentPlaceTrack::Exact(Real jdTD) {
   return place;
 }
 
+TApparentPlaceTrack::TSettings TApparentPlaceTrack::CurrentSettings() const {
+  const TCorrectionSwitches& s = FContext.FCorrections.FSwitches;
+  TSettings settings;
+  settings.Switches = {FContext.FEarthApparent, FContext.FNutationEnabled, s.FMoon, s.FMercury,
+                       s.FBarycentre, s.FMars, s.FJupiter, s.FUranus, s.FNeptune, s.FPluto};
+  settings.FileLoaded = FContext.FCorrections.FFile.GetLoaded();
+  settings.FileVersion = FContext.FCorrections.FFile.GetVersion();
+  return settings;
+}
+
 const TApparentPlaceTrack::TDaySeries& TApparentPlaceTrack::Day(Real start) {
+  const TSettings settings = CurrentSettings();
   for (const TDaySeries& day : FDays)
-    if (day.Start == start) return day;
+    if (day.Start == start && day.FittedUnder == settings) return day;
 
   // Values at the nodes; the right ascension made continuous across them.
   std::array<std::array<Real, kNodes>, 3> values{};
@@ -55,6 +66,7 @@ const TApparentPlaceTrack::TDaySeries& TApparentPlaceTrack::Day(Real start) {
   TDaySeries& day = FDays[FNextSlot];
   FNextSlot = (FNextSlot + 1) % kDaysKept;
   day.Start = start;
+  day.FittedUnder = settings;
   for (int q = 0; q < 3; ++q) {
     for (int j = 0; j < kNodes; ++j) {
       Real sum = 0;

@@ -25,8 +25,9 @@ namespace qv {
 // body: the place moves smoothly within a day (the shortest periods of the lunar and
 // nutation series are several days). Far below the 0.5" that moves a rise by a second.
 //
-// Computes with the engine context given at construction (it must outlive the object);
-// not for use from several threads.
+// The series follow the context's switches and long-term correction file: a day fitted
+// under other settings is fitted again. Computes with the engine context given at
+// construction (it must outlive the object); not for use from several threads.
 class TApparentPlaceTrack {
  public:
   static constexpr int kNodes = 8;
@@ -43,10 +44,19 @@ class TApparentPlaceTrack {
   TSpherical Exact(Real jdTD);
 
  private:
+  // The context's settings a day's series were fitted under.
+  struct TSettings {
+    std::array<bool, 10> Switches{};
+    bool FileLoaded = false;
+    int FileVersion = 0;
+    bool operator==(const TSettings&) const = default;
+  };
   struct TDaySeries {
     Real Start = 0;  // 0:00 TD of the day; NaN while the slot is empty
+    TSettings FittedUnder;
     std::array<std::array<Real, kNodes>, 3> Coefficients{};  // RA, Dec, distance
   };
+  TSettings CurrentSettings() const;
   const TDaySeries& Day(Real start);
 
   static constexpr int kDaysKept = 4;

@@ -160,6 +160,8 @@ TCulmination TRCSCalculator::Culmination(Real jdStart, const TSearchLimit& limit
 
 void TRCSCalculator::Calculate() {
   if (FOnStartCalculation) FOnStartCalculation(*this);
+  // Frames anew for each calculation: the program's Delta T model may have changed.
+  SetFrameObserver();
   const TObserverFrame frame = SetupObserverFrame(
       FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
       FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),

@@ -82,6 +82,19 @@ TEST(ApparentPlaceTrack, RevisitedDaysAndRightAscensionWrap) {
   EXPECT_LT(Separation(first, exact), 1e-3 * kArcsec);
 }
 
+// A day fitted before a switch of the context changed is fitted again: the Moon without
+// its long-term correction follows the full evaluation without it.
+TEST(ApparentPlaceTrack, FollowsTheContextsSwitches) {
+  TEphemerisContext ctx;
+  TApparentPlaceTrack track(ctx, tiMoon);
+  const double jd = 990557.8;  // -2000: the long-term correction is large
+  const TSpherical corrected = track.At(jd);
+  ctx.FCorrections.FSwitches.FMoon = false;
+  const TSpherical uncorrected = track.At(jd);
+  EXPECT_GT(Separation(corrected, uncorrected), 1.0 * kArcsec);
+  EXPECT_LT(Separation(uncorrected, track.Exact(jd)), 1e-3 * kArcsec);
+}
+
 // Frames with Delta T interpolated between whole days: the same as the full frame but for
 // far less than a millisecond of Delta T, at an ancient epoch where Delta T changes fastest.
 TEST(ObserverFrameTrack, MatchesTheFullFrame) {
