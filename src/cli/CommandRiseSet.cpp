@@ -50,7 +50,7 @@ constexpr const char* kHelp =
     "  --critical DEG   critical apparent altitude in degrees, -20..20 (mode critical)\n"
     "  --temperature C, --pressure MBAR, --humidity PERCENT\n"
     "                   the observer's weather for refraction: -80..80 deg C (default\n"
-    "                   10), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n"
+    "                   20), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n"
     "  --format FORMAT  text (default) or csv\n"
     "\n"
     "Weather: 20 deg C, 1010 mbar, 50 % humidity. Times are UT. Messages go to\n"

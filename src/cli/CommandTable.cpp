@@ -113,7 +113,7 @@ constexpr const char* kHelp =
     "                      critical, -20..20 (default 0; Sun and Moon -0.25)\n"
     "  --temperature C, --pressure MBAR, --humidity PERCENT\n"
     "                      the observer's weather for refraction: -80..80 deg C\n"
-    "                      (default 10), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n"
+    "                      (default 20), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n"
     "  --catalogue FILE    catalogue database (default qvt.db in the program data\n"
     "                      folder; 'quorvane-cli catalogue build' makes it)\n"
     "  --output FILE       write to FILE (through a temporary file) instead of\n"
