@@ -1,7 +1,10 @@
 // The rise/culmination/set table of the Moon for Berlin (the observer's defaults): one
-// month and one year of months, each with its 190-day lead-in, on an empty scratch
-// catalogue. A 120-month table costs about 3850 calculator runs; the CLI run of that
-// size is timed as a whole process (see the report of the table's accuracy and speed).
+// month, one year and ten years of months, each with its 190-day lead-in, on an empty
+// scratch catalogue (the calculator alone: BM_RCSCalculatorDay in EphemerisBench). A
+// 120-month table costs about 3850 calculator runs; the CLI run of that size is also
+// timed as a whole process:
+//   quorvane-cli table --type riseset --body Moon --months 2011-01:120 --catalogue F
+//       --format text --no-progress --output /dev/null
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -55,6 +58,6 @@ void BM_RCSTableMoonBerlin(benchmark::State& state) {
   state.counters["calculator_runs"] = range.NumDays + 191;
   std::filesystem::remove(catalogue);
 }
-BENCHMARK(BM_RCSTableMoonBerlin)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RCSTableMoonBerlin)->Arg(1)->Arg(12)->Arg(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

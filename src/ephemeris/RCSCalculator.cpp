@@ -10,6 +10,7 @@
 #include "ephemeris/ObserverFrame.h"
 #include "ephemeris/PlanetApparent.h"
 #include "ephemeris/Sun.h"
+#include "ephemeris/TopocentricPlace.h"
 
 namespace qv {
 
@@ -38,6 +39,13 @@ TRCSCalculator::TRCSCalculator(TEphemerisContext& context)
   RT.Calculate(FObserverData.GetGeoLatitude(), FObserverData.GetGeoElevation(),
                FObserverData.GetTemperature(), FObserverData.GetHumidity(),
                FObserverData.GetPressure());
+  SetFrameObserver();
+}
+
+void TRCSCalculator::SetFrameObserver() {
+  FFrames.SetObserver(FContext, FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
+                      FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),
+                      FObserverData.GetPressure());
 }
 
 void TRCSCalculator::Mark() { SetNeedRecalculation(true); }
@@ -58,6 +66,7 @@ void TRCSCalculator::SetObserverData(const TObserverData& value) {
   RT.Calculate(FObserverData.GetGeoLatitude(), FObserverData.GetGeoElevation(),
                FObserverData.GetTemperature(), FObserverData.GetHumidity(),
                FObserverData.GetPressure());
+  SetFrameObserver();
   Mark();
 }
 
@@ -106,19 +115,17 @@ Real TRCSCalculator::ThresholdAltitude(Real pressureMbar, Real temperatureC) con
   }
 }
 
+// The true topocentric altitude as SunHorizontal, MoonHorizontal and PlanetHorizontal
+// give it, from the interpolated geocentric place and frame.
 Real TRCSCalculator::BodyAltitude(int theoryIndex, Real jdUT) {
-  const TObserverFrame frame = SetupObserverFrame(
-      FContext, FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
-      FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),
-      FObserverData.GetPressure(), jdUT);
-  switch (theoryIndex) {
-    case tiSun:
-      return SunHorizontal(FContext, frame).Altitude;
-    case tiMoon:
-      return MoonHorizontal(FContext, frame).Altitude;
-    default:
-      return PlanetHorizontal(FContext, frame, theoryIndex).Altitude;
-  }
+  if (!FTrack || FTrack->GetTheoryIndex() != theoryIndex)
+    FTrack = std::make_unique<TApparentPlaceTrack>(FContext, theoryIndex);
+  const TObserverFrame frame = FFrames.At(jdUT);
+  const TSpherical geocentric = FTrack->At(frame.JDTD);
+  Real ra = 0, dec = 0, azimuth = 0, altitude = 0;
+  TopocentricPlace(frame, geocentric.Lon, geocentric.Lat, geocentric.Dist, ra, dec);
+  EquatorialToHorizontal(FContext, frame, ra, dec, azimuth, altitude);
+  return altitude;
 }
 
 Real TRCSCalculator::StarAltitude(Real jdUT) {
@@ -153,6 +160,8 @@ TCulmination TRCSCalculator::Culmination(Real jdStart, const TSearchLimit& limit
 
 void TRCSCalculator::Calculate() {
   if (FOnStartCalculation) FOnStartCalculation(*this);
+  // Frames anew for each calculation: the program's Delta T model may have changed.
+  SetFrameObserver();
   const TObserverFrame frame = SetupObserverFrame(
       FContext, FObserverData.GetGeoLatitude(), FObserverData.GetGeoLongitude(),
       FObserverData.GetGeoElevation(), FObserverData.GetTemperature(),

@@ -2,11 +2,14 @@
 // Rise, upper culmination and set of one body for one observer within a day.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "ephemeris/AltitudeMode.h"
+#include "ephemeris/ApparentPlaceTrack.h"
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/FixedStar.h"
+#include "ephemeris/ObserverFrameTrack.h"
 #include "ephemeris/Refraction.h"
 #include "ephemeris/RiseSetSearch.h"
 #include "observer/ObserverData.h"
@@ -37,9 +40,22 @@ class ERCSError : public std::runtime_error {
 // The search samples the altitude hourly (two-hourly for the star) and fits a parabola
 // to each three samples (Montenbruck & Pfleger, Astronomy on the Personal Computer,
 // ch. 3.3); the culmination is bracketed by the sign of the altitude's rate and halved to
-// one second. Against the USNO rise and set times of the Sun and the Moon (3603 events,
+// one second. The samples reduce the body's geocentric place interpolated over each day
+// (TApparentPlaceTrack, a few full evaluations a day) and frames with Delta T
+// interpolated (TObserverFrameTrack): the instants differ from those of full evaluations
+// at every sample by less than a millisecond.
+//
+// Accuracy. Against the USNO rise and set times of the Sun and the Moon (3603 events,
 // 1750..2019, latitudes -61..60, 10 deg C and 1010 mbar): all within 1 minute, median
 // 0.25 min, 95th percentile 0.59 min, maximum 0.81 min (USNO rounds to the minute).
+// Against the Swiss Ephemeris (DE431) with the same threshold for the centre (-0.8333 deg,
+// tools/compare_rise_set_swisseph.py), Sun and Moon through 2024 at 60, 70 and 80 deg N
+// and S: every event found by both, all within 1 minute; largest 3 s at 60 deg, 6 s at
+// 70 deg, 24 s at 80 deg (a grazing moonrise, where the altitude hardly changes).
+// Against almanac times (upper limb 34' below the horizon, the true semidiameter) the
+// conventions differ: the default weather (20 deg C) refracts 31.8' at the horizon and
+// the semidiameter is taken as 15', which moves events by minutes where the body crosses
+// the horizon at a shallow angle (see RiseSetSwissEphemerisTest).
 //
 // Computes with the engine context given at construction (it must outlive the object).
 class TRCSCalculator {
@@ -114,6 +130,7 @@ class TRCSCalculator {
 
  private:
   void Mark();
+  void SetFrameObserver();
   Real BodyAltitude(int theoryIndex, Real jdUT);
   Real StarAltitude(Real jdUT);
   TRiseSetEvents RiseSet(Real jdStart, Real h0, const TSearchLimit& limit = {});
@@ -132,6 +149,9 @@ class TRCSCalculator {
   Real FCriticalAlt = 0;
   TAltitudeMode FAltitudeMode = amHorizon;
   TRefractionTable RT;
+  // The body's place and the observer's frames at the samples (see BodyAltitude).
+  std::unique_ptr<TApparentPlaceTrack> FTrack;
+  TObserverFrameTrack FFrames;
 };
 
 }  // namespace qv

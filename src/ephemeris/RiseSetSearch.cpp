@@ -15,6 +15,13 @@ constexpr Real kWindowMargin = 1e-6;
 bool AfterWindow(const TSearchLimit& limit, Real jd) {
   return limit.FActive && jd > limit.FWindowEnd + kWindowMargin;
 }
+
+// Records an event of a kind unless one was found before.
+void Keep(bool& found, Real& jd, Real value) {
+  if (found) return;
+  found = true;
+  jd = value;
+}
 }  // namespace
 
 TRiseSetEvents RiseSetSearch(const TAltitudeFunction& altitude, Real h0, Real jdStart,
@@ -26,28 +33,31 @@ TRiseSetEvents RiseSetSearch(const TAltitudeFunction& altitude, Real h0, Real jd
   Real yMinus = std::sin(altitude(t)) - s0;
   if (snapStart && std::fabs(yMinus) < 0.002) yMinus = 0.0;
   for (int k = 0; k < steps; ++k) {
-    // Every root of this and later intervals lies after the window.
+    // A limited search is done once the wanted kind is known (it is not replaced) or
+    // when every root of this and later intervals lies after the window.
     const bool wantedFound = limit.FWantRise ? events.RiseFound : events.SetFound;
-    if (!wantedFound && AfterWindow(limit, t)) break;
+    if (limit.FActive && (wantedFound || AfterWindow(limit, t))) break;
     const Real y0 = std::sin(altitude(t + half)) - s0;
     const Real yPlus = std::sin(altitude(t + step)) - s0;
     const TQuadraticRoots q = QuadraticRoots(yMinus, y0, yPlus);
     const Real middle = t + half;
+    // The first event of each kind is kept: a later one of the same kind is a second
+    // occurrence, which the caller searches for from just after the first. (Replacing
+    // the first lost a rise in a short night before a polar day: rise at 0:24, then set
+    // at 23:01 and rise at 23:37 in one interval; the 23:37 rise replaced the 0:24 one
+    // and, less than an hour before the window's end, was not searched past.)
     if (q.Count == 1) {
       const Real jd = middle + q.X1 * half;
       if (yMinus <= 0.0) {
-        events.RiseFound = true;
-        events.JDRise = jd;
+        Keep(events.RiseFound, events.JDRise, jd);
       } else {
-        events.SetFound = true;
-        events.JDSet = jd;
+        Keep(events.SetFound, events.JDSet, jd);
       }
     } else if (q.Count == 2) {
       // Above h0 between the roots when the parabola's extremum is a maximum above h0.
       const bool upThenDown = q.YE >= 0.0;
-      events.JDRise = middle + (upThenDown ? q.X1 : q.X2) * half;
-      events.JDSet = middle + (upThenDown ? q.X2 : q.X1) * half;
-      events.RiseFound = events.SetFound = true;
+      Keep(events.RiseFound, events.JDRise, middle + (upThenDown ? q.X1 : q.X2) * half);
+      Keep(events.SetFound, events.JDSet, middle + (upThenDown ? q.X2 : q.X1) * half);
     }
     t += step;
     yMinus = yPlus;

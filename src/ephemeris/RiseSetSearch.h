@@ -18,9 +18,10 @@ struct TRiseSetEvents {
 
 // What a search for a second occurrence needs: only the event of one kind and only
 // when it comes before the end of the calculator's window. A search given such a limit
-// stops as soon as no later interval can change that answer; its result for the wanted
-// kind then differs from the unlimited search's only where both lie at or after
-// `WindowEnd` (neither is wanted). Searches without a limit run as described below.
+// stops as soon as the wanted kind is found or no later interval can hold it before
+// `WindowEnd`; its result for the wanted kind then differs from the unlimited search's
+// only where both lie at or after `WindowEnd` (neither is wanted), and the other kind
+// may be missing. Searches without a limit run as described below.
 struct TSearchLimit {
   bool FActive = false;
   bool FWantRise = true;  // rise/set search: the kind of event wanted
@@ -31,15 +32,15 @@ struct TSearchLimit {
 // at steps of `step` days with a midpoint sample and fitting a parabola to each three
 // samples (QuadraticRoots; Montenbruck & Pfleger, Astronomy on the Personal Computer,
 // ch. 3.3). A single crossing in an interval is a rise when the interval starts at or
-// below h0, else a set, and replaces an earlier one of its kind; two crossings give both.
+// below h0, else a set; two crossings give one of each. The first crossing of each kind
+// is kept (a later one of a kind already found is left to a search from after the first).
 // Stops after `steps` intervals or as soon as a rise and a set are known.
 // snapStart: a start value within 0.002 of the threshold counts as exactly on it (the
 // fixed star's search). Accuracy: about a second for smooth altitude curves with hourly
 // steps; crossings closer together than the step can be missed.
-// limit: with FActive, the search ends before an interval that starts after
-// FWindowEnd while the wanted kind has not been found (any later one would lie after the
-// window); a wanted event already found is still followed as above, since a later one of
-// its kind replaces it.
+// limit: with FActive, the search ends once the wanted kind is found, or before an
+// interval that starts after FWindowEnd while it has not been found (any later one
+// would lie after the window).
 TRiseSetEvents RiseSetSearch(const TAltitudeFunction& altitude, Real h0, Real jdStart,
                              int steps, Real step, bool snapStart,
                              const TSearchLimit& limit = {});

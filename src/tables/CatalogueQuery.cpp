@@ -185,6 +185,9 @@ void TCatalogueQuery::Next() {
 void TCatalogueQuery::Close() {
   if (FStmt) sqlite3_finalize(FStmt);
   FStmt = nullptr;
+  if (FWriteStmt) sqlite3_finalize(FWriteStmt);
+  FWriteStmt = nullptr;
+  FWriteSql.clear();
   FEof = true;
   FColumns.clear();
   FTable.clear();
@@ -252,11 +255,25 @@ void TCatalogueQuery::Append(const std::vector<std::pair<std::string, TSqlValue>
     names += (names.empty() ? "" : ", ") + FColumns[static_cast<size_t>(c)];
     markers += markers.empty() ? "?" : ", ?";
   }
-  sqlite3_stmt* stmt = Prepare("INSERT INTO " + FTable + " (" + names + ") VALUES (" + markers + ")");
+  sqlite3_stmt* stmt =
+      WriteStatement("INSERT INTO " + FTable + " (" + names + ") VALUES (" + markers + ")");
   for (size_t i = 0; i < fields.size(); ++i) Bind(stmt, static_cast<int>(i) + 1, fields[i].second);
   const int rc = sqlite3_step(stmt);
-  sqlite3_finalize(stmt);
+  sqlite3_reset(stmt);  // ends the statement (and its write) at once; keeps the error text
   if (rc != SQLITE_DONE) Fail("Cannot append a row to " + FTable);
+}
+
+sqlite3_stmt* TCatalogueQuery::WriteStatement(const std::string& sql) {
+  if (FWriteStmt && sql == FWriteSql) {
+    sqlite3_clear_bindings(FWriteStmt);
+    return FWriteStmt;
+  }
+  if (FWriteStmt) sqlite3_finalize(FWriteStmt);
+  FWriteStmt = nullptr;
+  FWriteSql.clear();
+  FWriteStmt = Prepare(sql);
+  FWriteSql = sql;
+  return FWriteStmt;
 }
 
 void TCatalogueQuery::SetField(const std::string& name, const TSqlValue& value) {
@@ -264,12 +281,12 @@ void TCatalogueQuery::SetField(const std::string& name, const TSqlValue& value) 
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
   const std::int64_t rowId = sqlite3_column_int64(FStmt, 0);
-  sqlite3_stmt* stmt = Prepare("UPDATE " + FTable + " SET " + FColumns[static_cast<size_t>(c)] +
-                               " = ? WHERE rowid = ?");
+  sqlite3_stmt* stmt = WriteStatement("UPDATE " + FTable + " SET " +
+                                      FColumns[static_cast<size_t>(c)] + " = ? WHERE rowid = ?");
   Bind(stmt, 1, value);
   sqlite3_bind_int64(stmt, 2, rowId);
   const int rc = sqlite3_step(stmt);
-  sqlite3_finalize(stmt);
+  sqlite3_reset(stmt);
   if (rc != SQLITE_DONE) Fail("Cannot write field '" + std::string(name) + "'");
 }
 

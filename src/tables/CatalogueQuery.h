@@ -92,6 +92,8 @@ class TCatalogueQuery : public TCatalogueFieldReader {
   void CheckConnected() const;
   void Step();
   sqlite3_stmt* Prepare(const std::string& sql) const;
+  // The prepared INSERT or UPDATE of `sql` for Append and SetField, reset for new values.
+  sqlite3_stmt* WriteStatement(const std::string& sql);
   [[noreturn]] void Fail(const std::string& what) const;
 
   sqlite3* FDb = nullptr;
@@ -103,6 +105,11 @@ class TCatalogueQuery : public TCatalogueFieldReader {
   std::string FTable;                  // table of an open "SELECT * FROM" query
   std::vector<std::string> FColumns;   // lower-case names of the result columns
   bool FHasRowId = false;              // column 0 is the hidden row id
+  // The last statement of Append or SetField and its text: a generator writes its
+  // scratch table row by row with statements of one form, which need not be compiled
+  // again for each row. Finalized by Close.
+  sqlite3_stmt* FWriteStmt = nullptr;
+  std::string FWriteSql;
 };
 
 // SQL number texts: "." as separator, no thousands separator. Julian days in the

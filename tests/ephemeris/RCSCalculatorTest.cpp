@@ -205,6 +205,24 @@ TEST_F(RCSCalculatorTest, MoonRisesTwiceInOneDayAtHighLatitude) {
   EXPECT_NEAR(static_cast<double>(calc.GetJDR().GetJD()), static_cast<double>(second), 2 * kSecond);
 }
 
+// The last short night before the polar day at 80 N 10 E: on 2024-04-12 the Sun rises at
+// 0:26:15, sets at 22:55:37 and rises again at 23:42:46 UT (Swiss Ephemeris, the same
+// threshold). The set and the second rise fall into one hourly interval; the first rise
+// must not be replaced by the second, which lies too close to the window's end to be
+// searched past.
+TEST_F(RCSCalculatorTest, ShortNightBeforePolarDayKeepsBothRises) {
+  calc.SetObserverData(Observer(80, 10));
+  calc.SetJDStart(2460412.5);
+  calc.Calculate();
+  ASSERT_EQ(calc.GetRCount(), 2);
+  ASSERT_EQ(calc.GetSCount(), 1);
+  const auto at = [](int h, int m, int s) { return 2460412.5 + (h * 3600 + m * 60 + s) * kSecond; };
+  EXPECT_NEAR(static_cast<double>(calc.GetJDR().GetJD()), at(0, 26, 15), 5 * kSecond);
+  EXPECT_NEAR(static_cast<double>(calc.GetJDR().GetJD() + calc.GetDeltaR()), at(23, 42, 46),
+              5 * kSecond);
+  EXPECT_NEAR(static_cast<double>(calc.GetJDS().GetJD()), at(22, 55, 37), 5 * kSecond);
+}
+
 TEST_F(RCSCalculatorTest, FixedStarCrossesTheThresholdAndCulminatesOnTheMeridian) {
   const TObserverData o = Observer(29, -81);
   calc.SetObserverData(o);

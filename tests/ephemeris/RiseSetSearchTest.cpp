@@ -16,6 +16,24 @@ struct TSwing {
   }
 };
 
+// Rising early in the window, then a set and a second rise within its last hour (a short
+// night before a polar day): the first rise is kept and the set is found; the second rise
+// is what a search from after the first one finds.
+TEST(RiseSetSearch, KeepsTheFirstEventOfAKind) {
+  // Crossings of 0 at 0.0137 (0:20), 0.9635 (23:07) and 0.9935 (23:51), from below.
+  const TAltitudeFunction altitude = [](Real t) {
+    return -0.1 * std::cos(2 * kPi * (t - 0.979)) + 0.0976 + 0.002 * t;
+  };
+  const TRiseSetEvents e = RiseSetSearch(altitude, 0.0, 0.0, 24, 1.0 / 24, false);
+  ASSERT_TRUE(e.RiseFound);
+  ASSERT_TRUE(e.SetFound);
+  EXPECT_NEAR(e.JDRise, 0.01374, 1e-4);
+  EXPECT_NEAR(e.JDSet, 0.96352, 1e-4);
+  const TRiseSetEvents again = RiseSetSearch(altitude, 0.0, e.JDRise + 0.01, 24, 1.0 / 24, false);
+  ASSERT_TRUE(again.RiseFound);
+  EXPECT_NEAR(again.JDRise, 0.99347, 1e-4);
+}
+
 // A second-occurrence search with a window limit stops early, but what the calculator
 // takes from it (the wanted event, if it lies inside the window) must be exactly what the
 // full-length search gives. Table of bodies: a Moon-like one (24.8 h), a Sun-like one,
