@@ -7,7 +7,7 @@
 #include "ephemeris/Moon.h"
 #include "ephemeris/PlanetApparent.h"
 #include "ephemeris/PositionOptions.h"
-#include "ephemeris/Rectangular.h"
+#include "time/Rectangular.h"
 #include "ephemeris/Sun.h"
 
 namespace qv {

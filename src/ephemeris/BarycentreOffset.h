@@ -1,7 +1,7 @@
 #pragma once
 // The Earth's place relative to the Earth-Moon barycentre.
 #include "ephemeris/EphemerisContext.h"
-#include "ephemeris/Rectangular.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 
