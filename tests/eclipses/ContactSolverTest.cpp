@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "TransitFixtures.h"
+#include "time/DeltaTModel.h"
 #include "eclipses/ContactSolver.h"
 #include "eclipses/TransitElements.h"
 #include "time/DeltaT.h"
@@ -127,7 +128,8 @@ TEST(ContactSolver, CurvedPathConvergesWithAndWithoutTheSecondDerivatives) {
 // polynomials, the contact radius the sum or difference of the semidiameters.
 TEST(ContactSolver, TransitOfVenus2012MatchesNasa) {
   TTransitElements e;
-  e.ReadFromDataSet(test::Venus2012Jun6());
+  const TDeltaTModel& deltaT = BuiltInDeltaTModel();
+  e.ReadFromDataSet(test::Venus2012Jun6(), deltaT);
   struct TPlace : TPlaneMotion {};
   const auto at = [&](Real t) {
     TPlace p;
@@ -143,7 +145,7 @@ TEST(ContactSolver, TransitOfVenus2012MatchesNasa) {
     };
   };
   const TNewtonSettings settings{0.0001, 25, 1, false};
-  const auto jdUT = [&](Real t) { return ConvertTDToUT(e.GetJD0() + (e.GetT0() + t) / 24.0); };
+  const auto jdUT = [&](Real t) { return deltaT.ConvertTDToUT(e.GetJD0() + (e.GetT0() + t) / 24.0); };
   const Real june5 = 2456083.5;  // 2012 June 5, 0h UT
 
   Real t = 0;

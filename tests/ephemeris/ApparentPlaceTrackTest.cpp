@@ -98,12 +98,13 @@ TEST(ApparentPlaceTrack, FollowsTheContextsSwitches) {
 // Frames with Delta T interpolated between whole days: the same as the full frame but for
 // far less than a millisecond of Delta T, at an ancient epoch where Delta T changes fastest.
 TEST(ObserverFrameTrack, MatchesTheFullFrame) {
+  const TEphemerisContext ctx;
   TObserverFrameTrack track;
   const double lat = DegToRad(52.52), lon = -DegToRad(13.405);
-  track.SetObserver(lat, lon, 35, 10, 1010);
+  track.SetObserver(ctx, lat, lon, 35, 10, 1010);
   for (double jd : {625680.3, 1500000.77, 2455562.123, 2816000.9}) {
     const TObserverFrame a = track.At(jd);
-    const TObserverFrame b = SetupObserverFrame(lat, lon, 35, 10, 1010, jd);
+    const TObserverFrame b = SetupObserverFrame(ctx, lat, lon, 35, 10, 1010, jd);
     EXPECT_NEAR(a.DeltaT * 86400.0, b.DeltaT * 86400.0, 1e-3) << jd;
     EXPECT_NEAR(std::remainder(a.LST - b.LST, 2 * kPi), 0.0, 1e-8) << jd;  // GMST rounding: 2e-9
     EXPECT_EQ(a.JD, b.JD);

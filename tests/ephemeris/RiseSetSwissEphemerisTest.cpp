@@ -94,7 +94,7 @@ Real CriticalAltitudeFor(Real threshold, Real pressure, Real temperature) {
 // Rate of the body's true topocentric altitude (radians per day) at an instant.
 double AltitudeRate(TEphemerisContext& ctx, const TObserverData& o, bool sun, double jd) {
   const auto altitude = [&](double t) {
-    const TObserverFrame f = SetupObserverFrame(o.GetGeoLatitude(), o.GetGeoLongitude(),
+    const TObserverFrame f = SetupObserverFrame(ctx, o.GetGeoLatitude(), o.GetGeoLongitude(),
                                                 o.GetGeoElevation(), o.GetTemperature(),
                                                 o.GetPressure(), t);
     return sun ? SunHorizontal(ctx, f).Altitude : MoonHorizontal(ctx, f).Altitude;
