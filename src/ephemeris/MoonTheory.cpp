@@ -138,11 +138,6 @@ void SumLunarRows(TLunarWork& w, const Rows& rows, int kind) {
   w.FDist = dist;
 }
 
-template <int N, int W>
-void SumLunarSeries(TLunarWork& w, const int (&rows)[N][W], int kind) {
-  SumLunarRows<W>(w, rows, kind);
-}
-
 Real& TargetOf(TLunarWork& w, TLunarTarget target) {
   switch (target) {
     case ltL: return w.Fl;
@@ -181,24 +176,20 @@ void AddExplicitTerms(TLunarWork& w, const Terms& terms, TLunarStage stage, cons
   }
 }
 
-// The theory proper; LunarTheoryOfDate adds the cache.
-TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z)[25]) {
-  TLunarWork& w = ctx.FMoon;
-  w.FT = JulianCenturies(jdTD);
-  w.FT2 = w.FT * w.FT;
-  w.FT4 = w.FT2 * w.FT2;
-  w.Fl = w.Fl1 = w.Fl2 = w.Fl3 = w.Fl4 = w.FB = 0;
-  MeanObliquity(ctx, jdTD);
-
-  MeanElements(w, z);
-  TabulateDelaunayMultiples(w);
+// The stages of the theory over a set of rows: `rows` names the tables LRT2, BT2, LRT, BT,
+// LR, LB and the explicit lists List1, List2 (the full tables, or a selection of their rows).
+// Leaves the mean ecliptic place of date in place (before the long-term correction) and
+// the sums in w; w's time, mean elements and multiples must be set.
+template <class Rows>
+TSpherical SumStages(TLunarWork& w, const Rows& rows, const Real (&z)[25]) {
   const Real T = w.FT;
+  w.Fl = w.Fl1 = w.Fl2 = w.Fl3 = w.Fl4 = w.FB = 0;
 
   // T^2 stage: LRT2 and BT2 in 0.00001" and 0.00001 km per T^2.
   w.FLon = w.FLat = w.FDist = 0;
-  SumLunarSeries(w, kMoonLRT2, 2);
-  SumLunarSeries(w, kMoonBT2, 4);
-  AddExplicitTerms(w, kMoonExplicitList1, lsT2, z);
+  SumLunarRows<6>(w, rows.LRT2, 2);
+  SumLunarRows<5>(w, rows.BT2, 4);
+  AddExplicitTerms(w, rows.List1, lsT2, z);
   w.Fl4 = 0;
   w.Fl2 += w.FLon;
   w.FLat *= T;
@@ -207,9 +198,9 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z
   // T^1 stage: LRT and BT; latitude and distance then carry T^2 and T^1 sums in 0.0001"
   // and 0.0001 km after the final scaling by 0.1 T.
   w.FLon = 0;
-  SumLunarSeries(w, kMoonBT, 4);
-  SumLunarSeries(w, kMoonLRT, 1);
-  AddExplicitTerms(w, kMoonExplicitList1, lsT1, z);
+  SumLunarRows<5>(w, rows.BT, 4);
+  SumLunarRows<8>(w, rows.LRT, 1);
+  AddExplicitTerms(w, rows.List1, lsT1, z);
   w.Fl1 += w.FLon;
   const Real a = 0.1 * T;
   w.FLat *= a;
@@ -218,10 +209,10 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z
   // T^0 stage. Only the longitude accumulator starts afresh: the latitude and distance
   // sums of the T^1 and T^2 series are part of the result (clearing them would throw away
   // up to 4" of latitude and 7 km of distance two thousand years from J2000).
-  AddExplicitTerms(w, kMoonExplicitList2, lsT0, z);
+  AddExplicitTerms(w, rows.List2, lsT0, z);
   w.FLon = 0;
-  SumLunarSeries(w, kMoonLR, 1);
-  SumLunarSeries(w, kMoonLB, 3);
+  SumLunarRows<8>(w, rows.LR, 1);
+  SumLunarRows<6>(w, rows.LB, 3);
 
   w.Fl += 1.0e-5 * T * (w.Fl1 + T * (w.Fl2 + T * (w.Fl3 + T * w.Fl4)));
   const Real lonArcsec = w.FSWELP + w.Fl + 1.0e-4 * w.FLon;
@@ -231,9 +222,34 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z
   TSpherical place;
   place.Dist = distKm / kKmPerAU;
   place.Lon = ReduceArcsec(lonArcsec) * STR;
-  MoonLongTermCorrection(ctx, T, place.Lon);
   place.Lat = latArcsec * STR;
+  return place;
+}
 
+// The whole theory's tables, as SumStages reads them.
+struct TFullRows {
+  const int (&LRT2)[25][6] = kMoonLRT2;
+  const int (&BT2)[12][5] = kMoonBT2;
+  const int (&LRT)[38][8] = kMoonLRT;
+  const int (&BT)[16][5] = kMoonBT;
+  const int (&LR)[118][8] = kMoonLR;
+  const int (&LB)[77][6] = kMoonLB;
+  const TLunarExplicitTerm (&List1)[59] = kMoonExplicitList1;
+  const TLunarExplicitTerm (&List2)[36] = kMoonExplicitList2;
+};
+
+// The theory proper; LunarTheoryOfDate adds the cache.
+TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z)[25]) {
+  TLunarWork& w = ctx.FMoon;
+  w.FT = JulianCenturies(jdTD);
+  w.FT2 = w.FT * w.FT;
+  w.FT4 = w.FT2 * w.FT2;
+  MeanObliquity(ctx, jdTD);
+  MeanElements(w, z);
+  TabulateDelaunayMultiples(w);
+
+  TSpherical place = SumStages(w, TFullRows{}, z);
+  MoonLongTermCorrection(ctx, w.FT, place.Lon);
   MeanObliquity(ctx, jdTD);
   w.FVector = EclipticToEquatorial(ctx, SphericalToRect(place));
   return place;
@@ -241,12 +257,12 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z
 
 // The rows of the theory that can move the Moon by half an arcsecond (or half a kilometre)
 // or more anywhere in the program's range, |T| <= 50 centuries: the periodic series rows
-// by their amplitudes (0.0001" and 0.0001 km, hi and lo parts as in SumLunarSeries), the
+// by their amplitudes (0.0001" and 0.0001 km, hi and lo parts as in SumLunarRows), the
 // explicit terms by their amplitudes times the powers of T their accumulator and stage
 // carry (EvaluateLunarTheory's scalings).
 struct TMainRows {
-  std::vector<const int*> FLR, FLB, FLRT, FBT, FLRT2, FBT2;
-  std::vector<TLunarExplicitTerm> FList1, FList2;
+  std::vector<const int*> LR, LB, LRT, BT, LRT2, BT2;
+  std::vector<TLunarExplicitTerm> List1, List2;
 };
 
 constexpr Real kMainThreshold = 0.5;  // arcseconds or kilometres
@@ -276,27 +292,27 @@ const TMainRows& MainRows() {
     TMainRows r;
     for (const int* p : kMoonLR) {
       if (std::fabs(10000.0 * p[4] + p[5]) >= kUnits || std::fabs(10000.0 * p[6] + p[7]) >= kUnits)
-        r.FLR.push_back(p);
+        r.LR.push_back(p);
     }
     for (const int* p : kMoonLB) {
-      if (std::fabs(10000.0 * p[4] + p[5]) >= kUnits) r.FLB.push_back(p);
+      if (std::fabs(10000.0 * p[4] + p[5]) >= kUnits) r.LB.push_back(p);
     }
     // The secular series: 1e-5" and 1e-5 km per T (LRT, BT) or per T^2 (LRT2, BT2).
     const Real perT = kMainThreshold / (1e-5 * kMaxT), perT2 = perT / kMaxT;
     for (const int* p : kMoonLRT) {
       if (std::fabs(10000.0 * p[4] + p[5]) >= perT || std::fabs(10000.0 * p[6] + p[7]) >= perT)
-        r.FLRT.push_back(p);
+        r.LRT.push_back(p);
     }
     for (const int* p : kMoonBT)
-      if (std::fabs(p[4]) >= perT) r.FBT.push_back(p);
+      if (std::fabs(p[4]) >= perT) r.BT.push_back(p);
     for (const int* p : kMoonLRT2)
-      if (std::fabs(p[4]) >= perT2 || std::fabs(p[5]) >= perT2) r.FLRT2.push_back(p);
+      if (std::fabs(p[4]) >= perT2 || std::fabs(p[5]) >= perT2) r.LRT2.push_back(p);
     for (const int* p : kMoonBT2)
-      if (std::fabs(p[4]) >= perT2) r.FBT2.push_back(p);
+      if (std::fabs(p[4]) >= perT2) r.BT2.push_back(p);
     for (const TLunarExplicitTerm& t : kMoonExplicitList1)
-      if (MaxContribution(t) >= kMainThreshold) r.FList1.push_back(t);
+      if (MaxContribution(t) >= kMainThreshold) r.List1.push_back(t);
     for (const TLunarExplicitTerm& t : kMoonExplicitList2)
-      if (MaxContribution(t) >= kMainThreshold) r.FList2.push_back(t);
+      if (MaxContribution(t) >= kMainThreshold) r.List2.push_back(t);
     return r;
   }();
   return rows;
@@ -305,41 +321,13 @@ const TMainRows& MainRows() {
 }  // namespace
 
 TSpherical LunarMainTerms(const TEphemerisContext& ctx, Real jdTD) {
-  const TMainRows& rows = MainRows();
-  const Real(&z)[25] = kLunarSecularCoefficients;
   TLunarWork w;
   w.FT = JulianCenturies(jdTD);
   w.FT2 = w.FT * w.FT;
-  const Real T = w.FT;
-  MeanElements(w, z);
+  MeanElements(w, kLunarSecularCoefficients);
   TabulateDelaunayMultiples(w);
-
-  // The stages of EvaluateLunarTheory with the selected rows.
-  w.FLon = w.FLat = w.FDist = 0;
-  SumLunarRows<6>(w, rows.FLRT2, 2);
-  SumLunarRows<5>(w, rows.FBT2, 4);
-  AddExplicitTerms(w, rows.FList1, lsT2, z);
-  w.Fl2 += w.FLon;
-  w.FLat *= T;
-  w.FDist *= T;
-  w.FLon = 0;
-  SumLunarRows<5>(w, rows.FBT, 4);
-  SumLunarRows<8>(w, rows.FLRT, 1);
-  AddExplicitTerms(w, rows.FList1, lsT1, z);
-  w.Fl1 += w.FLon;
-  w.FLat *= 0.1 * T;
-  w.FDist *= 0.1 * T;
-  AddExplicitTerms(w, rows.FList2, lsT0, z);
-  w.FLon = 0;
-  SumLunarRows<8>(w, rows.FLR, 1);
-  SumLunarRows<6>(w, rows.FLB, 3);
-  const Real lon = w.FLon, lat = w.FLat, dist = w.FDist;
-  w.Fl += 1.0e-5 * T * (w.Fl1 + T * (w.Fl2 + T * w.Fl3));
-  TSpherical place;
-  place.Lon = ReduceArcsec(w.FSWELP + w.Fl + 1.0e-4 * lon) * STR;
-  MoonLongTermCorrection(ctx, T, place.Lon);
-  place.Lat = (w.FB + 1.0e-4 * lat) * STR;
-  place.Dist = (kMeanDistanceKm + 1.0e-4 * dist) / kKmPerAU;
+  TSpherical place = SumStages(w, MainRows(), kLunarSecularCoefficients);
+  MoonLongTermCorrection(ctx, w.FT, place.Lon);
   return place;
 }
 
