@@ -131,7 +131,9 @@ TEST(CanonNumberMarks, FitTheEnginesEclipses) {
     EXPECT_EQ(numbering.Skipped(), 0) << c.name;
     EXPECT_EQ(last, c.count) << c.name;
     for (const TCanonNumberMark& m : c.marks) {
-      if (m.FNumber == 0) EXPECT_TRUE(given.count(m.FLunation)) << c.name << " " << m.FLunation;
+      if (m.FNumber == 0) {
+        EXPECT_TRUE(given.count(m.FLunation)) << c.name << " " << m.FLunation;
+      }
     }
   }
 }
