@@ -8,6 +8,7 @@
 
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/Moon.h"
+#include "ephemeris/MoonTheory.h"
 #include "ephemeris/PlanetApparent.h"
 #include "ephemeris/RCSCalculator.h"
 #include "ephemeris/Sun.h"
@@ -44,8 +45,30 @@ void BM_MoonApparentEquatorial(benchmark::State& state) {
 }
 BENCHMARK(BM_MoonApparentEquatorial);
 
-// Mars: light time (two iterations), aberration and the Earth, i.e. five evaluations of
-// the planetary theory.
+// The lunar theory alone, in full and as its larger terms (the Earth's offset from the
+// barycentre, the apsides' scan).
+void BM_LunarTheoryOfDate(benchmark::State& state) {
+  qv::TEphemerisContext ctx;
+  qv::Real jd = kStartJD;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(qv::LunarTheoryOfDate(ctx, jd));
+    jd += kStepDays;
+  }
+}
+BENCHMARK(BM_LunarTheoryOfDate);
+
+void BM_LunarMainTerms(benchmark::State& state) {
+  qv::TEphemerisContext ctx;
+  qv::Real jd = kStartJD;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(qv::LunarMainTerms(ctx, jd));
+    jd += kStepDays;
+  }
+}
+BENCHMARK(BM_LunarMainTerms);
+
+// Mars: light time (two places of the planet, the second carried along their chord),
+// aberration and the Earth at two instants, i.e. four evaluations of the planetary theory.
 void BM_MarsApparentEquatorial(benchmark::State& state) {
   qv::TEphemerisContext ctx;
   qv::TRectangular rect;

@@ -88,6 +88,26 @@ struct TLunarTheoryCache {
   int FNext = 0;  // entry to replace next
 };
 
+// The last Earth positions (EarthHeliocentricJ2000), keyed by the exact Julian day, the kind
+// of lunar offset and the correction state they were computed under. A planet's apparent
+// place takes the Earth one light time for 1 AU earlier for its velocity, the instant at
+// which the Sun of the same moment is computed: an elongation then costs one Earth fewer.
+struct TEarthPlaceCache {
+  struct TEntry {
+    bool FValid = false;
+    Real FJD = 0;               // TD
+    bool FFullLunarOffset = false;
+    bool FBarycentreCorrected = true;  // switch of theory index 0
+    bool FMoonCorrected = true;        // switch of the Moon (in the full offset)
+    bool FFileLoaded = false;          // correction file state
+    int FFileVersion = 0;
+    TRectangular FVector;       // heliocentric Earth, equatorial J2000, AU
+    Real FObliquityEpoch = 0;   // epoch the computation left in the obliquity cache
+  };
+  TEntry FEntries[2];
+  int FNext = 0;  // entry to replace next
+};
+
 class TEphemerisContext {
  public:
   // Sets the fixed switches and computes the obliquity of JD 2451544.5 once, so the
@@ -105,6 +125,7 @@ class TEphemerisContext {
   TNutationCache FNutation;
   TLunarWork FMoon;
   TLunarTheoryCache FMoonCache;
+  TEarthPlaceCache FEarthCache;
 
   // Fixed switches: set when the engine starts, never changed by this program.
   bool FEarthApparent = true;       // Earth from the barycentre, with apparent corrections

@@ -7,6 +7,7 @@
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/PlanetTheory.h"
+#include "ephemeris/Sun.h"
 #include "ephemeris/Precession.h"
 #include "ephemeris/TimeArguments.h"
 #include "ephemeris/TopocentricPlace.h"
@@ -19,8 +20,10 @@ namespace {
 constexpr Real kLightSpeedAUPerDay = 173.1446327;
 // Sun's gravitational light delay, 2 G M_sun / c^2 in AU (Explanatory Supplement 1992, 3.315).
 constexpr Real kSolarDelayAU = 1.97e-8;
-// Interval over which the Earth's velocity is taken for the aberration, days.
-constexpr Real kVelocityStep = 0.005;
+// Interval over which the Earth's velocity is taken for the aberration, days: the Sun's
+// light time, so the earlier Earth is the one the Sun of the same instant is computed from
+// (the context keeps it for the Sun).
+constexpr Real kVelocityStep = kLightTimeOneAU;
 
 Real Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
@@ -66,11 +69,15 @@ void PlanetApparent(TEphemerisContext& ctx, int theoryIndex, Real jdTD,
   TRectangular P = HeliocentricJ2000(ctx, theoryIndex, jdTD, options.FEarth);
   TRectangular G = Difference(P, E);
   if (apparent) {
-    Real tau = 0;
-    for (int iteration = 0; iteration < 2; ++iteration) {
-      tau = LightTime(P, E);
-      P = HeliocentricJ2000(ctx, theoryIndex, jdTD - tau, true);
-    }
+    // Two light-time iterations: the planet at jdTD - tau0, then at jdTD - tau1 with tau1
+    // from that place. The second place is carried along the chord from the first two
+    // instead of evaluated: tau1 differs from tau0 by the planet's change of distance during
+    // tau0 (below 2e-6 day), over which the chord is off by about 1e-11 AU.
+    const Real tau0 = LightTime(P, E);
+    const TRectangular P0 = HeliocentricJ2000(ctx, theoryIndex, jdTD - tau0, true);
+    const Real tau = LightTime(P0, E);
+    const Real f = (tau0 - tau) / tau0;
+    P = {P0.x + f * (P.x - P0.x), P0.y + f * (P.y - P0.y), P0.z + f * (P.z - P0.z)};
     G = Difference(P, E);
     const TRectangular earlier = HeliocentricJ2000(ctx, 0, jdTD - kVelocityStep, options.FEarth);
     const TRectangular velocity = Difference(E, earlier);  // AU per kVelocityStep days

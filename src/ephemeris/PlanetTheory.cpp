@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ephemeris/ArcsecondUnits.h"
+#include "ephemeris/BodyCodes.h"
 #include "ephemeris/BarycentreOffset.h"
 #include "ephemeris/CoordinateRotation.h"
 #include "ephemeris/LongTermCorrection.h"
@@ -217,21 +218,44 @@ void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Real jdTD,
   equatorial = EclipticToEquatorial(ctx, ecliptic);
 }
 
+TRectangular EarthHeliocentricJ2000(TEphemerisContext& ctx, Real jdTD, bool fullLunarOffset) {
+  TEarthPlaceCache& cache = ctx.FEarthCache;
+  const TCorrectionSwitches& switches = ctx.FCorrections.FSwitches;
+  const TCorrectionFile& file = ctx.FCorrections.FFile;
+  for (const TEarthPlaceCache::TEntry& e : cache.FEntries) {
+    if (e.FValid && e.FJD == jdTD && e.FFullLunarOffset == fullLunarOffset &&
+        e.FBarycentreCorrected == switches.FBarycentre && e.FMoonCorrected == switches.FMoon &&
+        e.FFileLoaded == file.GetLoaded() && e.FFileVersion == file.GetVersion()) {
+      MeanObliquity(ctx, e.FObliquityEpoch);  // as the computation left it
+      return e.FVector;
+    }
+  }
+  Real L, B, R;
+  TRectangular v;
+  PlanetHeliocentricJ2000(ctx, tiEMB, jdTD, L, B, R, v);
+  const TRectangular offset = EarthFromBarycentreJ2000(ctx, jdTD, fullLunarOffset);
+  v.x += offset.x;
+  v.y += offset.y;
+  v.z += offset.z;
+  TEarthPlaceCache::TEntry& entry = cache.FEntries[cache.FNext];
+  cache.FNext = 1 - cache.FNext;
+  entry = {true, jdTD, fullLunarOffset, switches.FBarycentre, switches.FMoon, file.GetLoaded(),
+           file.GetVersion(), v, ctx.FObliquity.FJD};
+  return v;
+}
+
 void PlanetHeliocentric(TEphemerisContext& ctx, int theoryIndex, Real jdTD,
                         const TPositionOptions& options, TRectangular& rect, TSpherical& spherical) {
   rect = TRectangular{};
   spherical = TSpherical{};
   if (!IsTheoryIndex(theoryIndex)) return;
-  Real L, B, R;
-  TRectangular v;
-  PlanetHeliocentricJ2000(ctx, theoryIndex, jdTD, L, B, R, v);
-
   const bool earth = options.FEarth && ctx.FEarthApparent;
-  if (theoryIndex == 0 && earth) {
-    const TRectangular offset = EarthFromBarycentreJ2000(ctx, jdTD, options.FFullLunarOffset);
-    v.x += offset.x;
-    v.y += offset.y;
-    v.z += offset.z;
+  TRectangular v;
+  if (theoryIndex == tiEMB && earth) {
+    v = EarthHeliocentricJ2000(ctx, jdTD, options.FFullLunarOffset);
+  } else {
+    Real L, B, R;
+    PlanetHeliocentricJ2000(ctx, theoryIndex, jdTD, L, B, R, v);
   }
 
   // Of date: precess from J2000, nutation when wanted. A J2000 result keeps the mean

@@ -23,6 +23,12 @@ namespace qv {
 void PlanetHeliocentricJ2000(TEphemerisContext& ctx, int theoryIndex, Real jdTD, Real& L,
                              Real& B, Real& R, TRectangular& equatorial);
 
+// Heliocentric place of the Earth: the barycentre's theory moved by the Earth's offset
+// (EarthFromBarycentreJ2000: the larger lunar terms, or the full theory with
+// fullLunarOffset), as an equatorial J2000 vector (AU). The last two results are kept in the
+// context.
+TRectangular EarthHeliocentricJ2000(TEphemerisContext& ctx, Real jdTD, bool fullLunarOffset);
+
 // Heliocentric place in the frame the options ask for.
 //   theoryIndex: 0..8 as above (others give zeros); for 0 with options.FEarth the Earth is
 //     taken instead of the barycentre, with the Moon of the lunar theory (mass ratio

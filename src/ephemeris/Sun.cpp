@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/ArcsecondUnits.h"
-#include "ephemeris/BarycentreOffset.h"
+#include "ephemeris/BodyCodes.h"
 #include "ephemeris/CoordinateRotation.h"
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
@@ -15,23 +15,16 @@
 
 namespace qv {
 
-namespace {
-// Light time for 1 AU, days (1 / 173.1446327), taken as constant for the Sun.
-constexpr Real kLightTimeOneAU = 0.0057755183;
-}  // namespace
-
 void SunPosition(TEphemerisContext& ctx, Real jdTD, const TPositionOptions& options,
                  TRectangular& rect, TSpherical& spherical) {
   const Real t = jdTD - kLightTimeOneAU;
 
-  Real L, B, R;
   TRectangular e;
-  PlanetHeliocentricJ2000(ctx, 0, t, L, B, R, e);
   if (options.FEarth) {
-    const TRectangular offset = EarthFromBarycentreJ2000(ctx, t, options.FFullLunarOffset);
-    e.x += offset.x;
-    e.y += offset.y;
-    e.z += offset.z;
+    e = EarthHeliocentricJ2000(ctx, t, options.FFullLunarOffset);
+  } else {
+    Real L, B, R;
+    PlanetHeliocentricJ2000(ctx, tiEMB, t, L, B, R, e);
   }
 
   // Nutation belongs to the true equator of date only; a J2000 result stays mean J2000.

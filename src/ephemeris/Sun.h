@@ -9,6 +9,9 @@
 
 namespace qv {
 
+// Light time for 1 AU, days (1 / 173.1446327), taken as constant for the Sun.
+inline constexpr Real kLightTimeOneAU = 0.0057755183;
+
 // Geocentric Sun from the Earth-Moon barycentre of the planetary theory (Moshier's
 // DE404 fit) evaluated one constant AU light time (0.0057755183 d) earlier, which also
 // accounts for annual aberration; the Earth is taken from the barycentre with the Moon
