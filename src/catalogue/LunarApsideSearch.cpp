@@ -12,6 +12,7 @@
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/Moon.h"
+#include "ephemeris/MoonTheory.h"
 
 namespace qv {
 
@@ -53,34 +54,21 @@ Real FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
   const Real half = apogee ? 2.0 : 3.0;
   const Real step = apogee ? 0.5 : 1.0;
   TimeFunction distance = [&](Real jd) { return GeocentricMoon(ctx, jd, false).Dist; };
+  // The scan only brackets: the theory's larger terms (within a few kilometres of the full
+  // distance, which changes by hundreds of kilometres between samples) cost a third of it.
+  TimeFunction scanDistance = [&](Real jd) { return LunarMainTerms(ctx, jd).Dist; };
   bool found = false;
   Real best = 0, bestValue = 0;
-  // Samples every `step` days from mean - half - step while the middle one lies before
-  // mean + half; each middle sample larger (smaller) than both neighbours starts a Newton
-  // search from the vertex of the parabola through the three.
-  const Real start = mean - half, stop = mean + half;
-  Real tPrev = start - step, fPrev = distance(tPrev);
-  Real tMid = start, fMid = distance(tMid);
-  while (tMid < stop) {
-    const Real tNext = tMid + step, fNext = distance(tNext);
-    const bool isMax = fMid >= fPrev && fMid > fNext;
-    const bool isMin = fMid <= fPrev && fMid < fNext;
-    if ((apogee && isMax) || (!apogee && isMin)) {
-      const Real curvature = fPrev - 2 * fMid + fNext;
-      const Real vertex = curvature != 0 ? tMid + step * (fPrev - fNext) / (2 * curvature) : tMid;
-      const std::optional<Real> jd = FindExtremumNear(distance, vertex, step, kTolerance, 1e-3);
-      if (jd && *jd >= start && *jd < stop) {
-        const Real value = distance(*jd);
-        if (!found || (apogee ? value > bestValue : value < bestValue)) {
-          found = true;
-          best = *jd;
-          bestValue = value;
-        }
-      }
-    }
-    tPrev = tMid; fPrev = fMid;
-    tMid = tNext; fMid = fNext;
-  }
+  ScanExtremaNear(scanDistance, distance, mean - half, mean + half, step, kTolerance, 1e-3,
+                  apogee ? TExtremumKinds::MaximaOnly : TExtremumKinds::MinimaOnly,
+                  [&](Real jd, bool) {
+                    const Real value = distance(jd);
+                    if (!found || (apogee ? value > bestValue : value < bestValue)) {
+                      found = true;
+                      best = jd;
+                      bestValue = value;
+                    }
+                  });
   if (!found)
     throw std::runtime_error(std::string(apogee ? "Apogee" : "Perigee") + " of cycle " +
                              std::to_string(k) + " not found.");

@@ -48,4 +48,28 @@ std::optional<Real> FindExtremumNear(const TimeFunction& f, Real estimate, Real 
   return FindExtremum(f, estimate - halfBracket, estimate + halfBracket, toleranceDays, h);
 }
 
+void ScanExtremaNear(const TimeFunction& scan, const TimeFunction& f, Real start, Real stop,
+                     Real step, Real toleranceDays, Real derivativeStepDays, TExtremumKinds kinds,
+                     const std::function<void(Real jd, bool isMaximum)>& onExtremum) {
+  const bool maxima = kinds != TExtremumKinds::MinimaOnly;
+  const bool minima = kinds != TExtremumKinds::MaximaOnly;
+  Real tPrev = start - step, fPrev = scan(tPrev);
+  Real tMid = start, fMid = scan(tMid);
+  while (tMid < stop) {
+    const Real tNext = tMid + step, fNext = scan(tNext);
+    const bool isMax = maxima && fMid >= fPrev && fMid > fNext;
+    const bool isMin = minima && fMid <= fPrev && fMid < fNext;
+    if (isMax || isMin) {
+      const Real curvature = fPrev - 2 * fMid + fNext;
+      const Real vertex = curvature != 0 ? tMid + step * (fPrev - fNext) / (2 * curvature) : tMid;
+      const std::optional<Real> t = FindExtremumNear(f, vertex, step, toleranceDays, derivativeStepDays);
+      if (t && *t >= start && *t < stop) onExtremum(*t, isMax);
+    }
+    tPrev = tMid;
+    fPrev = fMid;
+    tMid = tNext;
+    fMid = fNext;
+  }
+}
+
 }  // namespace qv

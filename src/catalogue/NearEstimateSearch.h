@@ -1,5 +1,6 @@
 #pragma once
 // Roots and extrema of smooth functions of time near a good estimate, in few evaluations.
+#include <functional>
 #include <optional>
 
 #include "ephemeris/EventSearch.h"
@@ -24,5 +25,18 @@ std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate
 // vanishes, FindExtremum on that interval decides.
 std::optional<Real> FindExtremumNear(const TimeFunction& f, Real estimate, Real halfBracket,
                                      Real toleranceDays, Real derivativeStepDays);
+
+// Which local extrema ScanExtremaNear looks for.
+enum class TExtremumKinds { Both, MaximaOnly, MinimaOnly };
+
+// Calls onExtremum(jd, isMaximum) for every local extremum of f in [start, stop) of the
+// kinds asked for. Samples of `scan` (f itself, or a cheaper stand-in of the same shape)
+// every `step` days bracket one where the middle of three is larger (smaller) than both
+// neighbours; FindExtremumNear on f starts from the vertex of the parabola through the three
+// and falls back to the bracketed search within one step of it. Half the evaluations of
+// ScanExtrema's bracketed search on the difference quotient.
+void ScanExtremaNear(const TimeFunction& scan, const TimeFunction& f, Real start, Real stop,
+                     Real step, Real toleranceDays, Real derivativeStepDays, TExtremumKinds kinds,
+                     const std::function<void(Real jd, bool isMaximum)>& onExtremum);
 
 }  // namespace qv

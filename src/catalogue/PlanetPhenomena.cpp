@@ -21,7 +21,8 @@ namespace qv {
 namespace {
 
 constexpr Real kTolerance = 1e-7;       // days
-constexpr Real kProxyTolerance = 1e-3;  // days: brackets only
+constexpr Real kProxyTolerance = 1e-2;  // days: brackets only
+constexpr Real kProxyDerivativeStep = 0.05;  // days, for the stand-in's extrema
 // Days, for the extremes of the true functions: the Newton steps stop where the central
 // difference of the values vanishes, which rounding in the series (about 1e-11 rad far from
 // J2000 in double) moves by 1e-11 / (h f'') and the curve's asymmetry by h^2 f''' / (6 f''):
@@ -202,24 +203,24 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   // Distance extremes.
   TimeFunction distance = [&](Real t) { return proxy.At(t).FDistance; };
   TimeFunction trueDistance = [&](Real t) { return PlanetGeocentricDistance(ctx, body, t); };
-  ScanExtrema(distance, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05,
-              [&](Real t, bool isMax) {
-                const Real jd = Refine(trueDistance, t, 0.1, true, "Distance extreme");
-                events.push_back({isMax ? pkFurthest : pkNearest, jd, trueDistance(jd)});
-              });
+  ScanExtremaNear(distance, distance, jdFrom, jdTo, scan.FStep, kProxyTolerance,
+                  kProxyDerivativeStep, TExtremumKinds::Both, [&](Real t, bool isMax) {
+    const Real jd = Refine(trueDistance, t, 0.1, true, "Distance extreme");
+    events.push_back({isMax ? pkFurthest : pkNearest, jd, trueDistance(jd)});
+  });
 
   // Greatest elongations (the maxima; the minima lie at the conjunctions).
   if (inner) {
     TimeFunction elongation = [&](Real t) { return proxy.At(t).FElongation; };
     TimeFunction trueElongation = [&](Real t) { return PlanetElongation(ctx, body, t); };
-    ScanExtrema(elongation, jdFrom, jdTo, scan.FStep, kProxyTolerance, 0.05,
-                [&](Real t, bool isMax) {
-                  if (!isMax) return;
-                  const Real jd = Refine(trueElongation, t, 0.1, true, "Greatest elongation");
-                  const bool east = PlanetSunLongitudeDifference(ctx, body, jd) > 0;
-                  events.push_back({east ? pkEasternElongation : pkWesternElongation, jd,
-                                    trueElongation(jd)});
-                });
+    ScanExtremaNear(elongation, elongation, jdFrom, jdTo, scan.FStep, kProxyTolerance,
+                    kProxyDerivativeStep, TExtremumKinds::MaximaOnly, [&](Real t, bool) {
+      const Real jd = Refine(trueElongation, t, 0.1, true, "Greatest elongation");
+      // The planet stands 18 degrees or more from the Sun here: the stand-in places tell
+      // the side.
+      const bool east = NormalizeSigned(proxy.At(t).FLonPlanet - proxy.At(t).FLonSun) > 0;
+      events.push_back({east ? pkEasternElongation : pkWesternElongation, jd, trueElongation(jd)});
+    });
   }
 
   // Stations: the longitude rate over one scan step, sampled between lattice points.

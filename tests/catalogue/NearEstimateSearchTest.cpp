@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "catalogue/NearEstimateSearch.h"
 
@@ -51,6 +53,33 @@ TEST(FindExtremumNear, WithoutCurvatureTheBracketDecides) {
   const auto m = FindExtremumNear(quartic, 0.0, 1.0, kTolerance, 1e-3);
   ASSERT_TRUE(m.has_value());
   EXPECT_NEAR(*m, 0.3 - std::cbrt(0.1 / 4), 1e-5);
+}
+
+TEST(ScanExtremaNear, ReportsTheKindsAskedForOnTheTrueFunction) {
+  // Extrema at 10 + 25 k (maxima) and 22.5 + 25 k (minima). The scan runs on a stand-in
+  // shifted by 0.3 day, as the geometric places stand in for the apparent ones: the results
+  // must be the true function's extrema, each once, and only in [start, stop).
+  const TimeFunction f = [](Real t) { return std::cos(2 * kPi * (t - 10) / 25); };
+  const TimeFunction standIn = [](Real t) { return 0.9 * std::cos(2 * kPi * (t - 10.3) / 25); };
+  struct Case {
+    TExtremumKinds kinds;
+    std::vector<std::pair<Real, bool>> expected;
+  };
+  const Case cases[] = {
+      {TExtremumKinds::Both, {{10, true}, {22.5, false}, {35, true}, {47.5, false}}},
+      {TExtremumKinds::MaximaOnly, {{10, true}, {35, true}}},
+      {TExtremumKinds::MinimaOnly, {{22.5, false}, {47.5, false}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<Real, bool>> found;
+    ScanExtremaNear(standIn, f, 5.0, 50.0, 2.0, kTolerance, 1e-3, c.kinds,
+                    [&](Real jd, bool isMax) { found.emplace_back(jd, isMax); });
+    ASSERT_EQ(found.size(), c.expected.size()) << static_cast<int>(c.kinds);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i].first, c.expected[i].first, 1e-6) << i;
+      EXPECT_EQ(found[i].second, c.expected[i].second) << i;
+    }
+  }
 }
 
 }  // namespace
