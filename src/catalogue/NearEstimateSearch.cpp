@@ -62,7 +62,8 @@ void ScanExtremaNear(const TimeFunction& scan, const TimeFunction& f, Real start
     if (isMax || isMin) {
       const Real curvature = fPrev - 2 * fMid + fNext;
       const Real vertex = curvature != 0 ? tMid + step * (fPrev - fNext) / (2 * curvature) : tMid;
-      const std::optional<Real> t = FindExtremumNear(f, vertex, step, toleranceDays, derivativeStepDays);
+      const std::optional<Real> t =
+          FindExtremumNear(f, vertex, step, toleranceDays, derivativeStepDays);
       if (t && *t >= start && *t < stop) onExtremum(*t, isMax);
     }
     tPrev = tMid;

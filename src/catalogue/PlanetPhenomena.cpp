@@ -23,7 +23,6 @@ namespace {
 constexpr Real kTolerance = 1e-7;       // days
 constexpr Real kProxyTolerance = 1e-2;  // days: brackets only
 constexpr Real kProxyDerivativeStep = 0.05;  // days, for the stand-in's extrema
-constexpr Real kSlopeStep = 0.5;  // days, for the stand-in's slopes
 // Days, for the extremes of the true functions: the Newton steps stop where the central
 // difference of the values vanishes, which rounding in the series (about 1e-11 rad far from
 // J2000 in double) moves by 1e-11 / (h f'') and the curve's asymmetry by h^2 f''' / (6 f''):
@@ -120,18 +119,20 @@ class TProxyPlaces {
   std::unordered_map<long long, TPlace> FCache;
 };
 
-// The slope per day of a stand-in function at t, for the secant's first step on the true
-// one: without it the first step probes 1e-4 day away, where a slow planet's longitude rate
-// changes no more than its rounding noise and the secant wanders.
-Real Slope(const TimeFunction& standIn, Real t) {
-  return (standIn(t + kSlopeStep) - standIn(t - kSlopeStep)) / (2 * kSlopeStep);
+// The slope per day of a stand-in function over the scan step that holds t, for the secant's
+// first step on the true function: without it the first step probes 1e-4 day away, where a
+// slow planet's longitude rate changes no more than its rounding noise and the secant
+// wanders. The values at the scan's own points come from the stand-in's cache.
+Real GridSlope(const TimeFunction& standIn, Real t, Real origin, Real step) {
+  const Real g0 = origin + std::floor((t - origin) / step) * step;
+  return (standIn(g0 + step) - standIn(g0)) / step;
 }
 
 // Refines a bracketed event on its true function: the root (or extremum) within
 // +-halfWidth of the estimate, then within 8 and 64 times that; throws when none holds
 // it. The stand-in places put most events within minutes of the true ones, and a
 // narrow first bracket saves most of the (costly) evaluations of the true function.
-//   rate: for a root, the slope of f per day near it (Slope of the stand-in), or 0.
+//   rate: for a root, the slope of f per day near it (GridSlope of the stand-in), or 0.
 Real Refine(const TimeFunction& f, Real estimate, Real halfWidth, bool extremum,
             const char* what, Real rate = 0) {
   for (Real w : {halfWidth, 8 * halfWidth, 64 * halfWidth}) {
@@ -199,15 +200,16 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
               const bool inferior = inner && proxy.At(t).FDistance < proxy.At(t).FSunDistance;
               events.push_back({inferior ? pkInferiorConjunction : pkConjunction,
                                 Refine(trueConjunction, t, 0.05, false, "Conjunction",
-                                       Slope(conjunction, t))});
+                                       GridSlope(conjunction, t, jdFrom, scan.FStep))});
             });
   if (!inner) {
     TimeFunction opposition = [&](Real t) { return NormalizeSigned(conjunction(t) - kPi); };
     TimeFunction trueOpposition = [&](Real t) { return NormalizeSigned(trueConjunction(t) - kPi); };
     ScanRoots(opposition, jdFrom, jdTo, scan.FStep, kProxyTolerance, kPi / 2,
               [&](Real t, bool) {
-                events.push_back({pkOpposition, Refine(trueOpposition, t, 0.05, false,
-                                                       "Opposition", Slope(opposition, t))});
+                const Real slope = GridSlope(opposition, t, jdFrom, scan.FStep);
+                events.push_back(
+                    {pkOpposition, Refine(trueOpposition, t, 0.05, false, "Opposition", slope)});
               });
   }
 
@@ -243,8 +245,8 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   ScanRoots(rate, jdFrom + h, jdTo + h, scan.FStep, kProxyTolerance, kPi / 2,
             [&](Real t, bool) {
               // The stand-in's rate is per scan step, the true one per day.
-              events.push_back({pkStation, Refine(trueRate, t, 0.25, false, "Station",
-                                                  Slope(rate, t) / scan.FStep)});
+              const Real slope = GridSlope(rate, t, jdFrom + h, scan.FStep) / scan.FStep;
+              events.push_back({pkStation, Refine(trueRate, t, 0.25, false, "Station", slope)});
             });
 
   std::stable_sort(events.begin(), events.end(),
