@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "catalogue/LunarEclipseGeometry.h"
+#include "catalogue/MeeusLunarPhases.h"
 #include "eclipses/PolynomialFit.h"
 #include "ephemeris/EventSearch.h"
 #include "ephemeris/Nutation.h"
@@ -123,33 +124,7 @@ std::optional<TLeastDistance> FindLeastDistance(TEphemerisContext& ctx, long lun
 
 }  // namespace
 
-Real MeeusFullMoon(long lunation) {
-  const Real k = static_cast<Real>(lunation) + 0.5;
-  const Real T = k / 1236.85;
-  const Real T2 = T * T, T3 = T2 * T, T4 = T3 * T;
-  Real jde = 2451550.09766 + 29.530588861 * k + 0.00015437 * T2 - 0.000000150 * T3 +
-                 0.00000000073 * T4;
-  const Real E = 1 - 0.002516 * T - 0.0000074 * T2;
-  const Real M = 2.5534 + 29.10535670 * k - 0.0000014 * T2 - 0.00000011 * T3;
-  const Real Mp = 201.5643 + 385.81693528 * k + 0.0107582 * T2 + 0.00001238 * T3 -
-                      0.000000058 * T4;
-  const Real F = 160.7108 + 390.67050284 * k - 0.0016118 * T2 - 0.00000227 * T3 +
-                     0.000000011 * T4;
-  const Real Om = 124.7746 - 1.56375588 * k + 0.0020672 * T2 + 0.00000215 * T3;
-  jde += -0.40614 * SinDeg(Mp) + 0.17302 * E * SinDeg(M) + 0.01614 * SinDeg(2 * Mp) +
-         0.01043 * SinDeg(2 * F) + 0.00734 * E * SinDeg(Mp - M) -
-         0.00515 * E * SinDeg(Mp + M) + 0.00209 * E * E * SinDeg(2 * M) -
-         0.00111 * SinDeg(Mp - 2 * F) - 0.00057 * SinDeg(Mp + 2 * F) +
-         0.00056 * E * SinDeg(2 * Mp + M) - 0.00042 * SinDeg(3 * Mp) +
-         0.00042 * E * SinDeg(M + 2 * F) + 0.00038 * E * SinDeg(M - 2 * F) -
-         0.00024 * E * SinDeg(2 * Mp - M) - 0.00017 * SinDeg(Om) -
-         0.00007 * SinDeg(Mp + 2 * M) + 0.00004 * SinDeg(2 * Mp - 2 * F) +
-         0.00004 * SinDeg(3 * M) + 0.00003 * SinDeg(Mp + M - 2 * F) +
-         0.00003 * SinDeg(2 * Mp + 2 * F) - 0.00003 * SinDeg(Mp + M + 2 * F) +
-         0.00003 * SinDeg(Mp - M + 2 * F) - 0.00002 * SinDeg(Mp - M - 2 * F) -
-         0.00002 * SinDeg(3 * Mp + M) + 0.00002 * SinDeg(4 * Mp);
-  return jde;
-}
+Real MeeusFullMoon(long lunation) { return MeeusLunarPhase(lunation, 2); }
 
 bool LunarEclipseOccurs(TEphemerisContext& ctx, long lunation) {
   if (!NearNode(lunation)) return false;

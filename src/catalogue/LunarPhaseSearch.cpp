@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalogue/MeeusLunarPhases.h"
 #include "catalogue/NearEstimateSearch.h"
 #include "ephemeris/EventSearch.h"
 #include "catalogue/StoredUnits.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr Real kSynodicMonth = 29.530588861;  // days (Meeus, eq. 49.1)
 constexpr Real kTolerance = 1e-7;             // days
-// The true phase departs from the mean phase by less than about 0.6 day (the largest
-// periodic term of Meeus, ch. 49, is 0.41 day).
+// Half the interval of the bracketed search when the secant runs away: well beyond the
+// estimate's error (and the 0.6 day by which the true phase departs from the mean one).
 constexpr Real kHalfBracket = 1.5;
 
 }  // namespace
@@ -44,12 +45,14 @@ Real MoonSunElongationInLongitude(TEphemerisContext& ctx, Real jdTD) {
 }
 
 TLunarPhaseEvent FindLunarPhase(TEphemerisContext& ctx, long lunation, int type) {
-  const Real mean = MeanLunarPhase(static_cast<Real>(lunation) + type / 4.0);
+  // Meeus's true phase is within minutes of ours: the secant then takes three values of
+  // the elongation where the mean phase (up to 0.6 day off) takes five.
+  const Real estimate = MeeusLunarPhase(lunation, type);
   const Real target = type * kPi / 2;
   TimeFunction f = [&](Real jd) {
     return NormalizeSigned(MoonSunElongationInLongitude(ctx, jd) - target);
   };
-  auto root = FindRootNear(f, mean, kTwoPi / kSynodicMonth, kHalfBracket, kTolerance);
+  auto root = FindRootNear(f, estimate, kTwoPi / kSynodicMonth, kHalfBracket, kTolerance);
   if (!root)
     throw std::runtime_error("Lunar phase " + std::to_string(type) + " of lunation " +
                              std::to_string(lunation) + " not found.");

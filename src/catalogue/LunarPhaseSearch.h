@@ -22,7 +22,8 @@ Real MeanLunarPhase(Real k);
 long LunationNear(Real jdTD);
 
 // The true phase of one lunation (root of the longitude difference, 1e-7 day), searched
-// within 1.5 days of the mean phase. Throws std::runtime_error when no root is there.
+// from Meeus's true phase (MeeusLunarPhase), within 1.5 days of it. Throws
+// std::runtime_error when no root is there.
 TLunarPhaseEvent FindLunarPhase(TEphemerisContext& ctx, long lunation, int type);
 
 // Apparent longitude of the Moon minus that of the Sun, radians in (-pi, pi]. The

@@ -1,0 +1,36 @@
+// Meeus's true phases: the estimate the phase search starts from.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "catalogue/LunarPhaseSearch.h"
+#include "catalogue/MeeusLunarPhases.h"
+
+namespace qv {
+namespace {
+
+constexpr Real kMinute = 1.0 / 1440.0;  // days
+
+TEST(MeeusLunarPhase, PublishedExample) {
+  // Meeus, Example 49.a: new moon of 1977 February 18, mean phase 2443192.94102, periodic
+  // terms -0.28916, planetary terms -0.00068 (left out here), JDE 2443192.65118.
+  EXPECT_NEAR(MeeusLunarPhase(-283, 0), 2443192.94102 - 0.28916, 0.00005);
+}
+
+// Within ten minutes of the engine's phases at both ends of the catalogue's years and
+// between: a term with a wrong sign or argument shows as an error of hours, and the search
+// then takes the mean phase's five steps instead of three. Each kind of phase has its own
+// terms; the quarters their correction W of opposite signs.
+TEST(MeeusLunarPhase, WithinMinutesOfTheEnginesPhases) {
+  TEphemerisContext ctx;
+  for (const long lunation : {-61552L, -40000L, -25000L, -283L, 0L, 300L, 12300L}) {
+    for (int type = 0; type < 4; ++type) {
+      const Real found = FindLunarPhase(ctx, lunation, type).FJD;
+      EXPECT_NEAR(MeeusLunarPhase(lunation, type), found, 10 * kMinute)
+          << "lunation " << lunation << " type " << type;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv
