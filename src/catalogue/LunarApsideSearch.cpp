@@ -75,12 +75,41 @@ Real FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
   return best;
 }
 
+Real MeeusLunarNode(Real k) {
+  const Real T = k / 1342.23;
+  const Real T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+  const Real D = 183.6380 + 331.73735682 * k + 0.0014852 * T2 + 0.00000209 * T3 -
+                 0.000000010 * T4;
+  const Real M = 17.4006 + 26.82037250 * k + 0.0001186 * T2 + 0.00000006 * T3;
+  const Real Mp = 38.3776 + 355.52747313 * k + 0.0123499 * T2 + 0.000014627 * T3 -
+                  0.000000069 * T4;
+  const Real Om = 123.9767 - 1.44098956 * k + 0.0020608 * T2 + 0.00000214 * T3 -
+                  0.000000016 * T4;
+  const Real V = 299.75 + 132.85 * T - 0.009173 * T2;
+  const Real P = Om + 272.75 - 2.3 * T;
+  const Real E = 1 - 0.002516 * T - 0.0000074 * T2;
+  auto sinDeg = [](Real deg) { return std::sin(DegToRad(deg)); };
+  return MeanLunarNode(k) - 0.4721 * sinDeg(Mp) - 0.1649 * sinDeg(2 * D) -
+         0.0868 * sinDeg(2 * D - Mp) + 0.0084 * sinDeg(2 * D + Mp) -
+         0.0083 * E * sinDeg(2 * D - M) - 0.0039 * E * sinDeg(2 * D - M - Mp) +
+         0.0034 * sinDeg(2 * Mp) - 0.0031 * sinDeg(2 * D - 2 * Mp) +
+         0.0030 * E * sinDeg(2 * D + M) + 0.0028 * E * sinDeg(M - Mp) +
+         0.0026 * E * sinDeg(M) + 0.0025 * sinDeg(4 * D) + 0.0024 * sinDeg(D) +
+         0.0022 * E * sinDeg(M + Mp) + 0.0017 * sinDeg(Om) + 0.0014 * sinDeg(4 * D - Mp) +
+         0.0005 * E * sinDeg(2 * D + M - Mp) + 0.0004 * E * sinDeg(2 * D - M + Mp) -
+         0.0003 * E * sinDeg(2 * D - 2 * M) + 0.0003 * E * sinDeg(4 * D - M) +
+         0.0003 * sinDeg(V) + 0.0003 * sinDeg(P);
+}
+
 Real FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {
-  const Real mean = MeanLunarNode(static_cast<Real>(k) + (descending ? 0.5 : 0.0));
+  // Meeus's true passage is within minutes of ours: three values of the latitude for the
+  // secant where the mean passage (up to 0.6 day off) takes five.
+  const Real estimate = MeeusLunarNode(static_cast<Real>(k) + (descending ? 0.5 : 0.0));
   TimeFunction latitude = [&](Real jd) { return GeocentricMoon(ctx, jd, false).Lat; };
   // The latitude changes by about 5.1 deg * 2 pi / draconic month per day at a node.
   constexpr Real kNodeRate = 0.0898 * kTwoPi / kDraconicMonth;
-  auto root = FindRootNear(latitude, mean, descending ? -kNodeRate : kNodeRate, 2.0, kTolerance);
+  auto root =
+      FindRootNear(latitude, estimate, descending ? -kNodeRate : kNodeRate, 2.0, kTolerance);
   if (!root)
     throw std::runtime_error("Lunar node of cycle " + std::to_string(k) + " not found.");
   return *root;

@@ -15,13 +15,16 @@ Real MeanLunarApside(Real k);
 // Mean passage through the ascending (k integer) or descending (k + 0.5) node of Meeus,
 // ch. 51, TD.
 Real MeanLunarNode(Real k);
+// The true passage of Meeus, ch. 51: the mean one with its periodic terms, TD. Within
+// minutes of the engine's passages: the estimate FindLunarNode starts from.
+Real MeeusLunarNode(Real k);
 
 // The true perigee (apogee) of cycle k: the smallest (largest) of the local extremes
 // of the distance within 3 (2) days of the mean apside, so the side maxima near some
 // apogees never replace the true one. Returns the instant (TD); throws
 // std::runtime_error when no extreme lies in the window.
 Real FindLunarApside(TEphemerisContext& ctx, long k, bool apogee);
-// The true node passage of cycle k (root of the latitude within 2 days of the mean).
+// The true node passage of cycle k (root of the latitude within 2 days of Meeus's).
 Real FindLunarNode(TEphemerisContext& ctx, long k, bool descending);
 
 // Rows of Table_04 for the Moon (BODY 9) with instants in [jdFrom, jdTo), in time order:

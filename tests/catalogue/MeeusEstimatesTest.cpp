@@ -1,8 +1,9 @@
-// Meeus's true phases: the estimate the phase search starts from.
+// Meeus's true phases and node passages: the estimates the searches start from.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "catalogue/LunarApsideSearch.h"
 #include "catalogue/LunarPhaseSearch.h"
 #include "catalogue/MeeusLunarPhases.h"
 
@@ -28,6 +29,19 @@ TEST(MeeusLunarPhase, WithinMinutesOfTheEnginesPhases) {
       const Real found = FindLunarPhase(ctx, lunation, type).FJD;
       EXPECT_NEAR(MeeusLunarPhase(lunation, type), found, 10 * kMinute)
           << "lunation " << lunation << " type " << type;
+    }
+  }
+}
+
+TEST(MeeusLunarNode, PublishedExampleAndTheEnginesPassages) {
+  // Meeus, Example 51.a: ascending node of 1987 May 23, JDE 2446938.76803.
+  EXPECT_NEAR(MeeusLunarNode(-170), 2446938.76803, 0.00001);
+  TEphemerisContext ctx;
+  for (const long k : {-60500L, -30000L, -170L, 0L, 12500L}) {
+    for (const bool descending : {false, true}) {
+      EXPECT_NEAR(MeeusLunarNode(k + (descending ? 0.5 : 0.0)),
+                  FindLunarNode(ctx, k, descending), 10 * kMinute)
+          << "cycle " << k << (descending ? " descending" : " ascending");
     }
   }
 }
