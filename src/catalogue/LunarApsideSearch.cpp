@@ -88,17 +88,16 @@ Real MeeusLunarNode(Real k) {
   const Real V = 299.75 + 132.85 * T - 0.009173 * T2;
   const Real P = Om + 272.75 - 2.3 * T;
   const Real E = 1 - 0.002516 * T - 0.0000074 * T2;
-  auto sinDeg = [](Real deg) { return std::sin(DegToRad(deg)); };
-  return MeanLunarNode(k) - 0.4721 * sinDeg(Mp) - 0.1649 * sinDeg(2 * D) -
-         0.0868 * sinDeg(2 * D - Mp) + 0.0084 * sinDeg(2 * D + Mp) -
-         0.0083 * E * sinDeg(2 * D - M) - 0.0039 * E * sinDeg(2 * D - M - Mp) +
-         0.0034 * sinDeg(2 * Mp) - 0.0031 * sinDeg(2 * D - 2 * Mp) +
-         0.0030 * E * sinDeg(2 * D + M) + 0.0028 * E * sinDeg(M - Mp) +
-         0.0026 * E * sinDeg(M) + 0.0025 * sinDeg(4 * D) + 0.0024 * sinDeg(D) +
-         0.0022 * E * sinDeg(M + Mp) + 0.0017 * sinDeg(Om) + 0.0014 * sinDeg(4 * D - Mp) +
-         0.0005 * E * sinDeg(2 * D + M - Mp) + 0.0004 * E * sinDeg(2 * D - M + Mp) -
-         0.0003 * E * sinDeg(2 * D - 2 * M) + 0.0003 * E * sinDeg(4 * D - M) +
-         0.0003 * sinDeg(V) + 0.0003 * sinDeg(P);
+  return MeanLunarNode(k) - 0.4721 * SinDeg(Mp) - 0.1649 * SinDeg(2 * D) -
+         0.0868 * SinDeg(2 * D - Mp) + 0.0084 * SinDeg(2 * D + Mp) -
+         0.0083 * E * SinDeg(2 * D - M) - 0.0039 * E * SinDeg(2 * D - M - Mp) +
+         0.0034 * SinDeg(2 * Mp) - 0.0031 * SinDeg(2 * D - 2 * Mp) +
+         0.0030 * E * SinDeg(2 * D + M) + 0.0028 * E * SinDeg(M - Mp) +
+         0.0026 * E * SinDeg(M) + 0.0025 * SinDeg(4 * D) + 0.0024 * SinDeg(D) +
+         0.0022 * E * SinDeg(M + Mp) + 0.0017 * SinDeg(Om) + 0.0014 * SinDeg(4 * D - Mp) +
+         0.0005 * E * SinDeg(2 * D + M - Mp) + 0.0004 * E * SinDeg(2 * D - M + Mp) -
+         0.0003 * E * SinDeg(2 * D - 2 * M) + 0.0003 * E * SinDeg(4 * D - M) +
+         0.0003 * SinDeg(V) + 0.0003 * SinDeg(P);
 }
 
 Real FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {

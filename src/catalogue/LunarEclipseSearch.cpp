@@ -32,8 +32,6 @@ constexpr Real kLatitudeDriftMargin = 0.15 * kPi / 180.0;
 // changes by less than 0.05 % an hour.
 constexpr Real kLimitMargin = 0.005 * kPi / 180.0;
 
-Real SinDeg(Real deg) { return std::sin(DegToRad(deg)); }
-
 // Ecliptic latitude (radians) of an equatorial vector, mean obliquity eps.
 Real EclipticLatitude(const TRectangular& v, Real eps) {
   const Real z = -v.y * std::sin(eps) + v.z * std::cos(eps);

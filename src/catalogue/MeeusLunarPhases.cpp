@@ -6,9 +6,6 @@ namespace qv {
 
 namespace {
 
-Real SinDeg(Real deg) { return std::sin(DegToRad(deg)); }
-Real CosDeg(Real deg) { return std::cos(DegToRad(deg)); }
-
 // Meeus's arguments of phase k (lunation + type / 4), degrees, and the mean phase (49.1).
 struct TPhaseArguments {
   Real MeanJDE, E, M, Mp, F, Om;

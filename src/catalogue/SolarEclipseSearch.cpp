@@ -13,9 +13,6 @@ namespace {
 constexpr Real kSureEclipseGamma = 1.45;
 constexpr Real kSureNoEclipseGamma = 1.64;
 
-Real SinDeg(Real deg) { return std::sin(DegToRad(deg)); }
-Real CosDeg(Real deg) { return std::cos(DegToRad(deg)); }
-
 // Decimal year of a Julian day, for Delta T.
 Real DecimalYear(Real jd) { return 2000.0 + (jd - 2451544.5) / 365.2425; }
 

@@ -98,7 +98,7 @@ struct TEarthPlaceCache {
     Real FJD = 0;               // TD
     bool FFullLunarOffset = false;
     bool FBarycentreCorrected = true;  // switch of theory index 0
-    bool FMoonCorrected = true;        // switch of the Moon (in the full offset)
+    bool FMoonCorrected = true;        // switch of the Moon (in either offset)
     bool FFileLoaded = false;          // correction file state
     int FFileVersion = 0;
     TRectangular FVector;       // heliocentric Earth, equatorial J2000, AU

@@ -7,8 +7,8 @@
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/PlanetTheory.h"
-#include "ephemeris/Sun.h"
 #include "ephemeris/Precession.h"
+#include "ephemeris/Sun.h"
 #include "ephemeris/TimeArguments.h"
 #include "ephemeris/TopocentricPlace.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ephemeris/ArcsecondUnits.h"
-#include "ephemeris/BodyCodes.h"
 #include "ephemeris/BarycentreOffset.h"
+#include "ephemeris/BodyCodes.h"
 #include "ephemeris/CoordinateRotation.h"
 #include "ephemeris/LongTermCorrection.h"
 #include "ephemeris/MultipleAngles.h"

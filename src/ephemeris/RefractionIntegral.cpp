@@ -17,7 +17,6 @@ constexpr int kTroposphereStrips = 16;
 // inputs lie outside the model, and the doubling stops rather than run for ever.
 constexpr int kMaxStrips = 16384;
 
-Real SinDeg(Real deg) { return std::sin(DegToRad(deg)); }
 Real AsinDeg(Real x) { return RadToDeg(std::asin(x)); }
 
 }  // namespace

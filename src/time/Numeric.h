@@ -25,6 +25,11 @@ template <std::floating_point T>
 inline constexpr T DegToRad(T deg) { return deg * (std::numbers::pi_v<T> / T(180)); }
 template <std::floating_point T>
 inline constexpr T RadToDeg(T rad) { return rad * (T(180) / std::numbers::pi_v<T>); }
+// Sine and cosine of an angle in degrees (the series of the almanac formulas).
+template <std::floating_point T>
+inline T SinDeg(T deg) { return std::sin(DegToRad(deg)); }
+template <std::floating_point T>
+inline T CosDeg(T deg) { return std::cos(DegToRad(deg)); }
 
 // Reduces an angle to (-pi, pi].
 template <std::floating_point T>
