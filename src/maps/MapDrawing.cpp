@@ -132,11 +132,11 @@ std::string LatLonText(const TMapPoint& p) {
 }
 
 void DrawLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& canvas) {
-  const double top = v.PanY + v.WorldHeight();
-  const double left = v.PanX + 12;
-  canvas.Polygon({{{v.PanX, top}, {v.PanX + v.WorldWidth(), top}, {v.PanX + v.WorldWidth(), top + kMapLegendHeight},
-                   {v.PanX, top + kMapLegendHeight}}},
-                 kWhite, kWhite, 0);
+  const double top = v.VisibleHeight();
+  const double left = 12;
+  const double right = v.VisibleWidth();
+  canvas.Polygon({{{0, top}, {right, top}, {right, top + kMapLegendHeight}, {0, top + kMapLegendHeight}}}, kWhite,
+                 kWhite, 0);
   std::string heading = map.Title;
   if (map.CatNo > 0) heading += "  (catalogue number " + std::to_string(map.CatNo) + ", type " + map.EclipseType + ")";
   canvas.Text({left, top + 22}, heading, 16, kInk, mtaStart, true);
@@ -178,6 +178,42 @@ void DrawLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& canva
 }  // namespace
 
 double TMapViewport::WorldHeight() const { return WorldWidth() * kHeightPerWidth; }
+double TMapViewport::VisibleHeight() const { return FrameHeight > 0 ? FrameHeight : Width * kHeightPerWidth; }
+
+void ClampViewport(TMapViewport& v) {
+  v.Zoom = std::max(v.Zoom, std::max(1.0, v.VisibleHeight() / (v.Width * kHeightPerWidth)));
+  v.PanX = std::clamp(v.PanX, v.VisibleWidth() - v.WorldWidth(), 0.0);
+  v.PanY = std::clamp(v.PanY, v.VisibleHeight() - v.WorldHeight(), 0.0);
+}
+
+TMapViewport FitViewport(const TEclipseMap& map, double frameWidth, double frameHeight,
+                         const std::optional<TMapObserver>& observer, double maxZoom) {
+  TMapViewport v;
+  v.Width = frameWidth;
+  v.FrameWidth = frameWidth;
+  v.FrameHeight = frameHeight;
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  const auto include = [&](double lon, double lat) {
+    const TMapXY p = v.Project(lon, lat);
+    x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+  };
+  if (!map.Lunar) {
+    for (const TMapCurve& c : map.Curves)
+      for (const TMapPolyline& part : c.Parts)
+        for (const TMapPoint& p : part) include(p.Lon, p.Lat);
+    if (map.Greatest) include(map.Greatest->Point.Lon, map.Greatest->Point.Lat);
+    if (observer && x1 > x0) include(observer->LonEast, observer->Lat);
+  }
+  if (x1 > x0 && y1 > y0) {
+    const double margin = 0.08;
+    const double w = (x1 - x0) * (1 + 2 * margin), h = (y1 - y0) * (1 + 2 * margin);
+    v.Zoom = std::clamp(std::min(frameWidth / w, frameHeight / h), 1.0, maxZoom);
+    v.PanX = frameWidth / 2 - (x0 + x1) / 2 * v.Zoom;
+    v.PanY = frameHeight / 2 - (y0 + y1) / 2 * v.Zoom;
+  }
+  ClampViewport(v);
+  return v;
+}
 
 TMapXY TMapViewport::Project(double lonEast, double latDeg) const {
   const TRobinsonPoint p = RobinsonPosition(lonEast, latDeg);

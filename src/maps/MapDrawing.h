@@ -42,12 +42,18 @@ class TMapCanvas {
                     TMapTextAnchor anchor, bool bold) = 0;
 };
 
-// The world on the canvas: at zoom 1 the whole map is Width pixels wide (and 0.5072
-// times that high); PanX/PanY place its top left corner.
+// The world on the canvas: at zoom 1 the whole map is Width pixels wide (and 131/257
+// times that high); PanX/PanY place its top left corner. The visible frame is
+// FrameWidth x FrameHeight pixels from the canvas's origin (0 = the world's size at
+// zoom 1); the legend goes below it.
 struct TMapViewport {
   double Width = 1200;
   double Zoom = 1;
   double PanX = 0, PanY = 0;
+  double FrameWidth = 0, FrameHeight = 0;
+
+  double VisibleWidth() const { return FrameWidth > 0 ? FrameWidth : Width; }
+  double VisibleHeight() const;
 
   double WorldWidth() const { return Width * Zoom; }
   double WorldHeight() const;
@@ -69,6 +75,15 @@ struct TMapDrawOptions {
 
 // Height of the legend band below the map (pixels).
 inline constexpr double kMapLegendHeight = 92;
+
+// A frame of frameWidth x frameHeight pixels showing the eclipse's curves (and the
+// observer) with a margin, zoomed in no further than maxZoom; the whole world for a
+// lunar eclipse.
+TMapViewport FitViewport(const TEclipseMap& map, double frameWidth, double frameHeight,
+                         const std::optional<TMapObserver>& observer, double maxZoom = 6);
+
+// Keeps the world covering the frame: no zoom below 1, no pan that shows an empty band.
+void ClampViewport(TMapViewport& view);
 
 void DrawEclipseMap(const TEclipseMap& map, const TMapViewport& view, const TMapDrawOptions& options,
                     TMapCanvas& canvas);

@@ -79,10 +79,9 @@ void TSvgMapCanvas::Text(const TMapXY& at, const std::string& text, double size,
 std::string TSvgMapCanvas::Document() const { return FHead + FBody + "</svg>\n"; }
 
 std::string EclipseMapSvg(const TEclipseMap& map, const TMapDrawOptions& options, double width) {
-  TMapViewport view;
-  view.Width = width;
-  const double height = view.WorldHeight() + (options.Legend ? kMapLegendHeight : 0);
-  TSvgMapCanvas canvas(width, height);
+  const double frameHeight = width * 131.0 / 257.0;
+  const TMapViewport view = FitViewport(map, width, frameHeight, options.Observer);
+  TSvgMapCanvas canvas(width, frameHeight + (options.Legend ? kMapLegendHeight : 0));
   DrawEclipseMap(map, view, options, canvas);
   return canvas.Document();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// An eclipse map as an SVG picture: the whole world on the Robinson projection, `width`
-// pixels wide, with the legend band below it.
+// An eclipse map as an SVG picture, `width` pixels wide, with the legend band below it:
+// the region of a solar eclipse (FitViewport), the whole world for a lunar one.
 #include <string>
 
 #include "maps/MapDrawing.h"
