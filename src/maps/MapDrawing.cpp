@@ -131,7 +131,9 @@ std::string LatLonText(const TMapPoint& p) {
          (p.Lon >= 0 ? " E" : " W");
 }
 
-void DrawLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& canvas) {
+}  // namespace
+
+void DrawMapLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& canvas) {
   const double top = v.VisibleHeight();
   const double left = 12;
   const double right = v.VisibleWidth();
@@ -174,8 +176,6 @@ void DrawLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& canva
     x += 34 + 6.2 * static_cast<double>(label.size());
   }
 }
-
-}  // namespace
 
 double TMapViewport::WorldHeight() const { return WorldWidth() * kHeightPerWidth; }
 double TMapViewport::VisibleHeight() const { return FrameHeight > 0 ? FrameHeight : Width * kHeightPerWidth; }
@@ -308,7 +308,7 @@ void DrawEclipseMap(const TEclipseMap& map, const TMapViewport& view, const TMap
     if (!options.Observer->Name.empty())
       canvas.Text({o.X + 7, o.Y + 4}, options.Observer->Name, 12, kObserver, mtaStart, true);
   }
-  if (options.Legend) DrawLegend(map, view, canvas);
+  if (options.Legend) DrawMapLegend(map, view, canvas);
 }
 
 }  // namespace qv

@@ -88,6 +88,10 @@ void ClampViewport(TMapViewport& view);
 void DrawEclipseMap(const TEclipseMap& map, const TMapViewport& view, const TMapDrawOptions& options,
                     TMapCanvas& canvas);
 
+// The legend band alone, below the viewport's frame: title, figures, notes and a sample
+// of each kind of curve.
+void DrawMapLegend(const TEclipseMap& map, const TMapViewport& view, TMapCanvas& canvas);
+
 // The colour and dash of a curve as the map draws it.
 TMapColour MapCurveColour(const TMapCurve& curve);
 bool MapCurveDashed(const TMapCurve& curve);

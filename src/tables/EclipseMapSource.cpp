@@ -39,13 +39,11 @@ std::optional<TEclipseMapSource> EclipseMapByNumber(TCatalogueQuery& q, int catN
   return FromOpenQuery(q, lunar, ctx);
 }
 
-std::optional<TEclipseMapSource> EclipseMapNear(TCatalogueQuery& q, double jdTD, bool lunar,
-                                                const TEphemerisContext& ctx) {
-  const char* column = lunar ? "JD0" : "JDE";
+std::optional<TEclipseMapSource> EclipseMapByLunation(TCatalogueQuery& q, int lunation, bool lunar,
+                                                      const TEphemerisContext& ctx) {
   q.ClearSQL();
-  q.AddLine(std::string("SELECT * FROM ") + (lunar ? "Table_14" : "Table_12") + " WHERE (" + column +
-                " >= ?) AND (" + column + " <= ?) ORDER BY ABS(" + column + " - ?)",
-            {jdTD - 0.5, jdTD + 0.5, jdTD});
+  q.AddLine(std::string("SELECT * FROM ") + (lunar ? "Table_14 WHERE (LunaNum = ?)" : "Table_12 WHERE (k = ?)"),
+            {std::int64_t{lunation}});
   return FromOpenQuery(q, lunar, ctx);
 }
 

@@ -26,9 +26,9 @@ struct TEclipseMapSource {
 std::optional<TEclipseMapSource> EclipseMapByNumber(TCatalogueQuery& query, int catNo, bool lunar,
                                                     const TEphemerisContext& ctx);
 
-// The eclipse whose greatest eclipse (TD) lies within half a day of jdTD: for the rows
-// of tables that show the instant rather than the number.
-std::optional<TEclipseMapSource> EclipseMapNear(TCatalogueQuery& query, double jdTD, bool lunar,
-                                                const TEphemerisContext& ctx);
+// The eclipse of a lunation (Table_12 "k", Table_14 "LunaNum"): the number that the
+// canons and the local eclipse tables all show in their rows.
+std::optional<TEclipseMapSource> EclipseMapByLunation(TCatalogueQuery& query, int lunation, bool lunar,
+                                                      const TEphemerisContext& ctx);
 
 }  // namespace qv

@@ -11,42 +11,19 @@
 #include "eclipses/LunarEclipseFixtures.h"
 #include "eclipses/SolarEclipseFixtures.h"
 #include "tables/CatalogueFixture.h"
+#include "tables/EclipseRecordRows.h"
 
 namespace qv {
 namespace {
-
-// Columns of Table_12 and Table_14 by the kind of value they hold.
-const char* const kSolarFloats[] = {"JDE", "JD0", "Gamma", "Magnitude", "X0", "X1", "X2", "X3", "Y0", "Y1",
-                                    "Y2", "Y3", "d0", "d1", "d2", "M0", "M1", "L10", "L11", "L12", "L20",
-                                    "L21", "L22", "TanF1", "TanF2"};
-const char* const kSolarIntegers[] = {"Saros", "k", "CatNo", "T0"};
-const char* const kLunarFloats[] = {"JD0", "DurationPen", "DurationPar", "DurationTot", "RA0", "RA1", "RA2",
-                                    "DEC0", "DEC1", "DEC2", "R0", "R1", "R2"};
-const char* const kLunarIntegers[] = {"CatNo", "SarosNum", "LunaNum", "Gamma", "MagPen", "MagUmbra"};
 
 class EclipseMapCommandTest : public test::CatalogueFixture {
  protected:
   void SetUp() override {
     CatalogueFixture::SetUp();
-    Insert("Table_12", test::Eclipse2023Oct14(), kSolarFloats, kSolarIntegers, {"Type"});
-    Insert("Table_14", test::Lunar2022Nov8(), kLunarFloats, kLunarIntegers, {"EclType", "QSE"});
+    const auto exec = [this](const std::string& sql, const std::vector<TSqlValue>& v) { Exec(sql, v); };
+    test::InsertEclipseRecord(exec, "Table_12", test::Eclipse2023Oct14());
+    test::InsertEclipseRecord(exec, "Table_14", test::Lunar2022Nov8());
     FWriter.Disconnect();
-  }
-
-  template <std::size_t F, std::size_t I>
-  void Insert(const std::string& table, const test::FakeCatalogueRecord& r, const char* const (&floats)[F],
-              const char* const (&integers)[I], const std::vector<std::string>& texts) {
-    std::string columns, marks;
-    std::vector<TSqlValue> values;
-    const auto add = [&](const std::string& name, TSqlValue v) {
-      columns += (columns.empty() ? "" : ", ") + name;
-      marks += marks.empty() ? "?" : ", ?";
-      values.push_back(std::move(v));
-    };
-    for (const char* c : floats) add(c, r.FieldAsFloat(c));
-    for (const char* c : integers) add(c, std::int64_t{r.FieldAsInteger(c)});
-    for (const std::string& c : texts) add(c, r.FieldAsString(c));
-    Exec("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")", values);
   }
 
   cli::test::TRun Run(std::vector<std::string> args) {
