@@ -38,11 +38,12 @@ inline std::vector<std::string> SplitCsvLine(const std::string& line) {
   return out;
 }
 
-// The eclipse of year-month-day; nothing when the file or the row is missing.
-inline std::optional<TNasaEclipse> NasaEclipse(int year, int month, int day) {
+// Every eclipse of the file (empty when it is missing), or the one of year-month-day.
+inline std::vector<TNasaEclipse> NasaEclipses(int year = 0, int month = 0, int day = 0) {
+  std::vector<TNasaEclipse> all;
   std::ifstream in(kNasaElementsFile);
   std::string line;
-  if (!std::getline(in, line)) return std::nullopt;
+  if (!std::getline(in, line)) return all;
   const std::vector<std::string> header = SplitCsvLine(line);
   const auto column = [&](const char* name) {
     return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
@@ -51,12 +52,12 @@ inline std::optional<TNasaEclipse> NasaEclipse(int year, int month, int day) {
     const std::vector<std::string> f = SplitCsvLine(line);
     if (f.size() < header.size()) continue;
     const auto num = [&](const char* name) { return std::stod(f[column(name)]); };
-    if (num("year") != year || num("month") != month || num("day") != day) continue;
+    if (year != 0 && (num("year") != year || num("month") != month || num("day") != day)) continue;
 
     TCalendarDate date;
-    date.Year = year;
-    date.Month = month;
-    date.Day = day;
+    date.Year = static_cast<int>(num("year"));
+    date.Month = static_cast<int>(num("month"));
+    date.Day = static_cast<int>(num("day"));
     const double midnight = static_cast<double>(CalendarDateToJD(date));
     const std::string& ge = f[column("td_ge")];
     const double geHours = std::stod(ge.substr(0, 2)) + std::stod(ge.substr(3, 2)) / 60.0 +
@@ -92,9 +93,16 @@ inline std::optional<TNasaEclipse> NasaEclipse(int year, int month, int day) {
     e.LonEastDeg = num("lng_dd_ge");
     e.PathWidthKm = num("path_width");
     e.DeltaTSeconds = num("dt");
-    return e;
+    all.push_back(std::move(e));
   }
-  return std::nullopt;
+  return all;
+}
+
+// The eclipse of year-month-day; nothing when the file or the row is missing.
+inline std::optional<TNasaEclipse> NasaEclipse(int year, int month, int day) {
+  std::vector<TNasaEclipse> one = NasaEclipses(year, month, day);
+  if (one.empty()) return std::nullopt;
+  return std::move(one.front());
 }
 
 }  // namespace qv::test

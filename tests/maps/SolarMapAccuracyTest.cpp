@@ -3,7 +3,9 @@
 // the catalogue builder's own canon row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -11,6 +13,7 @@
 #include "catalogue/SolarEclipseRecords.h"
 #include "maps/MapTestSupport.h"
 #include "maps/NasaElements.h"
+#include "maps/ShadowGeometry.h"
 #include "maps/SolarEclipseMap.h"
 
 namespace qv {
@@ -61,6 +64,52 @@ TEST(SolarMapAccuracy, GreatestEclipseAndWidthAgainstTheCanon) {
     }
     std::cout << "\n";
   }
+}
+
+// Absolute differences with median, 95th percentile and maximum.
+struct TSpread {
+  std::vector<double> v;
+  void Add(double d) { v.push_back(std::fabs(d)); }
+  double Quantile(double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(std::lround(q * static_cast<double>(v.size() - 1)))];
+  }
+  std::string Text(const char* unit) {
+    std::ostringstream s;
+    s << "median " << Quantile(0.5) << ", 95% " << Quantile(0.95) << ", max " << Quantile(1.0) << " " << unit
+      << " (" << v.size() << ")";
+    return s.str();
+  }
+};
+
+// Every central eclipse of the file 1900..2200: greatest eclipse on the central line and
+// the path width there, by the geometry the map draws with.
+TEST(SolarMapAccuracy, EveryCentralEclipse1900To2200) {
+  const std::vector<test::TNasaEclipse> all = test::NasaEclipses();
+  if (all.empty()) GTEST_SKIP() << "reference file missing: " << test::kNasaElementsFile;
+  TSpread distance, width;
+  for (const test::TNasaEclipse& nasa : all) {
+    if (nasa.Type[0] == 'P' || nasa.Type.find_first_of("+-") != std::string::npos) continue;
+    const TBesselianElements e = test::LoadElements(nasa.Record);
+    const TShadowAt s = ShadowAt(e, GreatestEclipseJD(e));
+    const std::optional<TSurfacePoint> p = CentralPoint(e, s);
+    ASSERT_TRUE(p.has_value()) << nasa.Type << " " << e.GetDT();
+    const double lon = -p->LonWestDeg + (nasa.DeltaTSeconds - e.GetDeltaT() * 86400.0) * test::kRotationDegPerSecond;
+    distance.Add(test::GreatCircleKm(p->LatDeg, std::remainder(lon, 360.0), nasa.LatDeg, nasa.LonEastDeg));
+    if (nasa.PathWidthKm > 0 && LimitPoint(e, s, true, true) && LimitPoint(e, s, false, true))
+    {
+      // The canon gives widths to 0.1 km: on the narrowest hybrid paths that is most
+      // of the difference.
+      const double km = PathWidthKm(*p) - nasa.PathWidthKm;
+      width.Add(std::fabs(km) <= 0.05 ? 0.0 : 100 * km / nasa.PathWidthKm);
+    }
+  }
+  std::cout << "[ measured ] greatest eclipse against the canon's point: " << distance.Text("km")
+            << "\n[ measured ] path width against the canon's: " << width.Text("%") << "\n";
+  EXPECT_GT(distance.v.size(), 400u);
+  EXPECT_LT(distance.Quantile(1.0), 5.0);
+  EXPECT_LT(width.Quantile(1.0), 2.0);
 }
 
 // Reads a catalogue builder's Table_12 row as the element class reads a query.
