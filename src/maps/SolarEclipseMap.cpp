@@ -30,6 +30,14 @@ Real Boundary(Real inside, Real outside, const std::function<bool(Real)>& holds)
   return inside;
 }
 
+// Near its ends a curve can run fast along the edge of the sunlit hemisphere: between
+// the last sample and the end it gets points closing in on the end, at half, a quarter,
+// ... of the way that remains.
+constexpr int kEndPoints = 6;
+
+// The instant 2^-k of the way from `end` back to `sample`.
+Real Towards(Real end, Real sample, int k) { return end + (sample - end) * std::ldexp(1.0, -k); }
+
 // The unbroken runs of a curve over the sample instants, each run closed at both ends
 // by the instant where the curve begins or ends between two samples.
 std::vector<TRun> Trace(const TBesselianElements& e, const std::vector<TShadowAt>& samples,
@@ -39,12 +47,21 @@ std::vector<TRun> Trace(const TBesselianElements& e, const std::vector<TShadowAt
   std::optional<TSurfacePoint> previous;
   const auto exists = [&](Real jd) { return pointAt(ShadowAt(e, jd)).has_value(); };
   const auto pointAtJD = [&](Real jd) { return TTracedPoint{jd, *pointAt(ShadowAt(e, jd))}; };
+  const auto addIfAny = [&](Real jd) {
+    if (const auto p = pointAt(ShadowAt(e, jd))) run.push_back({jd, *p});
+  };
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const std::optional<TSurfacePoint> p = pointAt(samples[i]);
-    if (p && !previous && i > 0) run.push_back(pointAtJD(Boundary(samples[i].JD, samples[i - 1].JD, exists)));
+    if (p && !previous && i > 0) {
+      const Real begin = Boundary(samples[i].JD, samples[i - 1].JD, exists);
+      run.push_back(pointAtJD(begin));
+      for (int k = kEndPoints; k >= 1; --k) addIfAny(Towards(begin, samples[i].JD, k));
+    }
     if (p) run.push_back({samples[i].JD, *p});
     if (!p && previous) {
-      run.push_back(pointAtJD(Boundary(samples[i - 1].JD, samples[i].JD, exists)));
+      const Real end = Boundary(samples[i - 1].JD, samples[i].JD, exists);
+      for (int k = 1; k <= kEndPoints; ++k) addIfAny(Towards(end, samples[i - 1].JD, k));
+      run.push_back(pointAtJD(end));
       runs.push_back(std::move(run));
       run.clear();
     }

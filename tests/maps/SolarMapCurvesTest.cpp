@@ -52,14 +52,17 @@ void ForSomePoints(const TMapCurve& curve, F&& f) {
 void CheckCurves(const test::TNasaEclipse& nasa) {
   const TBesselianElements e = test::LoadElements(nasa.Record);
   const TEclipseMap map = SolarEclipseMap(e);
+  // A hybrid path is annular near its ends and total in the middle.
+  const bool hybrid = nasa.Type[0] == 'H';
   const char central = nasa.Type[0] == 'A' ? 'A' : 'T';
+  const auto centralAs = [&](char local) { return hybrid ? (local == 'A' || local == 'T' ? central : local) : local; };
   const TMapCurve* line = Find(map, mckCentralLine);
   ASSERT_NE(line, nullptr);
   int checked = 0;
   // On the central line the place's greatest phase falls on the instant of the point.
   ForSomePoints(*line, [&](const TMapPoint& p) {
     const TLocal lc = LocalAt(e, p.Lat, p.Lon);
-    EXPECT_EQ(lc.EclipseType, central) << p.Lat << " " << p.Lon;
+    EXPECT_EQ(centralAs(lc.EclipseType), central) << p.Lat << " " << p.Lon;
     EXPECT_NEAR(lc.JD2, p.JDUT, 2.0 / 86400) << p.Lat << " " << p.Lon;
     ++checked;
   });
@@ -71,7 +74,7 @@ void CheckCurves(const test::TNasaEclipse& nasa) {
       const TMapPoint q = NearestOn(*line, p);
       double lat = 0, lon = 0;
       test::StepTowards(p.Lat, p.Lon, q.Lat, q.Lon, 1.0, lat, lon);
-      EXPECT_EQ(LocalAt(e, lat, lon).EclipseType, central) << limit->Name << " " << p.Lat << " " << p.Lon;
+      EXPECT_EQ(centralAs(LocalAt(e, lat, lon).EclipseType), central) << limit->Name << " " << p.Lat << " " << p.Lon;
       test::StepTowards(p.Lat, p.Lon, q.Lat, q.Lon, -1.0, lat, lon);
       EXPECT_EQ(LocalAt(e, lat, lon).EclipseType, 'P') << limit->Name << " " << p.Lat << " " << p.Lon;
       ++checked;
