@@ -1,8 +1,8 @@
 #pragma once
 // The parts of the program that attach to the main window (chart, documents and
 // configuration, places, export and printing, the sibling hand-over, the settings
-// dialogs): each takes over its commands and follows the window's signals. The window
-// knows none of them; the program puts them together here.
+// dialogs, the eclipse map): each takes over its commands and follows the window's
+// signals. The window knows none of them; the program puts them together here.
 #include <memory>
 
 namespace qv::app {
