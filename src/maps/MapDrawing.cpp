@@ -305,8 +305,9 @@ void DrawEclipseMap(const TEclipseMap& map, const TMapViewport& view, const TMap
     const TMapXY o = view.Project(options.Observer->LonEast, options.Observer->Lat);
     canvas.Polygon({{{o.X - 4, o.Y - 4}, {o.X + 4, o.Y - 4}, {o.X + 4, o.Y + 4}, {o.X - 4, o.Y + 4}}}, kObserver,
                    kWhite, 1.0);
+    // On the left of the mark: the time labels of a path stand on the right of it.
     if (!options.Observer->Name.empty())
-      canvas.Text({o.X + 7, o.Y + 4}, options.Observer->Name, 12, kObserver, mtaStart, true);
+      canvas.Text({o.X - 7, o.Y + 4}, options.Observer->Name, 12, kObserver, mtaEnd, true);
   }
   if (options.Legend) DrawMapLegend(map, view, canvas);
 }
