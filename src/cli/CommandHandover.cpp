@@ -87,7 +87,7 @@ int RunHandover(const Args& args, std::ostream& out, std::ostream& err) {
   for (const std::string& message : messages) err << message << "\n";
   if (!built) throw CliError("this table offers no kind of event to hand over");
   const std::string text = SiblingDocumentText(handover);
-  WriteFileAtomically(*p.Value("out"), [&text](std::ostream& file) { file << text; });
+  WriteOutputFile(*p.Value("out"), [&text](std::ostream& file) { file << text; });
   return 0;
 }
 

@@ -75,8 +75,14 @@ void TCatalogueQuery::Connect(const std::filesystem::path& file, TOpenMode mode)
   FFile = file;
   try {
     // Reading the schema proves that the file is a database at all.
-    sqlite3_stmt* probe = Prepare("SELECT count(*) FROM sqlite_master");
+    // An empty file opens as an empty database: without one table of the catalogue it
+    // is none (a zero-length file left by a full disk, or the wrong file).
+    sqlite3_stmt* probe =
+        Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'Table\\_%' ESCAPE '\\'");
+    const bool hasTables = sqlite3_step(probe) == SQLITE_ROW && sqlite3_column_int(probe, 0) > 0;
     sqlite3_finalize(probe);
+    if (!hasTables && mode == omReadOnly)
+      throw ECatalogueError("The file " + file.string() + " is empty or not a catalogue (it has no catalogue tables).");
     const TCatalogueTable* scratch = FindCatalogueTable("Table_15");
     sqlite3_stmt* create = Prepare(CreateTableStatement(*scratch, /*temporary=*/true));
     const int step = sqlite3_step(create);

@@ -29,6 +29,18 @@ class ECatalogueError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The catalogue could not be opened: what() is the message for the user, Reason() says
+// which file and why ("... is empty or not a catalogue").
+class ECatalogueOpenError : public ECatalogueError {
+ public:
+  ECatalogueOpenError(const std::string& message, std::string reason)
+      : ECatalogueError(message), FReason(std::move(reason)) {}
+  const std::string& Reason() const { return FReason; }
+
+ private:
+  std::string FReason;
+};
+
 // A value bound to one "?" of the SQL text.
 using TSqlValue = std::variant<std::int64_t, double, std::string>;
 

@@ -122,8 +122,14 @@ void TRCSTableGenerator::Generate(TTableEngine& engine) {
   const int runs = range.NumDays + kRCSLeadInDays + 1;
   // Refuse a range the calculator cannot cover before the scratch table or the grid
   // is touched: the first and the last window start must both be accepted.
-  calculator.SetJDStart(j0);
-  calculator.SetJDStart(j0 + (runs - 1));
+  // The lead-in and the last day's window must lie inside the dates the program
+  // handles; say which months that allows rather than which Julian day failed.
+  try {
+    calculator.SetJDStart(j0);
+    calculator.SetJDStart(j0 + (runs - 1));
+  } catch (const ERCSError&) {
+    throw ETableEngineError(kRCSMonthsOutOfRange);
+  }
   engine.StepProgress(false, true, 30);
 
   TCatalogueQuery& query = engine.Query();
