@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
 #include "cli/PlacesOption.h"
+#include "files/UserDataFolder.h"
 #include "observer/PlaceText.h"
 #include "time/DegAngle.h"
 #include "time/PositionText.h"
@@ -31,13 +32,7 @@ constexpr long kMaxSearchLimit = 1000000;
 
 }  // namespace
 
-std::string DefaultPlacesFile() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
-  else base = ".";
-  return base + "/Quorvane/user.db";
-}
+std::string DefaultPlacesFile() { return (UserDataFolder() / "user.db").string(); }
 
 TPlacesStore OpenPlacesStore(const ArgParser& p) {
   const std::string file = p.ValueOr("places", DefaultPlacesFile());

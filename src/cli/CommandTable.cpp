@@ -117,8 +117,9 @@ std::string HelpText() {
     "                      critical apparent altitude of the body for --rcs-mode\n"
     "                      critical, -20..20 (default 0; Sun and Moon -0.25)\n" +
     WeatherHelp(22) +
-    "  --catalogue FILE    catalogue database (default qvt.db in the program data\n"
-    "                      folder; 'quorvane-cli catalogue build' makes it)\n"
+    "  --catalogue FILE    catalogue database (default: the user's\n"
+    "                      ~/.local/share/Quorvane/qvt.db, else the installed one;\n"
+    "                      'quorvane-cli catalogue build' makes it)\n"
     "  --output FILE       write to FILE (through a temporary file) instead of\n"
     "                      standard output\n"
     "  --yes               answer Yes to the question asked before a table of more\n"
@@ -395,8 +396,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   const TTableOutputFormat format =
       ParseTableOutputFormat(LowerCase(p.Value("format").value_or(std::string("text"))));
 
-  const std::filesystem::path catalogue =
-      p.Value("catalogue") ? std::filesystem::path(*p.Value("catalogue")) : DefaultCatalogueFile();
+  const std::filesystem::path catalogue = CatalogueForReading(p.Value("catalogue"));
   TTableSession session(err, p.Has("yes"), ProgressWanted(p, err), catalogue);
   TTableEngine& engine = session.Engine();
   if (document) ApplyDocument(*document, engine);

@@ -19,8 +19,6 @@
 
 namespace qv::cli {
 
-std::filesystem::path DefaultCatalogueFile() { return ProgramDataFolder() / "qvt.db"; }
-
 TTableSession::TTableSession(std::ostream& err, bool answerYes, bool showProgress,
                              const std::filesystem::path& catalogue)
     : FHost(err, answerYes, showProgress), FEngine(FHost, ProgramDeltaTModel()) {

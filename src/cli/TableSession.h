@@ -13,9 +13,6 @@
 
 namespace qv::cli {
 
-// qvt.db in the program data folder.
-std::filesystem::path DefaultCatalogueFile();
-
 class TTableSession {
  public:
   // Sets up the program's Delta T model and connects `catalogue`; CliError when the
