@@ -234,13 +234,24 @@ bool TCatalogueQuery::FieldIsNull(std::string_view name) const {
 double TCatalogueQuery::FieldAsFloat(std::string_view name) const {
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
+  CheckValue(name, c);
   return sqlite3_column_double(FStmt, c);
 }
 
 int TCatalogueQuery::FieldAsInteger(std::string_view name) const {
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
+  CheckValue(name, c);
   return sqlite3_column_int(FStmt, c);
+}
+
+void TCatalogueQuery::CheckValue(std::string_view name, int column) const {
+  // Values of events that do not occur (a missing station, the period after the last
+  // event) are empty by design and read as 0, which the generators know; any other empty
+  // value is damage, and its zeros must not become a table row.
+  if (sqlite3_column_type(FStmt, column) != SQLITE_NULL || !CatalogueColumnIsRequired(std::string(name))) return;
+  throw ECatalogueError("The catalogue " + FFile.string() + " is damaged: a row has no " + std::string(name) +
+                        " (build a new one with 'quorvane-cli catalogue build').");
 }
 
 std::string TCatalogueQuery::FieldAsString(std::string_view name) const {

@@ -92,6 +92,9 @@ class TCatalogueQuery : public TCatalogueFieldReader {
   int FieldAsInteger(std::string_view name) const override;
   std::string FieldAsString(std::string_view name) const override;
   bool HasField(std::string_view name) const;
+  // ECatalogueError when the current row has no value in `name`, a column that always
+  // has one (CatalogueColumnIsRequired).
+  void CheckValue(std::string_view name, int column) const;
 
   // Appends a row to the table of the open "SELECT * FROM <table> ..." query; the
   // names must be columns of that query.

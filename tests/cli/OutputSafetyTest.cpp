@@ -176,6 +176,19 @@ TEST_F(OutputSafetyTest, AnEmptyCatalogueIsNamedWithTheWayToANewOne) {
   EXPECT_NE(r.err.find("quorvane-cli catalogue build"), std::string::npos) << r.err;
 }
 
+// A row without a value it always has is damage: reported, never shown as zeros.
+TEST_F(OutputSafetyTest, EmptyKeyValuesMarkTheCatalogueDamaged) {
+  FWriter.Connect(FFile, TCatalogueQuery::omCreate);
+  Exec("UPDATE Table_05 SET JDSummer = NULL WHERE YEAR = 1995");
+  FWriter.Disconnect();
+  const TRun table = Table("text");
+  EXPECT_EQ(table.code, 1);
+  EXPECT_NE(table.err.find("is damaged: a row has no JDSummer"), std::string::npos) << table.err;
+  const TRun info = RunCommand({"catalogue", "info", "--file", FFile.string()});
+  EXPECT_EQ(info.code, 1);
+  EXPECT_NE(info.err.find("1 rows of Table_05 have no JDSummer"), std::string::npos) << info.err;
+}
+
 // The user's data folder comes before the installed catalogue, and a build writes there.
 TEST_F(OutputSafetyTest, TheCatalogueIsFoundAndBuiltInTheUsersDataFolder) {
   const TScopedEnv data("XDG_DATA_HOME", (FFolder / "data").string());
