@@ -87,6 +87,15 @@ void WriteTableDocumentFile(const std::filesystem::path& file, const TTableDocum
   WriteFileAtomically(file, TableDocumentText(document));
 }
 
+std::string ConfiguredCatalogueFile(const std::filesystem::path& configurationFile) {
+  pugi::xml_document xml;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(configurationFile, ec) ||
+      !xml.load_file(configurationFile.c_str(), kDocumentParseOptions))
+    return {};
+  return xml.document_element().child("Configuration").child("Paths").child("Catalogue").text().get();
+}
+
 std::string ReadLayoutFile(const std::filesystem::path& file) {
   pugi::xml_document xml;
   std::error_code ec;

@@ -53,6 +53,11 @@ std::string ConfigurationText(const TTableDocument& document, const TProgramConf
 TTableDocument ReadTableDocumentFile(const std::filesystem::path& file, const TTableDocument& current);
 void WriteTableDocumentFile(const std::filesystem::path& file, const TTableDocument& document);
 
+// The catalogue chosen in the configuration file (Configuration/Paths/Catalogue), read
+// before anything else of it at start; empty when none is chosen or the file does not
+// read.
+std::string ConfiguredCatalogueFile(const std::filesystem::path& configurationFile);
+
 // Layout files ("standard.lyt"): an XML file whose document element is "Docking".
 // ReadLayoutFile gives the layout text, empty when the file is missing or has none.
 std::string ReadLayoutFile(const std::filesystem::path& file);

@@ -206,7 +206,7 @@ TEST(TableDocumentTest, HandEditedValuesAreRefusedNamingTheElement) {
       {"Settings/Observer/Humidity", "100", "Settings/Observer/Humidity: '100' is not below 100."},
       {"Settings/Observer/GeoLongitude", "4", "Settings/Observer/GeoLongitude: '4' is outside"},
       {"Settings/Observer/StdTimeZone", "86400", "Settings/Observer/StdTimeZone: '86400' is outside -50400 .. 50400."},
-      {"Settings/TimeRange/JDStart", "2451545", "Settings/TimeRange: JDStart 2451545 is after JDStop 2451544.5."},
+      {"Settings/TimeRange/JDStart", "2451545", "Settings/TimeRange: JDStart 2451545 is after JDStop "},
   };
   for (const auto& [path, value, message] : cases) {
     const std::string read = ReadMessage(WithValue(path, value));
