@@ -45,8 +45,7 @@ void DisarmSlot(int slot) {
 }
 
 extern "C" void RemoveTemporariesAndEnd(int signal) {
-  for (int slot = 0; slot < kSlots; ++slot)
-    if (gSlotState[slot].load() == 2) ::unlink(gPaths[slot]);
+  RemoveTemporariesNow();
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
@@ -88,6 +87,11 @@ void TTemporaryFile::Keep() {
   FKept = true;
   DisarmSlot(FSlot);
   FSlot = -1;
+}
+
+void RemoveTemporariesNow() {
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (gSlotState[slot].load() == 2) ::unlink(gPaths[slot]);
 }
 
 void RemoveTemporariesOnSignals() {

@@ -36,6 +36,10 @@ class TTemporaryFile {
 // as the signal would have ended it. A signal the process ignores (nohup) stays ignored.
 void RemoveTemporariesOnSignals();
 
+// Removes every temporary file of this process now; safe inside a signal handler (for
+// a program with handlers of its own that end it).
+void RemoveTemporariesNow();
+
 // Removes the temporary files of `stem` in `folder` that were left by processes that no
 // longer run (as their names tell).
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& stem);

@@ -62,6 +62,17 @@ TEST_F(TemporaryFilesTest, SignalsRemoveTheTemporariesAndEndTheProcess) {
   }
 }
 
+// A program with handlers of its own removes the files of unfinished writes itself;
+// files already in place are not touched.
+TEST_F(TemporaryFilesTest, RemovingNowTakesOnlyUnfinishedWrites) {
+  TTemporaryFile kept(FFolder, "done.txt");
+  kept.Keep();
+  TTemporaryFile open(FFolder, "open.txt");
+  RemoveTemporariesNow();
+  EXPECT_FALSE(fs::exists(open.Path()));
+  EXPECT_TRUE(fs::exists(kept.Path()));
+}
+
 TEST_F(TemporaryFilesTest, StaleTemporariesOfEndedProcessesAreRemoved) {
   const pid_t child = ::fork();
   if (child == 0) std::_Exit(0);
