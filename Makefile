@@ -25,13 +25,15 @@ build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # With a display: the desktop program (the catalogue is built first when missing, with
-# progress in the terminal). Without one: the default table as text.
+# progress in the terminal). Without one: the default table as text. Both use the build
+# tree's catalogue, named explicitly (an installed program looks in the user's data
+# folder, then in its own share/quorvane).
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  [ -f $(CATALOGUE) ] || $(CLI) catalogue build; \
+	  [ -f $(CATALOGUE) ] || $(CLI) catalogue build --out $(CATALOGUE); \
 	  $(APP); \
 	else \
-	  $(CLI) default; \
+	  $(CLI) default --catalogue $(CATALOGUE); \
 	  echo "No display here: the desktop program starts with '$(APP)' on a desktop," >&2; \
 	  echo "or without one under 'xvfb-run -a $(APP)'." >&2; \
 	fi

@@ -1,7 +1,5 @@
 #include "catalogue/CatalogueBuilder.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -19,6 +17,7 @@
 #include "catalogue/SolarEclipseRecords.h"
 #include "catalogue/TransitSearch.h"
 #include "ephemeris/BodyCodes.h"
+#include "files/FileWriter.h"
 #include "ephemeris/LongTermCorrection.h"
 #include "time/Calendars.h"
 
@@ -196,6 +195,62 @@ std::string JoinTables(const std::vector<std::string>& tables) {
   return text;
 }
 
+// Computes the tables and writes them into `temporary`, the new empty file the writer
+// made for the catalogue.
+void WriteCatalogue(const std::filesystem::path& temporary, const TCatalogueBuildOptions& options,
+                    const std::vector<std::string>& tables, TCatalogueBuildSummary& summary) {
+  TCatalogueWriter writer;  // abandoned (closed) on every way out
+  writer.Create(temporary);
+
+  const std::vector<TPlannedJob> planned = PlanJobs(tables, options.FYearFrom, options.FYearTo);
+  std::vector<std::vector<TCatalogueRecord>> results(planned.size());
+  std::vector<TCatalogueJob> jobs;
+  std::vector<double> costs;
+  for (std::size_t i = 0; i < planned.size(); ++i) {
+    jobs.push_back([&planned, &results, i](TEphemerisContext& ctx) {
+      results[i] = planned[i].FRun(ctx);
+    });
+    costs.push_back(planned[i].FCost);
+  }
+  std::atomic<bool> correctionsLoaded{false};
+  auto setup = [&](TEphemerisContext& ctx) {
+    ctx.FMagnitudeModel = kProgramMagnitudeModel;
+    if (!options.FProgramFolder.empty() && OpenCorrectionFile(ctx, options.FProgramFolder))
+      correctionsLoaded = true;
+  };
+  try {
+    RunCatalogueJobs(jobs, costs, options.FJobs, setup, options.FProgress, options.FCancel);
+  } catch (const EJobsCancelled&) {
+    throw ECatalogueCancelled();
+  }
+  summary.FCorrectionsLoaded = correctionsLoaded;
+
+  for (const std::string& t : tables) summary.FRowCounts[t] = 0;
+  for (std::size_t i = 0; i < planned.size(); ++i) {
+    if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
+    // A job may fill two tables (the solar canon and its elements): count by row.
+    for (const TCatalogueRecord& r : results[i]) {
+      writer.Insert(r);
+      ++summary.FRowCounts[r.GetTable().Name];
+    }
+    results[i].clear();
+  }
+  writer.SetMetadata("BuilderVersion", kCatalogueBuilderVersion);
+  writer.SetMetadata("Engine",
+                     "Moshier analytical theories fitted to JPL DE404 (planets, Moon), "
+                     "IAU 1980 nutation; tabulated corrections (correction.dat) " +
+                         std::string(summary.FCorrectionsLoaded ? "on" : "off"));
+  writer.SetMetadata("DeltaTModel",
+                     "none applied: every instant is TD (the program converts to UT with its "
+                     "own Delta T model when it reads the rows)");
+  writer.SetMetadata("MagnitudeModel", std::to_string(kProgramMagnitudeModel));
+  writer.SetMetadata("YearFrom", std::to_string(options.FYearFrom));
+  writer.SetMetadata("YearTo", std::to_string(options.FYearTo));
+  writer.SetMetadata("Tables", JoinTables(tables));
+  writer.Commit();
+  if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
+}
+
 }  // namespace
 
 const std::vector<std::string>& BuildableCatalogueTables() {
@@ -203,11 +258,6 @@ const std::vector<std::string>& BuildableCatalogueTables() {
                                                   "Table_09", "Table_10", "Table_11", "Table_12",
                                                   "Table_13", "Table_14"};
   return tables;
-}
-
-std::filesystem::path CatalogueTemporaryFile(const std::filesystem::path& output) {
-  return output.parent_path() /
-         (output.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
 }
 
 TCatalogueBuildSummary BuildCatalogue(const TCatalogueBuildOptions& options) {
@@ -219,68 +269,16 @@ TCatalogueBuildSummary BuildCatalogue(const TCatalogueBuildOptions& options) {
   if (std::filesystem::is_directory(options.FOutput, ec))
     throw std::invalid_argument("Output is a folder (" + options.FOutput.string() + ").");
 
-  const std::filesystem::path temporary = CatalogueTemporaryFile(options.FOutput);
-  TCatalogueWriter writer;
   TCatalogueBuildSummary summary;
+  // The one writer gives the file under a unique temporary name beside the output and
+  // puts it in place when it is complete (keeping the permissions of the catalogue it
+  // replaces, following a link, writing through a device).
   try {
-    writer.Create(temporary);
-
-    const std::vector<TPlannedJob> planned = PlanJobs(tables, options.FYearFrom, options.FYearTo);
-    std::vector<std::vector<TCatalogueRecord>> results(planned.size());
-    std::vector<TCatalogueJob> jobs;
-    std::vector<double> costs;
-    for (std::size_t i = 0; i < planned.size(); ++i) {
-      jobs.push_back([&planned, &results, i](TEphemerisContext& ctx) {
-        results[i] = planned[i].FRun(ctx);
-      });
-      costs.push_back(planned[i].FCost);
-    }
-    std::atomic<bool> correctionsLoaded{false};
-    auto setup = [&](TEphemerisContext& ctx) {
-      ctx.FMagnitudeModel = kProgramMagnitudeModel;
-      if (!options.FProgramFolder.empty() && OpenCorrectionFile(ctx, options.FProgramFolder))
-        correctionsLoaded = true;
-    };
-    try {
-      RunCatalogueJobs(jobs, costs, options.FJobs, setup, options.FProgress, options.FCancel);
-    } catch (const EJobsCancelled&) {
-      throw ECatalogueCancelled();
-    }
-    summary.FCorrectionsLoaded = correctionsLoaded;
-
-    for (const std::string& t : tables) summary.FRowCounts[t] = 0;
-    for (std::size_t i = 0; i < planned.size(); ++i) {
-      if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
-      // A job may fill two tables (the solar canon and its elements): count by row.
-      for (const TCatalogueRecord& r : results[i]) {
-        writer.Insert(r);
-        ++summary.FRowCounts[r.GetTable().Name];
-      }
-      results[i].clear();
-    }
-    writer.SetMetadata("BuilderVersion", kCatalogueBuilderVersion);
-    writer.SetMetadata("Engine",
-                       "Moshier analytical theories fitted to JPL DE404 (planets, Moon), "
-                       "IAU 1980 nutation; tabulated corrections (correction.dat) " +
-                           std::string(summary.FCorrectionsLoaded ? "on" : "off"));
-    writer.SetMetadata("DeltaTModel",
-                       "none applied: every instant is TD (the program converts to UT with its "
-                       "own Delta T model when it reads the rows)");
-    writer.SetMetadata("MagnitudeModel", std::to_string(kProgramMagnitudeModel));
-    writer.SetMetadata("YearFrom", std::to_string(options.FYearFrom));
-    writer.SetMetadata("YearTo", std::to_string(options.FYearTo));
-    writer.SetMetadata("Tables", JoinTables(tables));
-    writer.Commit();
-    if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
-    // rename() replaces an existing catalogue atomically on the same file system.
-    std::filesystem::rename(temporary, options.FOutput, ec);
-    if (ec)
-      throw ECatalogueBuildError("Cannot replace " + options.FOutput.string() + " (" +
-                                 ec.message() + ").");
-  } catch (...) {
-    writer.Abandon();
-    std::filesystem::remove(temporary, ec);
-    throw;
+    WriteFileByName(options.FOutput, [&](const std::filesystem::path& temporary) {
+      WriteCatalogue(temporary, options, tables, summary);
+    });
+  } catch (const EFileWriteError& e) {
+    throw ECatalogueBuildError(std::string(e.what()) + ".");
   }
   return summary;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Builds the event catalogue: computes the tables with the ephemeris engine on a few
 // threads and writes them into a new SQLite file that replaces the output only when
-// complete (temporary file in the same folder, renamed at the end), so a failed or
-// interrupted build never leaves a broken catalogue and keeps an existing one intact.
+// complete (through the program's one writer: a temporary file in the same folder,
+// renamed at the end), so a failed or interrupted build never leaves a broken
+// catalogue and keeps an existing one intact.
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
@@ -51,7 +52,5 @@ class ECatalogueCancelled : public std::runtime_error {
   ECatalogueCancelled() : std::runtime_error("Catalogue build cancelled.") {}
 };
 
-// The temporary file a build of `output` writes first (same folder, unique per process).
-std::filesystem::path CatalogueTemporaryFile(const std::filesystem::path& output);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "catalogue/CatalogueWriter.h"
@@ -58,6 +59,18 @@ std::string QuickCheck(sqlite3* db) {
   return finding;
 }
 
+// Rows whose `column` is empty (NULL); -1 when the count fails.
+std::int64_t CountEmpty(sqlite3* db, const std::string& table, const std::string& column) {
+  sqlite3_stmt* stmt = nullptr;
+  // Both names come from the schema, never from input.
+  const std::string sql = "SELECT COUNT(*) FROM " + table + " WHERE " + column + " IS NULL";
+  std::int64_t count = -1;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    count = sqlite3_column_int64(stmt, 0);
+  sqlite3_finalize(stmt);
+  return count;
+}
+
 }  // namespace
 
 TCatalogueInfo ReadCatalogueInfo(const std::filesystem::path& file) {
@@ -90,6 +103,14 @@ TCatalogueInfo ReadCatalogueInfo(const std::filesystem::path& file) {
       throw ECatalogueBuildError("Not a catalogue (" + file.string() + ").");
     if (sqlite3_step(stmt) == SQLITE_ROW) info.FRowCounts.emplace_back(t.Name, sqlite3_column_int64(stmt, 0));
     sqlite3_finalize(stmt);
+    // Numbers that every row has (all but the optional ones): a row without one would
+    // be shown as zeros.
+    for (const TCatalogueColumn& column : t.Columns) {
+      if (column.Optional || column.Type == cctText) continue;
+      if (const std::int64_t empty = CountEmpty(c.FDb, t.Name, column.Name); empty != 0)
+        throw ECatalogueBuildError("The catalogue is damaged (" + file.string() + "): " + std::to_string(empty) +
+                                   " rows of " + t.Name + " have no " + column.Name + ".");
+    }
   }
   if (info.FRowCounts.empty())
     throw ECatalogueBuildError("Not a catalogue (" + file.string() + ").");

@@ -26,7 +26,8 @@ void TCatalogueWriter::Exec(const std::string& sql) {
 void TCatalogueWriter::Create(const std::filesystem::path& file) {
   Abandon();
   std::error_code ec;
-  if (std::filesystem::exists(file, ec))
+  // The one file it may find is the empty one made for it under a unique name.
+  if (std::filesystem::exists(file, ec) && std::filesystem::file_size(file, ec) != 0)
     throw ECatalogueBuildError("File exists already (" + file.string() + ").");
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.string().c_str(), &FDb, flags, nullptr) != SQLITE_OK)

@@ -32,6 +32,12 @@ constexpr const char* kHelp =
     "        as it was.\n"
     "info    prints the catalogue's metadata and the row count of each table.\n"
     "\n"
+    "Where the catalogue is: a file named with --out (build), --file (info) or the\n"
+    "other commands' --catalogue; else the user's data folder,\n"
+    "$XDG_DATA_HOME/Quorvane/qvt.db (~/.local/share/Quorvane/qvt.db), where a build\n"
+    "writes; else the catalogue installed with the program\n"
+    "(PREFIX/share/quorvane/qvt.db), which is only read.\n"
+    "\n"
     "Options:\n"
     "  --from YEAR      first year, astronomical numbering, -2999..3000 (default -2999)\n"
     "  --to YEAR        last year, inclusive (default 3000)\n"
@@ -43,8 +49,8 @@ constexpr const char* kHelp =
     "                   Mercury 1600..2300 and Venus), Table_14 (lunar eclipses with\n"
     "                   Moon polynomials); default all\n"
     "  --jobs N         worker threads, 1..64 (default 2)\n"
-    "  --out FILE       catalogue to write (default qvt.db in the program data folder)\n"
-    "  --file FILE      catalogue to inspect (default as --out)\n"
+    "  --out FILE       catalogue to write (default: the user's data folder)\n"
+    "  --file FILE      catalogue to inspect (default: the one the tables use)\n"
     "  --no-progress    no progress bar on standard error\n"
     "\n"
     "Uranus and Neptune phenomena start in 1700. Messages and the progress bar go to\n"
@@ -77,8 +83,6 @@ class TCancelOnSignal {
   void (*FOldHup)(int);
 };
 
-std::filesystem::path DefaultCatalogue() { return ProgramDataFolder() / "qvt.db"; }
-
 std::vector<std::string> SplitList(const std::string& text) {
   std::vector<std::string> items;
   std::stringstream ss(text);
@@ -106,7 +110,7 @@ int RunBuild(const ArgParser& p, std::ostream& out, std::ostream& err) {
   const long jobs = p.IntegerOr("jobs", 2);
   if (jobs < 1 || jobs > 64) throw CliError("--jobs must be 1..64 (" + std::to_string(jobs) + ")");
   options.FJobs = static_cast<int>(jobs);
-  options.FOutput = p.Value("out") ? std::filesystem::path(*p.Value("out")) : DefaultCatalogue();
+  options.FOutput = CatalogueToBuild(CliCatalogueLocations(p.ValueOr("out", "")));
   options.FProgramFolder = ProgramDataFolder();
 
   TProgressBar bar(err);
@@ -134,8 +138,7 @@ int RunBuild(const ArgParser& p, std::ostream& out, std::ostream& err) {
 }
 
 int RunInfo(const ArgParser& p, std::ostream& out) {
-  const std::filesystem::path file =
-      p.Value("file") ? std::filesystem::path(*p.Value("file")) : DefaultCatalogue();
+  const std::filesystem::path file = CatalogueForReading(p.Value("file"));
   const TCatalogueInfo info = ReadCatalogueInfo(file);
   out << "file: " << file.string() << "\n";
   for (const auto& [key, value] : info.FMetadata) out << key << ": " << value << "\n";

@@ -19,14 +19,17 @@ namespace qv::cli {
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: quorvane-cli [default]\n"
+    "Usage: quorvane-cli [default] [--catalogue FILE]\n"
     "\n"
     "Prints the default table of the program: the equinoxes and solstices of the\n"
     "years 1900 to 2000 in Dynamical Time (TD), with the display settings the program\n"
     "starts with (dates with Julian days, sexagesimal angles, time spans as days,\n"
-    "hours, minutes and seconds), as plain text. When the catalogue (qvt.db in the\n"
-    "program data folder) is missing, it is built first, which takes a while; its\n"
-    "progress is shown on standard error. 'quorvane-cli table --help' makes any table.\n";
+    "hours, minutes and seconds), as plain text. Without a catalogue (the user's\n"
+    "~/.local/share/Quorvane/qvt.db or the installed one) one is built first into the\n"
+    "user's data folder, which takes about half a minute; its progress is shown on\n"
+    "standard error. 'quorvane-cli table --help' makes any table.\n"
+    "\n"
+    "  --catalogue FILE  read this catalogue (built there first when it is missing)\n";
 
 constexpr int kDefaultFromYear = 1900;
 constexpr int kDefaultToYear = 2000;
@@ -72,14 +75,16 @@ int PrintDefaultTable(const TDefaultTableOptions& options, std::ostream& out, st
 
 int RunDefault(const Args& args, std::ostream& out, std::ostream& err) {
   try {
-    const ArgParser p(args, {}, {"help"});
+    const ArgParser p(args, {"catalogue"}, {"help"});
     if (p.Has("help")) {
       out << kHelp;
       return 0;
     }
     p.RejectPositional();
     TDefaultTableOptions options;
-    options.Catalogue = DefaultCatalogueFile();
+    const TCatalogueLocations locations = CliCatalogueLocations(p.ValueOr("catalogue", ""));
+    options.Catalogue = CatalogueToOpen(locations);
+    if (options.Catalogue.empty()) options.Catalogue = CatalogueToBuild(locations);
     options.ShowProgress = &err == &std::cerr && isatty(STDERR_FILENO);
     return PrintDefaultTable(options, out, err);
   } catch (const CliUsageError& e) {

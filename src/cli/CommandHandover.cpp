@@ -36,7 +36,8 @@ constexpr const char* kHelp =
     "  --column C        grid column whose kind of event is handed over (default 0)\n"
     "  --all             all events of the kind instead of one\n"
     "  --out FILE        the document to write (through a temporary file)\n"
-    "  --catalogue FILE  catalogue database (default qvt.db in the program data folder)\n";
+    "  --catalogue FILE  catalogue database (default: the user's one, else the\n"
+    "                    installed one; see 'quorvane-cli catalogue --help')\n";
 
 }  // namespace
 
@@ -51,8 +52,7 @@ int RunHandover(const Args& args, std::ostream& out, std::ostream& err) {
     if (!p.Has(required)) throw CliError(std::string("--") + required + " is required (see --help)");
   const long row = ArgParser::ParseInteger(*p.Value("row"), "--row");
   const long column = p.Has("column") ? ArgParser::ParseInteger(*p.Value("column"), "--column") : 0;
-  const std::filesystem::path catalogue =
-      p.Value("catalogue") ? std::filesystem::path(*p.Value("catalogue")) : DefaultCatalogueFile();
+  const std::filesystem::path catalogue = CatalogueForReading(p.Value("catalogue"));
 
   TTableSession session(err, true, false, catalogue);
   TTableEngine& engine = session.Engine();
@@ -87,7 +87,7 @@ int RunHandover(const Args& args, std::ostream& out, std::ostream& err) {
   for (const std::string& message : messages) err << message << "\n";
   if (!built) throw CliError("this table offers no kind of event to hand over");
   const std::string text = SiblingDocumentText(handover);
-  WriteFileAtomically(*p.Value("out"), [&text](std::ostream& file) { file << text; });
+  WriteOutputFile(*p.Value("out"), [&text](std::ostream& file) { file << text; });
   return 0;
 }
 

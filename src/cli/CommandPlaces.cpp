@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
 #include "cli/PlacesOption.h"
+#include "files/UserDataFolder.h"
 #include "observer/PlaceText.h"
 #include "time/DegAngle.h"
 #include "time/PositionText.h"
@@ -24,17 +25,14 @@ constexpr const char* kHelp =
     "Options:\n"
     "  --places FILE   the places store (default: the desktop program's user.db in\n"
     "                  the application data folder, created from the shipped seed)\n"
-    "  --limit N       at most N places (default 100)\n";
+    "  --limit N       at most N places, 1..1000000 (default 100)\n";
+
+// More places than any store holds.
+constexpr long kMaxSearchLimit = 1000000;
 
 }  // namespace
 
-std::string DefaultPlacesFile() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
-  else base = ".";
-  return base + "/Quorvane/user.db";
-}
+std::string DefaultPlacesFile() { return (UserDataFolder() / "user.db").string(); }
 
 TPlacesStore OpenPlacesStore(const ArgParser& p) {
   const std::string file = p.ValueOr("places", DefaultPlacesFile());
@@ -50,13 +48,18 @@ bool ApplyPlaceIdOption(const ArgParser& p, TObserverData& observer) {
   if (!id) return false;
   const long n = ArgParser::ParseInteger(*id, "--place-id");
   TPlacesStore store = OpenPlacesStore(p);
-  const auto place = store.GetPlace(n);
+  std::optional<TPlaceRecord> place;
+  try {
+    place = store.GetPlace(n);
+  } catch (const EPlacesStoreError& e) {
+    throw CliError("--place-id: " + std::string(e.what()));
+  }
   if (!place) throw CliError("--place-id: no place with ID " + std::to_string(n));
   ObserverFromPlace(*place, store.RulesTextOfPlace(place->ID), observer);
   return true;
 }
 
-int RunPlaces(const Args& args, std::ostream& out, std::ostream& /*err*/) {
+int RunPlaces(const Args& args, std::ostream& out, std::ostream& err) {
   const ArgParser p(args, {"places", "limit"}, {"help"});
   if (p.Has("help")) {
     out << kHelp;
@@ -65,7 +68,9 @@ int RunPlaces(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   if (p.Positional().size() != 2 || p.Positional()[0] != "search")
     throw CliUsageError("usage: quorvane-cli places search TEXT");
   const long limit = p.IntegerOr("limit", 100);
-  if (limit < 1) throw CliError("--limit: at least 1");
+  // Checked before it becomes an int: 4294967296 must not wrap to 0.
+  if (limit < 1 || limit > kMaxSearchLimit)
+    throw CliError("--limit: 1.." + std::to_string(kMaxSearchLimit) + " ('" + *p.Value("limit") + "')");
   TPlacesStore store = OpenPlacesStore(p);
   try {
     for (const TPlaceRecord& place : store.SearchPlaces(p.Positional()[1], static_cast<int>(limit))) {
@@ -76,6 +81,8 @@ int RunPlaces(const Args& args, std::ostream& out, std::ostream& /*err*/) {
       for (const TDSTRuleRecord& rule : store.RulesOfPlace(place.ID))
         out << "    " << rule.Rule << "  ; " << rule.Description << "\n";
     }
+    for (const std::string& damaged : store.DamagedPlaces())
+      err << "quorvane-cli places: left out a damaged place (" << damaged << ")\n";
   } catch (const EPlacesStoreError& e) {
     throw CliError(e.what());
   }

@@ -1,5 +1,6 @@
 // quorvane-cli table: calculates one of the program's event tables from the catalogue
 // with the table engine and writes it as text, CSV, HTML or JSON.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "documents/DocumentFiles.h"
 #include "documents/EngineDocument.h"
 #include "observer/DaylightSavingTime.h"
+#include "observer/ObserverRanges.h"
 #include "tables/EclipseFilter.h"
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
@@ -89,7 +91,7 @@ std::string HelpText() {
     "                      'places search'); the options here refine it\n"
     "  --places FILE       the places store (default: the desktop program's)\n"
     "  --place NAME        place name of the observer\n"
-    "  --zone HOURS        standard time zone, hours east of UT (-13..13)\n"
+    "  --zone HOURS        standard time zone, hours east of UT (-14..14)\n"
     "  --dst-rules LINE    one daylight-saving rule line of 32 characters, as\n"
     "                      \"202-003###203-010###199600000600\"; repeat for several\n"
     "                      lines; replaces the observer's rules\n"
@@ -115,8 +117,9 @@ std::string HelpText() {
     "                      critical apparent altitude of the body for --rcs-mode\n"
     "                      critical, -20..20 (default 0; Sun and Moon -0.25)\n" +
     WeatherHelp(22) +
-    "  --catalogue FILE    catalogue database (default qvt.db in the program data\n"
-    "                      folder; 'quorvane-cli catalogue build' makes it)\n"
+    "  --catalogue FILE    catalogue database (default: the user's\n"
+    "                      ~/.local/share/Quorvane/qvt.db, else the installed one;\n"
+    "                      'quorvane-cli catalogue build' makes it)\n"
     "  --output FILE       write to FILE (through a temporary file) instead of\n"
     "                      standard output\n"
     "  --yes               answer Yes to the question asked before a table of more\n"
@@ -212,7 +215,7 @@ void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
   if (auto place = p.Value("place")) observer.SetPlace(*place);
   if (auto zone = p.Value("zone")) {
     const double hours = ArgParser::ParseNumber(*zone, "--zone");
-    if (!(hours >= -13 && hours <= 13)) throw CliError("--zone: hours outside -13..13");
+    if (!IsObserverTimeZone(hours)) throw CliError("--zone: hours outside -14..14");
     observer.SetStdTimeZone(static_cast<int32_t>(std::lround(hours * 3600)));
   }
   if (p.Has("dst-rules")) observer.SetDSTs(ParseDSTRules(p.Values("dst-rules")));
@@ -231,10 +234,13 @@ void ApplyEclipseFilter(const ArgParser& p, TTableEngine& engine, TTableType typ
     throw CliError(std::string("--saros: ") + kInvalidSarosInput + *saros);
   if (auto magnitude = p.Value("min-magnitude"); magnitude && !ReadFilterMagnitude(*magnitude, filter.Magnitude))
     throw CliError(std::string("--min-magnitude: ") + kInvalidMagnitudeInput + *magnitude);
-  if (auto types = p.Value("eclipse-types"); types && !SelectEclipseFilterTypes(filter, mode, *types)) {
+  if (auto types = p.Value("eclipse-types")) {
     std::string names;
     for (const std::string& name : EclipseFilterTypeNames(mode)) names += (names.empty() ? "" : ", ") + name;
-    throw CliError("--eclipse-types: " + names + " ('" + *types + "')");
+    if (!SelectEclipseFilterTypes(filter, mode, *types)) throw CliError("--eclipse-types: " + names + " ('" + *types + "')");
+    // A filter that lets no type through can only give an empty table.
+    if (std::none_of(filter.EclipseTypes.begin(), filter.EclipseTypes.end(), [](bool on) { return on; }))
+      throw CliError("--eclipse-types: at least one of " + names + " ('" + *types + "')");
   }
   engine.SetEclipseFilter(filter);
 }
@@ -390,8 +396,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   const TTableOutputFormat format =
       ParseTableOutputFormat(LowerCase(p.Value("format").value_or(std::string("text"))));
 
-  const std::filesystem::path catalogue =
-      p.Value("catalogue") ? std::filesystem::path(*p.Value("catalogue")) : DefaultCatalogueFile();
+  const std::filesystem::path catalogue = CatalogueForReading(p.Value("catalogue"));
   TTableSession session(err, p.Has("yes"), ProgressWanted(p, err), catalogue);
   TTableEngine& engine = session.Engine();
   if (document) ApplyDocument(*document, engine);
@@ -418,7 +423,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
 
   if (regression) {
     if (auto file = p.Value("output")) {
-      WriteFileAtomically(*file, [&](std::ostream& stream) { WriteRegression(p, engine, stream); });
+      WriteOutputFile(*file, [&](std::ostream& stream) { WriteRegression(p, engine, stream); });
       err << "wrote " << *file << "\n";
     } else {
       WriteRegression(p, engine, out);
@@ -426,7 +431,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
     return 0;
   }
   if (auto file = p.Value("output")) {
-    WriteFileAtomically(*file, [&](std::ostream& stream) { WriteTable(engine, format, stream); });
+    WriteTableToFile(engine, format, *file);
     err << "wrote " << *file << " (" << engine.Grid().GetRowCount() - 2 << " rows)\n";
   } else {
     WriteTable(engine, format, out);

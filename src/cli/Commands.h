@@ -3,6 +3,7 @@
 // Command<Name>.cpp, reads its options with ArgParser, writes results to `out`
 // and messages to `err`, and returns the process exit code. Input errors are
 // thrown as CliError (main prints them and exits with 1).
+#include <cstdio>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -30,5 +31,10 @@ void SetUpProgramDeltaT();
 
 // Dispatches argv (without the program name); catches every error and returns the exit code.
 int RunCli(const Args& args, std::ostream& out, std::ostream& err);
+
+// The exit code once everything written to standard output (`out`, on top of `file`) has
+// been flushed: a write that failed on the way (a full disk, a closed pipe) makes a
+// successful command fail with exit code 1 and the reason on `err`.
+int FinishStandardOutput(int code, std::ostream& out, std::FILE* file, std::ostream& err);
 
 }  // namespace qv::cli

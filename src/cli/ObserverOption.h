@@ -10,19 +10,20 @@
 
 #include "cli/ArgParser.h"
 #include "observer/ObserverData.h"
+#include "observer/ObserverRanges.h"
 
 namespace qv::cli {
 
 // Degrees, north positive.
-inline constexpr double kMinLatitude = -90;
-inline constexpr double kMaxLatitude = 90;
+inline constexpr double kMinLatitude = kMinLatitudeDeg;
+inline constexpr double kMaxLatitude = kMaxLatitudeDeg;
 // Degrees, EAST positive on the command line (the observer record counts west positive).
 // -180 and 180 are the same meridian; both are accepted.
-inline constexpr double kMinLongitude = -180;
-inline constexpr double kMaxLongitude = 180;
+inline constexpr double kMinLongitude = kMinLongitudeDeg;
+inline constexpr double kMaxLongitude = kMaxLongitudeDeg;
 // Metres above sea level.
-inline constexpr double kMinHeight = -1000;
-inline constexpr double kMaxHeight = 10000;
+inline constexpr double kMinHeight = kMinElevationM;
+inline constexpr double kMaxHeight = kMaxElevationM;
 
 struct TObserverPlace {
   double LatitudeDeg = 0;         // north positive

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <map>
@@ -79,6 +81,22 @@ int RunCli(const Args& given, std::ostream& out, std::ostream& err) {
     err << "quorvane-cli " << name << ": " << e.what() << "\n";
     return 1;
   }
+}
+
+int FinishStandardOutput(int code, std::ostream& out, std::FILE* file, std::ostream& err) {
+  errno = 0;
+  out.flush();
+  bool failed = !out;
+  int error = errno;
+  if (std::fflush(file) != 0) {
+    failed = true;
+    error = errno;
+  }
+  if (std::ferror(file)) failed = true;
+  if (!failed) return code;
+  err << "quorvane-cli: cannot write standard output: " << (error != 0 ? std::strerror(error) : "write error")
+      << "\n";
+  return code == 0 ? 1 : code;
 }
 
 }  // namespace qv::cli

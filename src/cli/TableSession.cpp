@@ -1,18 +1,16 @@
 #include "cli/TableSession.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <system_error>
-#include <unistd.h>
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
+#include "files/FileWriter.h"
 #include "output/DataTableJson.h"
 #include "output/GridCsv.h"
+#include "output/GridExport.h"
 #include "output/GridHtml.h"
 #include "output/GridText.h"
 #include "output/GridXlsx.h"
@@ -20,8 +18,6 @@
 #include "time/DeltaT.h"
 
 namespace qv::cli {
-
-std::filesystem::path DefaultCatalogueFile() { return ProgramDataFolder() / "qvt.db"; }
 
 TTableSession::TTableSession(std::ostream& err, bool answerYes, bool showProgress,
                              const std::filesystem::path& catalogue)
@@ -33,8 +29,9 @@ TTableSession::TTableSession(std::ostream& err, bool answerYes, bool showProgres
                    " (build it with 'quorvane-cli catalogue build')");
   try {
     FEngine.ConnectCatalogue(catalogue);
-  } catch (const std::exception& e) {
-    throw CliError(std::string(e.what()) + " (" + catalogue.string() + ")");
+  } catch (const ECatalogueOpenError& e) {
+    throw CliError("cannot use the catalogue: " + e.Reason() +
+                   " (build a new one with 'quorvane-cli catalogue build')");
   }
 }
 
@@ -62,44 +59,26 @@ void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& o
   }
 }
 
-void WriteFileAtomically(const std::filesystem::path& given,
-                         const std::function<void(std::ostream&)>& write) {
-  std::error_code ec;
-  // A link is followed, so the file it names is replaced and the link stays.
-  std::filesystem::path file = given;
-  for (int hops = 0; hops < 16 && std::filesystem::is_symlink(file, ec); ++hops) {
-    const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
-    if (ec) break;
-    file = target.is_absolute() ? target : file.parent_path() / target;
+void WriteOutputFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) {
+  try {
+    WriteFileSafely(file, write);
+  } catch (const EFileWriteError& e) {
+    throw CliError("cannot write " + file.string() + ": " + e.Reason());
   }
-  const std::filesystem::file_status status = std::filesystem::status(file, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    if (std::filesystem::is_directory(status)) throw CliError("cannot write " + given.string() + ": it is a folder");
-    // A device or a pipe takes the text as it comes; it must never be replaced.
-    std::ofstream stream(file, std::ios::binary);
-    if (!stream) throw CliError("cannot write " + given.string() + ": " + std::strerror(errno));
-    write(stream);
-    stream.flush();
-    if (!stream) throw CliError("cannot write " + given.string() + ": " + std::strerror(errno));
+}
+
+void WriteTableToFile(TTableEngine& engine, TTableOutputFormat format, const std::filesystem::path& file) {
+  if (format != tofXlsx) {
+    WriteOutputFile(file, [&](std::ostream& stream) { WriteTable(engine, format, stream); });
     return;
   }
-  std::filesystem::path temporary = file;
-  temporary += "." + std::to_string(::getpid()) + ".tmp";
+  // The spreadsheet library writes by name: straight into the writer's temporary file.
   try {
-    {
-      std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-      if (!stream) throw CliError("cannot write " + temporary.string() + ": " + std::strerror(errno));
-      write(stream);
-      stream.flush();
-      // A full disk shows here: say why rather than only that it failed.
-      if (!stream) throw CliError("cannot write " + temporary.string() + ": " + std::strerror(errno));
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) throw CliError("cannot write " + file.string() + ": " + ec.message());
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw;
+    ExportGrid(engine.Grid(), engine.TableTitle(), efXlsx, file);
+  } catch (const EExportError& e) {
+    std::string message = e.what();
+    message[0] = 'c';  // "cannot write ...", as every message of the command line
+    throw CliError(message);
   }
 }
 

@@ -13,9 +13,6 @@
 
 namespace qv::cli {
 
-// qvt.db in the program data folder.
-std::filesystem::path DefaultCatalogueFile();
-
 class TTableSession {
  public:
   // Sets up the program's Delta T model and connects `catalogue`; CliError when the
@@ -41,10 +38,12 @@ TTableOutputFormat ParseTableOutputFormat(const std::string& text);
 // HTML or a spreadsheet (.xlsx bytes), or the typed data table as JSON.
 void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& out);
 
-// Writes `file` through a temporary file in the same folder that is renamed when
-// complete, so a failure leaves no half-written file and an existing file intact.
-void WriteFileAtomically(const std::filesystem::path& file,
-                         const std::function<void(std::ostream&)>& write);
+// Writes `file` with the program's one writer (a temporary file renamed when complete,
+// devices and pipes written through, links followed); CliError with the reason.
+void WriteOutputFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write);
+
+// WriteTable into `file` by the same writer; CliError with the reason.
+void WriteTableToFile(TTableEngine& engine, TTableOutputFormat format, const std::filesystem::path& file);
 
 // The default table: the seasons of 1900 to 2000 in TD with the engine's start-up
 // settings, written as text. When `catalogue` is missing it is built first (years

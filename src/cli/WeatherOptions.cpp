@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "observer/ObserverRanges.h"
+
 namespace qv::cli {
 
 std::string WeatherHelp(std::size_t column) {
@@ -20,17 +22,17 @@ bool HasWeatherOptions(const ArgParser& p) {
 void ApplyWeatherOptions(const ArgParser& p, TObserverData& observer) {
   if (auto text = p.Value("temperature")) {
     const double value = ArgParser::ParseNumber(*text, "--temperature");
-    if (!(value >= -80 && value <= 80)) throw CliError("--temperature: -80..80 deg C");
+    if (!IsObserverTemperature(value)) throw CliError("--temperature: -80..80 deg C");
     observer.SetTemperature(value);
   }
   if (auto text = p.Value("pressure")) {
     const double value = ArgParser::ParseNumber(*text, "--pressure");
-    if (!(value >= 850 && value <= 1200)) throw CliError("--pressure: 850..1200 mbar");
+    if (!IsObserverPressure(value)) throw CliError("--pressure: 850..1200 mbar");
     observer.SetPressure(value);
   }
   if (auto text = p.Value("humidity")) {
     const double value = ArgParser::ParseNumber(*text, "--humidity");
-    if (!(value >= 0 && value < 100)) throw CliError("--humidity: 0 <= h < 100 %");
+    if (!IsObserverHumidity(value)) throw CliError("--humidity: 0 <= h < 100 %");
     observer.SetHumidity(value);
   }
 }

@@ -37,6 +37,7 @@ void WriteConfiguration(pugi::xml_node root, const TProgramConfiguration& c,
   pugi::xml_node paths = configuration.append_child("Paths");
   SetText(paths, "Documents", c.DocumentsFolder);
   SetText(paths, "Export", c.ExportFolder);
+  SetText(paths, "Catalogue", c.CatalogueFile);
   pugi::xml_node colors = configuration.append_child("Colors");
   for (std::size_t i = 0; i < c.Colors.size(); ++i) {
     TColor color = c.Colors[i];
@@ -62,6 +63,8 @@ TProgramConfiguration ReadConfiguration(pugi::xml_node root, const TProgramConfi
     const std::string value = node.text().get();
     if (node && !value.empty() && folderExists(value)) *folder = value;
   }
+  // Kept even when the file is gone: the start says so instead of using another one.
+  if (const pugi::xml_node node = paths.child("Catalogue")) c.CatalogueFile = node.text().get();
   const pugi::xml_node colors = configuration.child("Colors");
   for (std::size_t i = 0; i < c.Colors.size(); ++i) {
     const std::string name = "C" + std::to_string(i + 1);

@@ -1,7 +1,7 @@
 #pragma once
 // The program's configuration "qvt.ini": a table document (the settings of the last
 // run) followed by a "Configuration" element with the folders for documents and
-// exports, the eight grid colours, the last used documents, the observer dialog's
+// exports, the chosen catalogue, the eight grid colours, the last used documents, the observer dialog's
 // expanded state and the toolbar's visibility and side.
 #include <array>
 #include <functional>
@@ -21,6 +21,9 @@ using TConfigurationColors = std::array<TColor, 8>;
 struct TProgramConfiguration {
   std::string DocumentsFolder;
   std::string ExportFolder;
+  // The event catalogue the user chose; empty: the usual places (user's data folder,
+  // then the installed one; tables/CatalogueLocation.h).
+  std::string CatalogueFile;
   TConfigurationColors Colors = {0x00FFFFFF, 0x00F0F0F0, 0x00E8E8E8, 0x00800000,
                                  0x00808080, 0x00FF0000, 0xFF000018, 0x00F0CAA6};
   std::vector<std::string> LastUsedFiles;  // full paths

@@ -1,7 +1,5 @@
 #include "documents/DocumentFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <pugixml.hpp>
@@ -10,6 +8,8 @@
 #include <cstring>
 #include <sstream>
 #include <system_error>
+
+#include "files/FileWriter.h"
 
 namespace qv {
 
@@ -32,55 +32,29 @@ std::string SaveError(const std::filesystem::path& file, const std::string& reas
   return kSaveErrorMessage + file.string() + "\r\n" + reason;
 }
 
-// Permissions of a new file: those of the file it replaces, else the usual ones.
-mode_t NewFileMode(const std::filesystem::path& file) {
-  struct stat old {};
-  if (::stat(file.c_str(), &old) == 0) return old.st_mode & 07777;
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 void LoadXmlFile(const std::filesystem::path& file, pugi::xml_document& xml) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw EDocumentError(kFileNotFoundMessage + file.string());
+  // A file that is there but may not be read is not damaged: say so, and leave it alone.
+  if (::access(file.c_str(), R_OK) != 0)
+    throw EDocumentAccessError(kReadErrorMessage + file.string() + "\r\n" + std::strerror(errno));
+  errno = 0;
   const pugi::xml_parse_result result = xml.load_file(file.c_str(), kDocumentParseOptions, pugi::encoding_auto);
+  if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error)
+    throw EDocumentAccessError(kReadErrorMessage + file.string() + "\r\n" +
+                               (errno != 0 ? std::strerror(errno) : result.description()));
   if (!result)
     throw EDocumentError(kReadErrorMessage + file.string() + "\r\n" + result.description() + " (at byte " +
                          std::to_string(result.offset) + ")");
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) throw EDocumentError(SaveError(file, std::strerror(errno)));
-  const std::string temporary = pattern;
-  auto fail = [&](int error) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    throw EDocumentError(SaveError(file, std::strerror(error)));
-  };
-  for (std::size_t written = 0; written < text.size();) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fchmod(fd, NewFileMode(file)) != 0 || ::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw EDocumentError(SaveError(file, std::strerror(error)));
-  }
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw EDocumentError(SaveError(file, std::strerror(error)));
+  try {
+    WriteFileSafely(file, text);
+  } catch (const EFileWriteError& e) {
+    throw EDocumentError(SaveError(file, e.Reason()));
   }
 }
 
@@ -111,6 +85,15 @@ TTableDocument ReadTableDocumentFile(const std::filesystem::path& file, const TT
 
 void WriteTableDocumentFile(const std::filesystem::path& file, const TTableDocument& document) {
   WriteFileAtomically(file, TableDocumentText(document));
+}
+
+std::string ConfiguredCatalogueFile(const std::filesystem::path& configurationFile) {
+  pugi::xml_document xml;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(configurationFile, ec) ||
+      !xml.load_file(configurationFile.c_str(), kDocumentParseOptions))
+    return {};
+  return xml.document_element().child("Configuration").child("Paths").child("Catalogue").text().get();
 }
 
 std::string ReadLayoutFile(const std::filesystem::path& file) {

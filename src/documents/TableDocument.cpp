@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "files/TextForXml.h"
+#include "observer/ObserverRanges.h"
 #include "tables/TableTypes.h"
 #include "time/Calendars.h"
 #include "time/MonthRange.h"
@@ -18,10 +20,14 @@ namespace {
 // The Julian days a time range may take (1 January -2999 and 1 January 3000, 0h).
 constexpr double kJDMin = 625673.5;
 constexpr double kJDMax = 2816787.5;
-// Latitude and longitude limits (pi/2 and 2 pi, radians), rounded up to the 12 digits
-// a document writes, so that every value read is read again after writing.
+// Latitude and longitude limits (90 and 180 degrees in radians), rounded up to the 12
+// digits a document writes, so that every value read is read again after writing.
 constexpr double kLatitudeLimit = 1.5707963268;
-constexpr double kLongitudeLimit = 6.28318530718;
+constexpr double kLongitudeLimit = 3.14159265359;
+static_assert(kLatitudeLimit * 180 / 3.14159265358979 >= kMaxLatitudeDeg && kLongitudeLimit >= 3.14159265358979);
+// Seconds east of UT.
+constexpr std::int64_t kTimeZoneLimitSeconds = static_cast<std::int64_t>(kMaxTimeZoneHours * 3600);
+static_assert(kMinTimeZoneHours == -kMaxTimeZoneHours);
 constexpr double kMaxFloat = std::numeric_limits<double>::max();
 // A generous bound for counts, widths and ticks: far beyond any sensible value, small
 // enough that no arithmetic on it overflows.
@@ -100,7 +106,8 @@ class TValueReader {
     if (!node) return fallback;
     std::string text = node.text().get();
     std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
+    // A character reference may smuggle in a control character that no XML file can hold.
+    return WithoutControlCharacters(text);
   }
 
   // `name` empty: the problem is with this element as a whole.
@@ -121,8 +128,9 @@ class TValueWriter {
   explicit TValueWriter(pugi::xml_node node) : FNode(node) {}
 
   TValueWriter Child(const char* name) { return TValueWriter(FNode.append_child(name)); }
+  // XML has no room for control characters (other than line breaks and tabs).
   void String(const char* name, const std::string& value) {
-    FNode.append_child(name).text().set(value.c_str());
+    FNode.append_child(name).text().set(WithoutControlCharacters(value).c_str());
   }
   void Integer(const char* name, std::int64_t value) { String(name, FormatDocumentInteger(value)); }
   void Float(const char* name, double value) { String(name, FormatDocumentFloat(value)); }
@@ -174,12 +182,18 @@ void ReadObserver(const TValueReader& r, TObserverData& o) {
   o.SetPlace(r.String("Place", o.GetPlace()));
   o.SetGeoLongitude(r.Float("GeoLongitude", static_cast<double>(o.GetGeoLongitude()), -kLongitudeLimit, kLongitudeLimit));
   o.SetGeoLatitude(r.Float("GeoLatitude", static_cast<double>(o.GetGeoLatitude()), -kLatitudeLimit, kLatitudeLimit));
-  o.SetGeoElevation(r.Float("GeoElevation", static_cast<double>(o.GetGeoElevation()), -12000, 100000));
-  o.SetTemperature(r.Float("Temperature", static_cast<double>(o.GetTemperature()), -273.15, 1000));
-  o.SetPressure(r.Float("Pressure", static_cast<double>(o.GetPressure()), 0, 100000));
-  o.SetHumidity(r.Float("Humidity", static_cast<double>(o.GetHumidity()), 0, 100));
+  // The ranges the command line and the dialogs accept: beyond them refraction and the
+  // dip of the horizon are no longer finite and the tables fill with nonsense.
+  o.SetGeoElevation(r.Float("GeoElevation", static_cast<double>(o.GetGeoElevation()), kMinElevationM, kMaxElevationM));
+  o.SetTemperature(
+      r.Float("Temperature", static_cast<double>(o.GetTemperature()), kMinTemperatureC, kMaxTemperatureC));
+  o.SetPressure(r.Float("Pressure", static_cast<double>(o.GetPressure()), kMinPressureMbar, kMaxPressureMbar));
+  const double humidity = r.Float("Humidity", static_cast<double>(o.GetHumidity()), kMinHumidityPercent,
+                                  kHumidityPercentBelow);
+  if (!IsObserverHumidity(humidity)) r.Fail("Humidity", Quoted(FormatDocumentFloat(humidity)) + " is not below 100.");
+  o.SetHumidity(humidity);
   o.SetSnellenRatio(r.Float("SnellenRatio", static_cast<double>(o.GetSnellenRatio()), 0, 100));
-  o.SetStdTimeZone(r.Int("StdTimeZone", o.GetStdTimeZone(), -86400, 86400));
+  o.SetStdTimeZone(r.Int("StdTimeZone", o.GetStdTimeZone(), -kTimeZoneLimitSeconds, kTimeZoneLimitSeconds));
   o.SetDSTs(RulesFromFile(r.String("DSTs", "")));
 }
 
@@ -206,6 +220,8 @@ void ReadSettings(const TValueReader& r, TTableSettings& s) {
   const TValueReader range = r.Child("TimeRange");
   s.JDStart = range.Float("JDStart", 2415020.5, kJDMin, kJDMax);
   s.JDStop = range.Float("JDStop", 2451544.5, kJDMin, kJDMax);
+  if (s.JDStart > s.JDStop)
+    range.Fail("", "JDStart " + FormatDocumentFloat(s.JDStart) + " is after JDStop " + FormatDocumentFloat(s.JDStop) + ".");
   ReadRCSRange(range.Child("RCS"), s.RCSRange);
   s.TimeScale = r.Int("TimeScale", 0, 0, 1);
   s.TimeShiftMode = static_cast<TTimeShiftMode>(r.Int("TimeShiftMode", 0, tsmNone, tsmSTZDST));

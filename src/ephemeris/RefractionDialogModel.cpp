@@ -1,5 +1,7 @@
 #include "ephemeris/RefractionDialogModel.h"
 
+#include "observer/ObserverRanges.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -38,21 +40,21 @@ TRefractionDialogModel::TRefractionDialogModel(const TRefractionTable& source) {
 
 bool TRefractionDialogModel::EditTemperature(const std::string& text) {
   const auto v = ReadNumber(text);
-  if (!v || *v < -80 || *v > 80) return false;
+  if (!v || !IsObserverTemperature(*v)) return false;
   FTable.SetTemperature(*v);
   return true;
 }
 
 bool TRefractionDialogModel::EditPressure(const std::string& text) {
   const auto v = ReadNumber(text);
-  if (!v || *v < 850 || *v > 1200) return false;
+  if (!v || !IsObserverPressure(*v)) return false;
   FTable.SetPressure(*v);
   return true;
 }
 
 bool TRefractionDialogModel::EditHumidity(const std::string& text) {
   const auto v = ReadNumber(text);
-  if (!v || *v < 0 || *v >= 100) return false;
+  if (!v || !IsObserverHumidity(*v)) return false;
   FTable.SetHumidity(*v);
   return true;
 }

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+
+#include "observer/ObserverRanges.h"
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -66,6 +68,7 @@ class TStatement {
     return sqlite3_column_type(FStmt, column) == SQLITE_NULL ? otherwise : sqlite3_column_double(FStmt, column);
   }
   int64_t Int(int column) const { return sqlite3_column_int64(FStmt, column); }
+  int Type(int column) const { return sqlite3_column_type(FStmt, column); }
 
  private:
   void Check(int rc) const {
@@ -91,6 +94,47 @@ TPlaceRecord ReadPlace(const TStatement& s) {
   p.Fav = s.Int(9) != 0;
   p.Continent = static_cast<int32_t>(s.Int(10));
   return p;
+}
+
+// What is wrong with a stored place, empty when nothing is: a file edited by another
+// program (or damaged) may hold any value of any type, and the place becomes the
+// observer of every table. Position and time zone must be numbers within the ranges
+// typed input has; the height may be empty (unknown).
+std::string PlaceRowProblem(const TStatement& s, const TPlaceRecord& p) {
+  const struct {
+    int Column;
+    const char* Name;
+    bool MayBeEmpty;
+  } numbers[] = {{3, "LONG", false}, {4, "LAT", false}, {5, "ELEV", true}, {6, "TIME_ZONE", false}};
+  for (const auto& n : numbers) {
+    const int type = s.Type(n.Column);
+    if (type == SQLITE_NULL && n.MayBeEmpty) continue;
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::string(n.Name) + " is not a number";
+  }
+  auto outside = [](const char* name, double value, const char* range) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%s %g is outside %s", name, value, range);
+    return std::string(text);
+  };
+  if (!IsObserverLongitude(p.Long)) return outside("LONG", p.Long, "-180..180");
+  if (!IsObserverLatitude(p.Lat)) return outside("LAT", p.Lat, "-90..90");
+  if (!IsObserverElevation(p.Elev)) return outside("ELEV", p.Elev, "-1000..10000");
+  if (!IsObserverTimeZone(p.TimeZone)) return outside("TIME_ZONE", p.TimeZone, "-14..14");
+  return {};
+}
+
+// The places of a query's rows; damaged rows are left out and described in `damaged`.
+std::vector<TPlaceRecord> ReadCheckedPlaces(TStatement& s, std::vector<std::string>& damaged) {
+  damaged.clear();
+  std::vector<TPlaceRecord> places;
+  while (s.Step()) {
+    TPlaceRecord place = ReadPlace(s);
+    if (const std::string problem = PlaceRowProblem(s, place); !problem.empty())
+      damaged.push_back("ID " + std::to_string(place.ID) + ": " + problem);
+    else
+      places.push_back(std::move(place));
+  }
+  return places;
 }
 
 TDSTRuleRecord ReadRule(const TStatement& s) {
@@ -184,7 +228,10 @@ void TPlacesStore::Exec(const char* sql) {
 TPlacesStore TPlacesStore::OpenOrCreate(const std::string& file, const std::string& seedFolder) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (fs::exists(file, ec) || ec) return TPlacesStore(file);
+  // A file of no bytes holds no places (a write that never happened, a full disk): it
+  // is made anew like a missing one.
+  const auto emptyFile = [&] { return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec; };
+  if ((fs::exists(file, ec) || ec) && !emptyFile()) return TPlacesStore(file);
 
   // Build the new store beside its final place, then rename it there: a store that
   // exists is always complete.
@@ -240,7 +287,7 @@ TPlacesStore TPlacesStore::OpenOrCreate(const std::string& file, const std::stri
     throw EPlacesStoreOpenError(OpenErrorText);
   }
   // Another program may have created the store meanwhile: never replace it.
-  if (fs::exists(file, ec)) {
+  if (fs::exists(file, ec) && !emptyFile()) {
     fs::remove(temp, ec);
   } else {
     fs::rename(temp, file, ec);
@@ -264,9 +311,7 @@ std::vector<TPlaceRecord> TPlacesStore::ListPlaces(bool favoritesOnly, int32_t c
   TStatement s(FDb, std::string("SELECT ") + PlaceColumns + " FROM Places WHERE " + where + " ORDER BY " +
                         PlaceOrderSql(order) + ", CITY, ID");
   if (continent > 0) s.Bind(1, continent);
-  std::vector<TPlaceRecord> places;
-  while (s.Step()) places.push_back(ReadPlace(s));
-  return places;
+  return ReadCheckedPlaces(s, FDamagedPlaces);
 }
 
 std::vector<TPlaceRecord> TPlacesStore::SearchPlaces(const std::string& text, int limit) const {
@@ -274,24 +319,28 @@ std::vector<TPlaceRecord> TPlacesStore::SearchPlaces(const std::string& text, in
                         " FROM Places WHERE CITY LIKE ?1 ESCAPE '\\' OR COUNTRY LIKE ?1 ESCAPE '\\'"
                         " ORDER BY COUNTRY, CITY, ID LIMIT ?2");
   s.Bind(1, "%" + EscapeLike(text) + "%").Bind(2, static_cast<int64_t>(limit));
-  std::vector<TPlaceRecord> places;
-  while (s.Step()) places.push_back(ReadPlace(s));
-  return places;
+  return ReadCheckedPlaces(s, FDamagedPlaces);
 }
 
 std::optional<TPlaceRecord> TPlacesStore::GetPlace(int64_t id) const {
   TStatement s(FDb, std::string("SELECT ") + PlaceColumns + " FROM Places WHERE ID = ?");
   s.Bind(1, id);
   if (!s.Step()) return std::nullopt;
-  return ReadPlace(s);
+  const TPlaceRecord place = ReadPlace(s);
+  if (const std::string problem = PlaceRowProblem(s, place); !problem.empty())
+    throw EPlacesStoreError("The place with ID " + std::to_string(id) + " is damaged: " + problem + ".");
+  return place;
 }
 
 std::optional<TPlaceRecord> TPlacesStore::FindPlace(const std::string& city, const std::string& country) const {
   TStatement s(FDb, std::string("SELECT ") + PlaceColumns +
                         " FROM Places WHERE CITY = ? AND COUNTRY = ? ORDER BY ID LIMIT 1");
   s.Bind(1, city).Bind(2, country);
-  if (!s.Step()) return std::nullopt;
-  return ReadPlace(s);
+  while (s.Step()) {
+    const TPlaceRecord place = ReadPlace(s);
+    if (PlaceRowProblem(s, place).empty()) return place;
+  }
+  return std::nullopt;
 }
 
 int64_t TPlacesStore::CountPlaces() const {

@@ -85,12 +85,20 @@ class TPlacesStore {
   static TPlacesStore OpenOrCreate(const std::string& file, const std::string& seedFolder);
   TPlacesStore(TPlacesStore&& other) noexcept;
 
+  // Every place read is checked as typed input is: position and time zone numbers within
+  // their ranges (ObserverRanges.h), the height a number in range or empty. A damaged
+  // place never becomes an observer: the lists leave it out (DamagedPlaces says which
+  // and why), GetPlace raises EPlacesStoreError for it, FindPlace passes over it.
+
   // Places that pass the filters, in the given order (ties by CITY, then ID).
   std::vector<TPlaceRecord> ListPlaces(bool favoritesOnly, int32_t continent, TPlaceOrder order) const;
   // Places whose CITY or COUNTRY contains `text` (any case), by COUNTRY and CITY.
   std::vector<TPlaceRecord> SearchPlaces(const std::string& text, int limit = 1000) const;
+  // The places the last ListPlaces or SearchPlaces left out: "ID 12: LAT 1e+308 is
+  // outside -90..90".
+  const std::vector<std::string>& DamagedPlaces() const { return FDamagedPlaces; }
   std::optional<TPlaceRecord> GetPlace(int64_t id) const;
-  // The place with exactly this CITY and COUNTRY (the first by ID).
+  // The first undamaged place with exactly this CITY and COUNTRY (by ID).
   std::optional<TPlaceRecord> FindPlace(const std::string& city, const std::string& country) const;
   int64_t CountPlaces() const;
   // Stores a new place and returns its ID.
@@ -123,6 +131,7 @@ class TPlacesStore {
   TPlacesStore() = default;
   void Exec(const char* sql);
   sqlite3* FDb = nullptr;
+  mutable std::vector<std::string> FDamagedPlaces;
 };
 
 // The SQL expression of a sort order (a fixed text; never built from user input).

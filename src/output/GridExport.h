@@ -1,7 +1,7 @@
 #pragma once
-// Export of a table grid to a file in one of the four export formats, written through
-// a temporary file in the target's folder that replaces the target only when it is
-// complete: a failed export leaves no half-written file and an existing file intact.
+// Export of a table grid to a file in one of the four export formats, written by the
+// program's one writer (files/FileWriter.h): a failed export leaves no half-written
+// file and an existing file intact.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -26,8 +26,8 @@ class EExportError : public std::runtime_error {
 };
 
 // Writes the grid in `format` to `file`; `title` names the HTML page and the
-// spreadsheet. A target that exists and is no regular file (a device) is written
-// directly. Throws EExportError.
+// spreadsheet. A device or pipe at the target is written through, a link is followed.
+// Throws EExportError.
 void ExportGrid(const TCellGrid& grid, const std::string& title, TExportFormat format,
                 const std::filesystem::path& file);
 

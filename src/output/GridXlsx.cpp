@@ -11,7 +11,9 @@
 #include <ostream>
 #include <stdexcept>
 #include <tuple>
-#include <unistd.h>
+
+#include "files/TemporaryFiles.h"
+#include "files/TextForXml.h"
 
 namespace qv {
 
@@ -90,6 +92,17 @@ class TFormats {
 void Check(lxw_error error, const std::filesystem::path& file) {
   if (error != LXW_NO_ERROR)
     throw std::runtime_error("Cannot write " + file.string() + ": " + lxw_strerror(error));
+}
+
+// A zip archive without a comment ends with its 22-byte end record "PK\5\6"...
+bool EndsLikeACompleteZip(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  if (size < 22) return false;
+  char record[4] = {};
+  in.seekg(size - 22);
+  in.read(record, 4);
+  return in && std::memcmp(record, "PK\x05\x06", 4) == 0;
 }
 
 bool IsCovered(const TMergedRange* m, int col, int row) { return m && (m->Col != col || m->Row != row); }
@@ -204,9 +217,11 @@ void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::f
   std::string reason;
   try {
     lxw_doc_properties properties{};
-    properties.title = const_cast<char*>(title.c_str());
+    // The title goes into the workbook's XML properties, which allow no control characters.
+    const std::string xmlTitle = WithoutControlCharacters(title);
+    properties.title = const_cast<char*>(xmlTitle.c_str());
     workbook_set_properties(book, &properties);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, XlsxSheetName(title).c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, XlsxSheetName(xmlTitle).c_str());
     if (!sheet) throw std::runtime_error("Cannot write " + file.string() + ": the sheet could not be added");
     TFormats formats(book);
     WriteSheet(grid, sheet, formats, file);
@@ -216,28 +231,28 @@ void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::f
   // Closing writes the file and frees the workbook, also after a failure.
   errno = 0;
   error = workbook_close(book);
+  const int closeErrno = errno;
   if (!reason.empty()) throw std::runtime_error(reason);
   if (error != LXW_NO_ERROR) {
     std::string why = lxw_strerror(error);
-    if (errno != 0) why += std::string(" (") + std::strerror(errno) + ")";
+    if (closeErrno != 0) why += std::string(" (") + std::strerror(closeErrno) + ")";
     throw std::runtime_error("Cannot write " + file.string() + ": " + why);
   }
+  // The library does not always pass on a failed write of its archive; a complete one
+  // ends with the archive's end record.
+  if (!EndsLikeACompleteZip(file))
+    throw std::runtime_error("Cannot write " + file.string() + ": " +
+                             (closeErrno != 0 ? std::strerror(closeErrno) : "the file is incomplete"));
 }
 
 void WriteGridXlsx(const TCellGrid& grid, const std::string& title, std::ostream& out) {
-  const std::filesystem::path temporary =
-      std::filesystem::temp_directory_path() / ("qv-export-" + std::to_string(::getpid()) + ".xlsx");
-  try {
-    WriteGridXlsx(grid, title, temporary);
-    std::ifstream in(temporary, std::ios::binary);
-    out << in.rdbuf();
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw;
-  }
-  std::error_code ignored;
-  std::filesystem::remove(temporary, ignored);
+  // The workbook is made by file name: a private file of the temporary folder, created
+  // exclusively (never a name another user could plant a link at).
+  TTemporaryFile temporary(std::filesystem::temp_directory_path(), "quorvane-export.xlsx");
+  temporary.Close();
+  WriteGridXlsx(grid, title, temporary.Path());
+  std::ifstream in(temporary.Path(), std::ios::binary);
+  out << in.rdbuf();
 }
 
 }  // namespace qv

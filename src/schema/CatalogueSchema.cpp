@@ -13,6 +13,15 @@ void AddColumns(std::vector<TCatalogueColumn>& columns, TCatalogueColumnType typ
   for (const char* name : names) columns.push_back({name, type});
 }
 
+// Marks columns that may be empty; all of them, except those named, with `allBut`.
+void MarkOptional(TCatalogueTable& table, std::initializer_list<const char*> names, bool allBut = false) {
+  for (TCatalogueColumn& column : table.Columns) {
+    const bool named = std::find_if(names.begin(), names.end(),
+                                    [&](const char* n) { return column.Name == n; }) != names.end();
+    if (named != allBut) column.Optional = true;
+  }
+}
+
 std::vector<TCatalogueTable> BuildTables() {
   std::vector<TCatalogueTable> tables;
   auto add = [&tables](const char* name, std::vector<std::string> index) -> TCatalogueTable& {
@@ -25,6 +34,7 @@ std::vector<TCatalogueTable> BuildTables() {
   AddColumns(t04.Columns, cctInteger, {"BODY"});
   AddColumns(t04.Columns, cctText, {"Type"});
   AddColumns(t04.Columns, cctFloat, {"JD", "l", "b", "l_J2000", "b_J2000", "r", "dJD"});
+  MarkOptional(t04, {"dJD"});  // only on "P" and "N" rows that have a next one
 
   // Seasons.
   auto& t05 = add("Table_05", {"YEAR"});
@@ -37,6 +47,7 @@ std::vector<TCatalogueTable> BuildTables() {
   auto& t06 = add("Table_06", {"JD"});
   AddColumns(t06.Columns, cctInteger, {"Type", "Lunation"});
   AddColumns(t06.Columns, cctFloat, {"JD", "l", "b", "r", "dJD"});
+  MarkOptional(t06, {"dJD"});  // only on new moons
 
   // Canon of solar eclipses.
   auto& t08 = add("Table_08", {"JD"});
@@ -76,6 +87,10 @@ std::vector<TCatalogueTable> BuildTables() {
               "lS1", "bS1", "lS2", "bS2", "magEE", "magWE", "ElongEE", "ElongWE",
               "dJDSup", "dJDInf", "dJDS1", "dJDS2"});
 
+  // A cycle may lack any of its phenomena but its conjunction; its period always exists.
+  MarkOptional(t10, {"BODY", "JDC", "dJDC"}, true);
+  MarkOptional(t11, {"BODY", "JDSup", "dJDSup"}, true);
+
   // Besselian elements of solar eclipses.
   auto& t12 = add("Table_12", {"JDE"});
   AddColumns(t12.Columns, cctFloat, {"JDE", "JD0"});
@@ -111,6 +126,7 @@ std::vector<TCatalogueTable> BuildTables() {
   AddColumns(t15.Columns, cctFloat, {"JD"});
   AddColumns(t15.Columns, cctInteger, {"Body", "Event", "Year", "Month"});
   AddColumns(t15.Columns, cctFloat, {"Delta"});
+  MarkOptional(t15, {"Delta"});
   return tables;
 }
 
@@ -141,6 +157,17 @@ const TCatalogueTable* FindCatalogueTable(const std::string& name) {
   for (const TCatalogueTable& t : CatalogueTables())
     if (SameName(t.Name, name)) return &t;
   return nullptr;
+}
+
+bool CatalogueColumnIsRequired(const std::string& name) {
+  bool found = false;
+  for (const TCatalogueTable& table : CatalogueTables())
+    for (const TCatalogueColumn& column : table.Columns)
+      if (SameName(column.Name, name)) {
+        if (column.Optional) return false;
+        found = true;
+      }
+  return found;
 }
 
 std::string CreateTableStatement(const TCatalogueTable& table, bool temporary) {

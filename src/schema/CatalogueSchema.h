@@ -16,6 +16,10 @@ enum TCatalogueColumnType { cctInteger, cctFloat, cctText };
 struct TCatalogueColumn {
   std::string Name;
   TCatalogueColumnType Type;
+  // Empty (NULL) by design where the event does not occur: a station missing from a
+  // synodic cycle, the period after the last event of the computed years. Every other
+  // column has a value in every row, and a row without one is damage.
+  bool Optional = false;
 };
 
 struct TCatalogueTable {
@@ -29,6 +33,10 @@ const std::vector<TCatalogueTable>& CatalogueTables();
 
 // The table of that name (case-insensitive), or nullptr.
 const TCatalogueTable* FindCatalogueTable(const std::string& name);
+
+// False when some table holds a column of that name (case-insensitive) that may be
+// empty; true when every such column always has a value.
+bool CatalogueColumnIsRequired(const std::string& name);
 
 // CREATE TABLE text of one table ("CREATE TEMP TABLE" when temporary).
 std::string CreateTableStatement(const TCatalogueTable& table, bool temporary = false);

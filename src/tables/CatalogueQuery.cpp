@@ -75,8 +75,14 @@ void TCatalogueQuery::Connect(const std::filesystem::path& file, TOpenMode mode)
   FFile = file;
   try {
     // Reading the schema proves that the file is a database at all.
-    sqlite3_stmt* probe = Prepare("SELECT count(*) FROM sqlite_master");
+    // An empty file opens as an empty database: without one table of the catalogue it
+    // is none (a zero-length file left by a full disk, or the wrong file).
+    sqlite3_stmt* probe =
+        Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'Table\\_%' ESCAPE '\\'");
+    const bool hasTables = sqlite3_step(probe) == SQLITE_ROW && sqlite3_column_int(probe, 0) > 0;
     sqlite3_finalize(probe);
+    if (!hasTables && mode == omReadOnly)
+      throw ECatalogueError("The file " + file.string() + " is empty or not a catalogue (it has no catalogue tables).");
     const TCatalogueTable* scratch = FindCatalogueTable("Table_15");
     sqlite3_stmt* create = Prepare(CreateTableStatement(*scratch, /*temporary=*/true));
     const int step = sqlite3_step(create);
@@ -228,13 +234,24 @@ bool TCatalogueQuery::FieldIsNull(std::string_view name) const {
 double TCatalogueQuery::FieldAsFloat(std::string_view name) const {
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
+  CheckValue(name, c);
   return sqlite3_column_double(FStmt, c);
 }
 
 int TCatalogueQuery::FieldAsInteger(std::string_view name) const {
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
+  CheckValue(name, c);
   return sqlite3_column_int(FStmt, c);
+}
+
+void TCatalogueQuery::CheckValue(std::string_view name, int column) const {
+  // Values of events that do not occur (a missing station, the period after the last
+  // event) are empty by design and read as 0, which the generators know; any other empty
+  // value is damage, and its zeros must not become a table row.
+  if (sqlite3_column_type(FStmt, column) != SQLITE_NULL || !CatalogueColumnIsRequired(std::string(name))) return;
+  throw ECatalogueError("The catalogue " + FFile.string() + " is damaged: a row has no " + std::string(name) +
+                        " (build a new one with 'quorvane-cli catalogue build').");
 }
 
 std::string TCatalogueQuery::FieldAsString(std::string_view name) const {

@@ -29,6 +29,18 @@ class ECatalogueError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The catalogue could not be opened: what() is the message for the user, Reason() says
+// which file and why ("... is empty or not a catalogue").
+class ECatalogueOpenError : public ECatalogueError {
+ public:
+  ECatalogueOpenError(const std::string& message, std::string reason)
+      : ECatalogueError(message), FReason(std::move(reason)) {}
+  const std::string& Reason() const { return FReason; }
+
+ private:
+  std::string FReason;
+};
+
 // A value bound to one "?" of the SQL text.
 using TSqlValue = std::variant<std::int64_t, double, std::string>;
 
@@ -80,6 +92,9 @@ class TCatalogueQuery : public TCatalogueFieldReader {
   int FieldAsInteger(std::string_view name) const override;
   std::string FieldAsString(std::string_view name) const override;
   bool HasField(std::string_view name) const;
+  // ECatalogueError when the current row has no value in `name`, a column that always
+  // has one (CatalogueColumnIsRequired).
+  void CheckValue(std::string_view name, int column) const;
 
   // Appends a row to the table of the open "SELECT * FROM <table> ..." query; the
   // names must be columns of that query.

@@ -121,9 +121,15 @@ void TRCSTableGenerator::Generate(TTableEngine& engine) {
   const Extended j0 = date.GetJD() - kRCSLeadInDays;
   const int runs = range.NumDays + kRCSLeadInDays + 1;
   // Refuse a range the calculator cannot cover before the scratch table or the grid
-  // is touched: the first and the last window start must both be accepted.
-  calculator.SetJDStart(j0);
-  calculator.SetJDStart(j0 + (runs - 1));
+  // is touched: the lead-in's start and the end of the last day's search must both lie
+  // inside the dates the program handles. The message also says which months that allows.
+  try {
+    calculator.SetJDStart(j0);
+    // The search of the last day reaches into the next one.
+    calculator.SetJDStart(j0 + runs);
+  } catch (const ERCSError& e) {
+    throw ERCSError(std::string(e.what()) + " " + kRCSMonthsOutOfRange);
+  }
   engine.StepProgress(false, true, 30);
 
   TCatalogueQuery& query = engine.Query();

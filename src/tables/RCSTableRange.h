@@ -18,6 +18,11 @@ enum TRCSEventKind : std::int32_t {
 // earlier (polar day).
 inline constexpr int kRCSLeadInDays = 190;
 
+// The message for a month range whose lead-in or last day falls outside the dates the
+// program handles (-2999 January 1 to 3000 January 1).
+inline constexpr const char* kRCSMonthsOutOfRange =
+    "The rise and set table can show the months from -2999-08 to 2999-11 (astronomical years).";
+
 // True when the calendar month (astronomical year, month 1..12) lies inside the range:
 // YearStart <= year <= YearStop, month >= MonthStart in YearStart and month <= MonthStop
 // in YearStop.

@@ -41,8 +41,8 @@ TTableEngine::TTableEngine(TEngineHost& host, const TDeltaTModel& deltaT)
 void TTableEngine::ConnectCatalogue(const std::filesystem::path& file) {
   try {
     FQuery.Connect(file, TCatalogueQuery::omReadOnly);
-  } catch (const ECatalogueError&) {
-    throw ECatalogueError(kDatabaseOpenError);
+  } catch (const ECatalogueError& e) {
+    throw ECatalogueOpenError(kDatabaseOpenError, e.what());
   }
 }
 

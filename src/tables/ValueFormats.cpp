@@ -46,6 +46,10 @@ std::string FormatFloat(Extended v, int p) {
 }
 
 std::string FormatColumnValue(Extended v, TFormat format, int p) {
+  // Angles and time spans split into whole units through integers: a value that is not
+  // finite or lies far outside any angle or span has no such text (and must never
+  // reach the conversion, which it would turn into -2147483648).
+  if (format != fmFloat && format != fmPercent && !(std::fabs(v) < 1e9)) return {};
   switch (format) {
     case fmFloat: return FormatFloat(v, p);
     case fmPercent: return FormatFloat(v * 100, p) + "%";

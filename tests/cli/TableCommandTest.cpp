@@ -148,7 +148,7 @@ TEST_F(TableCommandTest, ClearErrors) {
       {{"table", "--type", "0", "--from", "-4000", "--format", "text"}, "-2999..3000"},
       {{"table", "--type", "0", "--from", "2000", "--to", "1990", "--format", "text"},
        "--from must not be after --to"},
-      {{"table", "--type", "0", "--zone", "14", "--format", "text"}, "--zone: hours outside -13..13"},
+      {{"table", "--type", "0", "--zone", "14.5", "--format", "text"}, "--zone: hours outside -14..14"},
       {{"table", "--type", "0", "--dst-rules", "202-003###203-010###1996000006", "--format", "text"},
        "not a daylight-saving rule line"},
       {{"table", "--type", "0", "--dst-rules", "202-003###203-010###199600009990", "--format", "text"},

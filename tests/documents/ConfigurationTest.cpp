@@ -34,6 +34,7 @@ TEST(ConfigurationTest, RoundTripsWithSystemColoursAsRGB) {
   TProgramConfiguration c;
   c.DocumentsFolder = "/home/u/Docs";
   c.ExportFolder = "/home/u/Out";
+  c.CatalogueFile = "/data/qvt.db";
   c.LastUsedFiles = {"/home/u/Docs/a.qtx", "/tmp/b.qtx"};
   c.ObserverDlgExpanded = true;
   c.ToolBarVisible = false;
@@ -42,6 +43,7 @@ TEST(ConfigurationTest, RoundTripsWithSystemColoursAsRGB) {
   const TProgramConfiguration read = ReadBack(c, fs);
   EXPECT_EQ(read.DocumentsFolder, c.DocumentsFolder);
   EXPECT_EQ(read.ExportFolder, c.ExportFolder);
+  EXPECT_EQ(read.CatalogueFile, c.CatalogueFile);  // kept even where no such file is
   EXPECT_EQ(read.LastUsedFiles, c.LastUsedFiles);
   EXPECT_TRUE(read.ObserverDlgExpanded);
   EXPECT_FALSE(read.ToolBarVisible);

@@ -197,6 +197,16 @@ TEST(TableDocumentTest, HandEditedValuesAreRefusedNamingTheElement) {
       {"Chart/GridColor", "red", "Chart/GridColor: 'red' is not a colour"},
       {"Regression/UnitOfTime", "0", "Regression/UnitOfTime: '0' is outside"},
       {"Grid/Row", "-3", "Grid/Row: '-3' is outside"},
+      // The observer takes what the command line and the dialogs take, nothing that
+      // would turn refraction or the horizon's dip into nonsense.
+      {"Settings/Observer/Temperature", "1000", "Settings/Observer/Temperature: '1000' is outside -80 .. 80."},
+      {"Settings/Observer/Temperature", "-273.15", "Settings/Observer/Temperature: '-273.15' is outside"},
+      {"Settings/Observer/Pressure", "100000", "Settings/Observer/Pressure: '100000' is outside 850 .. 1200."},
+      {"Settings/Observer/GeoElevation", "100000", "Settings/Observer/GeoElevation: '100000' is outside -1000 .. 10000."},
+      {"Settings/Observer/Humidity", "100", "Settings/Observer/Humidity: '100' is not below 100."},
+      {"Settings/Observer/GeoLongitude", "4", "Settings/Observer/GeoLongitude: '4' is outside"},
+      {"Settings/Observer/StdTimeZone", "86400", "Settings/Observer/StdTimeZone: '86400' is outside -50400 .. 50400."},
+      {"Settings/TimeRange/JDStart", "2451545", "Settings/TimeRange: JDStart 2451545 is after JDStop "},
   };
   for (const auto& [path, value, message] : cases) {
     const std::string read = ReadMessage(WithValue(path, value));
@@ -300,6 +310,36 @@ TEST_F(DocumentFileTest, FailedWriteLeavesTheOldFileAndSaysWhy) {
   if (::access(FFolder.c_str(), W_OK) == 0) GTEST_SKIP() << "read-only folders are writable for this user";
   EXPECT_THROW(WriteTableDocumentFile(file, TTableDocument()), EDocumentError);
   EXPECT_EQ(Read(file), "old content");
+}
+
+TEST_F(DocumentFileTest, AFileThatMayNotBeReadIsNotCalledDamaged) {
+  const fs::path file = FFolder / "locked.qtx";
+  WriteTableDocumentFile(file, TTableDocument());
+  fs::permissions(file, fs::perms::none);
+  if (::access(file.c_str(), R_OK) == 0) GTEST_SKIP() << "this user reads every file";
+  try {
+    ReadTableDocumentFile(file, {});
+    ADD_FAILURE() << "read a file without permission";
+  } catch (const EDocumentAccessError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "An error occurred while reading the file\r\n" + file.string() + "\r\nPermission denied");
+  }
+}
+
+TEST_F(DocumentFileTest, ControlCharactersNeverReachTheFile) {
+  const fs::path file = FFolder / "control.qtx";
+  // A character reference, as a hand edit or another program may write it.
+  std::string text = TableDocumentText(TTableDocument());
+  const std::size_t from = text.find("<Place>") + 7;
+  text.replace(from, text.find("</Place>") - from, "Ber&#1;lin");
+  Write(file, text);
+  const TTableDocument read = ReadTableDocumentFile(file, {});
+  EXPECT_EQ(read.Settings.Location.GetPlace(), "Berlin");
+  TTableDocument typed;
+  typed.Settings.Location.SetPlace(std::string("Ber\x01lin\x1b"));
+  WriteTableDocumentFile(file, typed);
+  EXPECT_EQ(Read(file).find("&#"), std::string::npos);
+  EXPECT_NE(Read(file).find("<Place>Berlin</Place>"), std::string::npos);
 }
 
 TEST_F(DocumentFileTest, TextsReadBackAsWritten) {

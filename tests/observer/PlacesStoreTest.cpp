@@ -201,5 +201,42 @@ TEST(PlaceTextTest, PlaceNameSplitsAtTheLastParenthesis) {
   EXPECT_EQ(PlaceElevationText(34.6), "35 m");
 }
 
+// A store edited by another program: values no input would take never become an
+// observer; the lists leave such places out and say which, a single place is refused.
+TEST_F(PlacesStoreTest, DamagedPlacesAreLeftOutAndNamed) {
+  { Open(); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "UPDATE Places SET LAT = 1e308 WHERE ID = 1;"
+               "UPDATE Places SET LONG = NULL WHERE ID = 2;"
+               "INSERT INTO Places (ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE) VALUES"
+               " (7, 'Text', 'X', 'east', 10, 0, 0), (8, 'Zone', 'X', 0, 10, NULL, 99)",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  TPlacesStore store = Open();
+  const auto places = store.ListPlaces(false, cfAll, poCity);
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_EQ(places[0].City, "St. John's");
+  ASSERT_EQ(store.DamagedPlaces().size(), 4u);
+  EXPECT_EQ(store.DamagedPlaces()[0].rfind("ID 1: LAT 1e+308 is outside -90..90", 0), 0u) << store.DamagedPlaces()[0];
+  try {
+    store.GetPlace(2);
+    ADD_FAILURE() << "a place without a longitude was read";
+  } catch (const EPlacesStoreError& e) {
+    EXPECT_STREQ(e.what(), "The place with ID 2 is damaged: LONG is not a number.");
+  }
+  EXPECT_FALSE(store.FindPlace("Berlin", "Germany").has_value());
+  EXPECT_EQ(store.SearchPlaces("Zone").size(), 0u);
+  EXPECT_EQ(store.DamagedPlaces().size(), 1u);
+}
+
+// A store of no bytes (a write that never reached the disk) is made anew from the seed.
+TEST_F(PlacesStoreTest, AnEmptyFileIsMadeAnew) {
+  Write("user.db", "");
+  TPlacesStore store = Open();
+  EXPECT_EQ(store.CountPlaces(), 3);
+}
+
 }  // namespace
 }  // namespace qv

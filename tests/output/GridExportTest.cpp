@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -218,6 +219,22 @@ TEST(GridExportDeviceTest, FullDiskIsReported) {
     }
   }
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// A place name with a control character (from a document or the command line): every
+// part of the workbook stays well-formed XML, which allows none in the text.
+TEST_F(GridExportTest, ControlCharactersDoNotBreakTheWorkbook) {
+  TCellGrid grid = SampleGrid();
+  grid.SetCell(1, 3, std::string("Ber\x01lin"));
+  const fs::path file = folder / "control.xlsx";
+  ExportGrid(grid, std::string("Rise and set, Ber\x01lin"), efXlsx, file);
+  for (const auto& [name, content] : test::ReadZipEntries(file.string())) {
+    const bool clean = std::none_of(content.begin(), content.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+    EXPECT_TRUE(clean) << name;
+  }
+  EXPECT_NE(test::ReadZipEntries(file.string())["docProps/core.xml"].find("Rise and set, Berlin"), std::string::npos);
 }
 
 }  // namespace

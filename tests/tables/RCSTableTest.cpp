@@ -365,7 +365,14 @@ TEST_F(RCSTableTest, RangeOutsideTheAllowedInstants) {
   struct Case {
     int year, month;
   };
-  for (const Case& c : {Case{-2999, 1}, Case{-2999, 6}, Case{3000, 1}}) {
+  // The first and last months the message names are calculated.
+  for (const Case& c : {Case{-2999, 8}, Case{2999, 11}}) {
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
+    SetMonths(c.year, c.month, 1);
+    EXPECT_NO_THROW(Calculate(bcSun));
+    EXPECT_TRUE(FEngine->GetHasData());
+  }
+  for (const Case& c : {Case{-2999, 1}, Case{-2999, 7}, Case{2999, 12}, Case{3000, 1}}) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
     SetMonths(c.year, c.month, 1);
     try {
@@ -373,6 +380,7 @@ TEST_F(RCSTableTest, RangeOutsideTheAllowedInstants) {
       ADD_FAILURE() << "no error";
     } catch (const ERCSError& e) {
       EXPECT_EQ(std::string(e.what()).rfind("Starting date out of range (", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find("can show the months from -2999-08 to 2999-11"), std::string::npos);
     }
     EXPECT_FALSE(FEngine->GetHasData());
     EXPECT_EQ(FEngine->DataTable().Count(), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 
 #include "tables/DataSeries.h"
@@ -128,6 +130,16 @@ TEST(ValueFormats, TimeSpanColumnsFollowTheTimeSpanFormat) {
   auto days = Column(qtyTimeSpan, 2, f);
   EXPECT_EQ(days->GetFormat(), fmFloat);
   EXPECT_EQ(days->GetPrecision(), 2);
+}
+
+// A value no angle or span has (a failed calculation) leaves the cell empty instead of
+// passing through an integer conversion as -2147483648.
+TEST(ValueFormats, ValuesWithoutAnAngleTextStayEmpty) {
+  for (TFormat format : {fmDegAngle, fmHourAngle, fmDHMS})
+    for (Extended v : {std::numeric_limits<Extended>::quiet_NaN(), std::numeric_limits<Extended>::infinity(),
+                       Extended(-1e300)})
+      EXPECT_EQ(FormatColumnValue(v, format, 1), "") << format << " " << static_cast<double>(v);
+  EXPECT_NE(FormatColumnValue(12.5, fmDegAngle, 0).find("12"), std::string::npos);
 }
 
 }  // namespace

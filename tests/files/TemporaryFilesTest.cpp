@@ -1,0 +1,97 @@
+// Temporary files: unique and private, removed on signals and, when their process
+// died, by the next run.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "files/TemporaryFiles.h"
+#include "files/TextForXml.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemporaryFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FFolder = fs::temp_directory_path() / ("qv_temporaries_" + std::to_string(::getpid()));
+    fs::remove_all(FFolder);
+    fs::create_directories(FFolder);
+  }
+  void TearDown() override { fs::remove_all(FFolder); }
+  std::size_t Entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(FFolder), fs::directory_iterator()));
+  }
+  fs::path FFolder;
+};
+
+TEST_F(TemporaryFilesTest, NamesAreUniquePrivateAndTellTheirProcess) {
+  TTemporaryFile a(FFolder, "out.xlsx"), b(FFolder, "out.xlsx");
+  EXPECT_NE(a.Path(), b.Path());
+  const std::string name = a.Path().filename().string();
+  EXPECT_EQ(name.rfind(".out.xlsx." + std::to_string(::getpid()) + ".", 0), 0u) << name;
+  EXPECT_EQ(fs::status(a.Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  {
+    TTemporaryFile kept(FFolder, "kept");
+    kept.Keep();
+  }
+  EXPECT_EQ(Entries(), 3u);
+}
+
+[[noreturn]] void InterruptedWrite(const fs::path& folder, int signal) {
+  RemoveTemporariesOnSignals();
+  TTemporaryFile temporary(folder, "report.pdf");
+  ::write(temporary.Descriptor(), "partial", 7);
+  ::raise(signal);
+  std::_Exit(3);
+}
+
+TEST_F(TemporaryFilesTest, SignalsRemoveTheTemporariesAndEndTheProcess) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    EXPECT_EXIT(InterruptedWrite(FFolder, signal), ::testing::KilledBySignal(signal), "");
+    EXPECT_EQ(Entries(), 0u) << "signal " << signal;
+  }
+}
+
+// A program with handlers of its own removes the files of unfinished writes itself;
+// files already in place are not touched.
+TEST_F(TemporaryFilesTest, RemovingNowTakesOnlyUnfinishedWrites) {
+  TTemporaryFile kept(FFolder, "done.txt");
+  kept.Keep();
+  TTemporaryFile open(FFolder, "open.txt");
+  RemoveTemporariesNow();
+  EXPECT_FALSE(fs::exists(open.Path()));
+  EXPECT_TRUE(fs::exists(kept.Path()));
+}
+
+TEST_F(TemporaryFilesTest, StaleTemporariesOfEndedProcessesAreRemoved) {
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+  for (const std::string& name : {".qvt.db." + dead + ".AbC123.tmp", ".qvt.db." + alive + ".AbC123.tmp",
+                                  ".other.db." + dead + ".AbC123.tmp", std::string("qvt.db")})
+    std::ofstream(FFolder / name) << "x";
+  RemoveStaleTemporariesOf(FFolder / "qvt.db");
+  EXPECT_FALSE(fs::exists(FFolder / (".qvt.db." + dead + ".AbC123.tmp")));
+  EXPECT_TRUE(fs::exists(FFolder / (".qvt.db." + alive + ".AbC123.tmp")));
+  EXPECT_TRUE(fs::exists(FFolder / (".other.db." + dead + ".AbC123.tmp")));
+  EXPECT_TRUE(fs::exists(FFolder / "qvt.db"));
+}
+
+TEST(TextForXmlTest, ControlCharactersAreLeftOut) {
+  EXPECT_EQ(WithoutControlCharacters("Ber\x01lin\x1f"), "Berlin");
+  EXPECT_EQ(WithoutControlCharacters("a\tb\r\nc \xc3\xa9"), "a\tb\r\nc \xc3\xa9");
+}
+
+}  // namespace
+}  // namespace qv
