@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
+#include "observer/PlaceSearch.h"
 #include "observer/PlaceText.h"
 #include "time/DegAngle.h"
 #include "time/PositionText.h"
@@ -22,7 +24,31 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 
 TLocationListModel::TLocationListModel(TPlacesStore& store) : FStore(store) {}
 
-void TLocationListModel::Refresh() { FRows = FStore.ListPlaces(FFavoritesOnly, FContinent, FOrder); }
+void TLocationListModel::Refresh() {
+  if (!Searching()) {
+    FRows = FStore.ListPlaces(FFavoritesOnly, FContinent, FOrder);
+    return;
+  }
+  TPlaceSearch search;
+  search.Text = FSearchText;
+  search.FavoritesOnly = FFavoritesOnly;
+  search.Continent = FContinent;
+  search.Limit = std::numeric_limits<std::size_t>::max();
+  FRows = FStore.SearchPlaces(search);
+}
+
+void TLocationListModel::SetSearchText(const std::string& text) {
+  FSearchText = text;
+  Refresh();
+}
+
+bool TLocationListModel::Searching() const { return !PlaceSearchKey(FSearchText).empty(); }
+
+int64_t TLocationListModel::RestoreShippedPlaces(const std::string& seedFolder) {
+  const int64_t added = FStore.RestoreShippedPlaces(seedFolder);
+  Refresh();
+  return added;
+}
 
 std::string TLocationListModel::Caption() const {
   return "Location database (" + std::to_string(FRows.size()) +

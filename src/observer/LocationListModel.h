@@ -18,7 +18,8 @@ class TLocationListModel {
  public:
   explicit TLocationListModel(TPlacesStore& store);
 
-  // Reads the places that pass the filters in the chosen order.
+  // Reads the places that pass the filters: with a search text only those that match
+  // it, best match first (PlaceSearch.h); without one all, in the chosen order.
   void Refresh();
   const std::vector<TPlaceRecord>& Rows() const { return FRows; }
 
@@ -37,6 +38,18 @@ class TLocationListModel {
   // order changed (the list is then refreshed).
   bool SortByColumn(int column);
   TPlaceOrder Order() const { return FOrder; }
+
+  // The search text ("Search for"); a blank text shows all places again.
+  void SetSearchText(const std::string& text);
+  const std::string& SearchText() const { return FSearchText; }
+  bool Searching() const;
+  // The row to select after a search: the best match, or -1 when nothing matches (so
+  // nothing that does not match stays selected).
+  int BestMatchRow() const { return Searching() && !FRows.empty() ? 0 : -1; }
+
+  // Re-adds the shipped places the user deleted (the seed in `seedFolder`) and
+  // refreshes; returns how many came back.
+  int64_t RestoreShippedPlaces(const std::string& seedFolder);
 
   // First row (in the shown order) whose location begins with `text`, any case; -1
   // when none or when the text is blank.
@@ -67,6 +80,7 @@ class TLocationListModel {
   bool FFavoritesOnly = false;
   int32_t FContinent = cfAll;
   TPlaceOrder FOrder = poCountry;
+  std::string FSearchText;
 };
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "observer/DSTRuleEditorModel.h"
 #include "observer/RobinsonMap.h"
 
@@ -57,6 +59,27 @@ TEST(PlaceEditorModelTest, OkNeedsARegionThenAPlace) {
   m.Place = "Potsdam";
   EXPECT_FALSE(m.Check());
   EXPECT_EQ(TPlaceEditorModel::ForNew(cfAll).Continent, 0);
+
+  // Values no place on Earth has are refused with the field named.
+  const struct {
+    const char* elevation;
+    const char* zone;
+    std::optional<TPlaceEditorField> refused;
+  } values[] = {
+      {"9000", "+14:00", std::nullopt}, {"-500", "-14:00", std::nullopt}, {"", "GMT", std::nullopt},
+      {"9001", "GMT", pefElevation},    {"-501", "GMT", pefElevation},    {"2147483647", "GMT", pefElevation},
+      {"0", "+14:01", pefTimeZone},     {"0", "-900", pefTimeZone},
+  };
+  for (const auto& v : values) {
+    TPlaceEditorModel e = m;
+    e.LeaveElevation(v.elevation);
+    e.LeaveTimeZone(v.zone);
+    const auto error = e.Check();
+    ASSERT_EQ(error.has_value(), v.refused.has_value()) << v.elevation << " " << v.zone;
+    if (error) {
+      EXPECT_EQ(error->Field, *v.refused) << error->Message;
+    }
+  }
 }
 
 TEST(DSTRuleEditorModelTest, RuleLinesRoundTripThroughTheControls) {
