@@ -26,11 +26,9 @@ std::pair<std::string, std::string> SplitQualifiedName(const std::string& folded
   return {folded.substr(0, open), folded.substr(open + 2, folded.size() - open - 3)};
 }
 
-}  // namespace
-
-TPlaceMatch MatchOfPlace(const TPlaceRecord& place, const std::string& key) {
+// The match of a place whose name is already folded.
+TPlaceMatch MatchOfFolded(const std::string& city, const TPlaceRecord& place, const std::string& key) {
   if (key.empty()) return pmNone;
-  const std::string city = FoldForSearch(place.City);
   const auto [name, qualifier] = SplitQualifiedName(city);
   if (city == key || name == key) return pmExact;
   if (city.rfind(key, 0) == 0) return pmPrefix;
@@ -43,6 +41,12 @@ TPlaceMatch MatchOfPlace(const TPlaceRecord& place, const std::string& key) {
   return pmNone;
 }
 
+}  // namespace
+
+TPlaceMatch MatchOfPlace(const TPlaceRecord& place, const std::string& key) {
+  return MatchOfFolded(FoldForSearch(place.City), place, key);
+}
+
 void RankPlaces(std::vector<TPlaceRecord>& places, const std::string& key) {
   struct TRanked {
     TPlaceMatch Match;
@@ -52,9 +56,9 @@ void RankPlaces(std::vector<TPlaceRecord>& places, const std::string& key) {
   std::vector<TRanked> ranked;
   ranked.reserve(places.size());
   for (TPlaceRecord& place : places) {
-    const TPlaceMatch match = MatchOfPlace(place, key);
-    if (match == pmNone) continue;
     std::string name = FoldForSearch(place.City);
+    const TPlaceMatch match = MatchOfFolded(name, place, key);
+    if (match == pmNone) continue;
     ranked.push_back({match, std::move(name), std::move(place)});
   }
   std::sort(ranked.begin(), ranked.end(), [](const TRanked& a, const TRanked& b) {
