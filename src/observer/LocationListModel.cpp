@@ -6,6 +6,7 @@
 
 #include "observer/PlaceSearch.h"
 #include "observer/PlaceText.h"
+#include "observer/RobinsonMap.h"
 #include "time/DegAngle.h"
 #include "time/PositionText.h"
 
@@ -111,6 +112,19 @@ int TLocationListModel::RowOfId(int64_t id) const {
   for (std::size_t i = 0; i < FRows.size(); ++i)
     if (FRows[i].ID == id) return static_cast<int>(i);
   return -1;
+}
+
+int TLocationListModel::NearestRow(double lon, double lat) const {
+  int best = -1;
+  double bestDistance = 0;
+  for (std::size_t i = 0; i < FRows.size(); ++i) {
+    const double d = AngularDistanceDeg({lon, lat}, {FRows[i].Long, FRows[i].Lat});
+    if (best < 0 || d < bestDistance) {
+      best = static_cast<int>(i);
+      bestDistance = d;
+    }
+  }
+  return best;
 }
 
 std::optional<int64_t> TLocationListModel::ObserverPlaceId(const TObserverData& observer) const {

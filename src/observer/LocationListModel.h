@@ -55,6 +55,9 @@ class TLocationListModel {
   // when none or when the text is blank.
   int FindCityPrefix(const std::string& text) const;
   int RowOfId(int64_t id) const;
+  // The row of the place nearest (along the globe) to longitude `lon` east and
+  // latitude `lat`; -1 when the list is empty.
+  int NearestRow(double lon, double lat) const;
 
   // The stored place of the observer (its name split at the last parenthesis).
   std::optional<int64_t> ObserverPlaceId(const TObserverData& observer) const;

@@ -162,6 +162,13 @@ TEST_F(PlaceSearchTest, TheListShowsOnlyMatchesWithinItsFiltersAndSelectsTheBest
   list.SetFavoritesOnly(false);
   list.SetSearchText(" ");
   EXPECT_EQ(list.Rows().size(), 12u);
+
+  // A click on the map picks the nearest place of the list, across the date line too.
+  EXPECT_EQ(list.Rows()[static_cast<std::size_t>(list.NearestRow(8.0, 47.0))].City, "Zürich");
+  EXPECT_EQ(list.Rows()[static_cast<std::size_t>(list.NearestRow(-96, 34))].Country, "United States");
+  EXPECT_EQ(list.Rows()[static_cast<std::size_t>(list.NearestRow(-179, 28))].City, "Zunyi");
+  list.SetSearchText("nothing like it");
+  EXPECT_EQ(list.NearestRow(0, 0), -1);
 }
 
 TEST_F(PlaceSearchTest, RestoreBringsBackDeletedShippedPlacesAndKeepsTheUsersOwn) {
