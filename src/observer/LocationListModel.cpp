@@ -1,7 +1,5 @@
 #include "observer/LocationListModel.h"
 
-#include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "observer/PlaceSearch.h"
@@ -11,17 +9,6 @@
 #include "time/PositionText.h"
 
 namespace qv {
-
-namespace {
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  if (prefix.size() > text.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](unsigned char a, unsigned char b) {
-    return std::tolower(a) == std::tolower(b);
-  });
-}
-
-}  // namespace
 
 TLocationListModel::TLocationListModel(TPlacesStore& store) : FStore(store) {}
 
@@ -99,13 +86,6 @@ bool TLocationListModel::SortByColumn(int column) {
   FOrder = orders[column];
   Refresh();
   return true;
-}
-
-int TLocationListModel::FindCityPrefix(const std::string& text) const {
-  if (text.find_first_not_of(" \t") == std::string::npos) return -1;
-  for (std::size_t i = 0; i < FRows.size(); ++i)
-    if (StartsWithNoCase(FRows[i].City, text)) return static_cast<int>(i);
-  return -1;
 }
 
 int TLocationListModel::RowOfId(int64_t id) const {

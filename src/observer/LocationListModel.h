@@ -51,9 +51,6 @@ class TLocationListModel {
   // refreshes; returns how many came back.
   int64_t RestoreShippedPlaces(const std::string& seedFolder);
 
-  // First row (in the shown order) whose location begins with `text`, any case; -1
-  // when none or when the text is blank.
-  int FindCityPrefix(const std::string& text) const;
   int RowOfId(int64_t id) const;
   // The row of the place nearest (along the globe) to longitude `lon` east and
   // latitude `lat`; -1 when the list is empty.
