@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -259,18 +260,23 @@ void LocationDatabaseDialog::CurrentChanged() {
 }
 
 void LocationDatabaseDialog::SizeColumns() {
-  // The text columns are as wide as their longest entry (within reason); the others
-  // have texts of one width, which the first rows show.
-  constexpr int kMaxTextColumn = 320;
+  // The text columns are as wide as their longest entry, up to a limit (the few
+  // longer names are elided); the others have texts of one width, which the first
+  // rows show. The list is then made wide enough to show every column.
+  constexpr int kMaxTextColumn = 230;
   const QFontMetrics metrics(FTable->font());
   const int padding = 2 * FTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FTable) + 12;
   for (int column : {plcRegion, plcLocation}) {
     int width = FTable->horizontalHeader()->sectionSizeHint(column);
-    for (std::size_t row = 0; row < FModel.Rows().size(); ++row)
+    for (std::size_t row = 0; row < FModel.Rows().size() && width < kMaxTextColumn; ++row)
       width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(FModel.CellText(row, column))) + padding);
     FTable->setColumnWidth(column, std::min(width, kMaxTextColumn));
   }
   for (int column = plcLongitude; column < plcColumnCount; ++column) FTable->resizeColumnToContents(column);
+  int total = 2 * FTable->frameWidth() + FTable->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < plcColumnCount; ++column) total += FTable->columnWidth(column);
+  FTable->setMinimumWidth(total);
+  adjustSize();
 }
 
 void LocationDatabaseDialog::SetMapAllowed(bool allowed) {
