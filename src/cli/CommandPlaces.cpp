@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
@@ -17,18 +18,20 @@ namespace {
 constexpr const char* kHelp =
     "Usage: quorvane-cli places search TEXT [--places FILE] [--limit N]\n"
     "\n"
-    "Lists the places of the user's places store whose name or region contains TEXT\n"
-    "(any case), each with its ID, position, height, standard time zone and the\n"
-    "daylight-saving rule lines linked to it. The ID selects the observer of 'table'\n"
-    "and 'riseset' with --place-id.\n"
+    "Lists the places of the user's places store whose name or region contains TEXT,\n"
+    "whatever its case and accents (Zurich finds Zürich), each with its ID, position,\n"
+    "height, standard time zone and the daylight-saving rule lines linked to it. The\n"
+    "place named TEXT comes first, then names that begin with it, names that contain\n"
+    "it and places whose region contains it; within each, the more populous first.\n"
+    "The ID selects the observer of 'table' and 'riseset' with --place-id.\n"
     "\n"
     "Options:\n"
     "  --places FILE   the places store (default: the desktop program's user.db in\n"
     "                  the application data folder, created from the shipped seed)\n"
-    "  --limit N       at most N places, 1..1000000 (default 100)\n";
+    "  --limit N       at most N places, 1 to 100000 (default 100)\n";
 
-// More places than any store holds.
-constexpr long kMaxSearchLimit = 1000000;
+// More places than the store holds.
+constexpr long kMaxLimit = 100000;
 
 }  // namespace
 
@@ -68,12 +71,12 @@ int RunPlaces(const Args& args, std::ostream& out, std::ostream& err) {
   if (p.Positional().size() != 2 || p.Positional()[0] != "search")
     throw CliUsageError("usage: quorvane-cli places search TEXT");
   const long limit = p.IntegerOr("limit", 100);
-  // Checked before it becomes an int: 4294967296 must not wrap to 0.
-  if (limit < 1 || limit > kMaxSearchLimit)
-    throw CliError("--limit: 1.." + std::to_string(kMaxSearchLimit) + " ('" + *p.Value("limit") + "')");
+  // Checked before the cast: 4294967296 must not wrap to 0.
+  if (limit < 1 || limit > kMaxLimit)
+    throw CliError("--limit: from 1 to " + std::to_string(kMaxLimit) + " ('" + *p.Value("limit") + "')");
   TPlacesStore store = OpenPlacesStore(p);
   try {
-    for (const TPlaceRecord& place : store.SearchPlaces(p.Positional()[1], static_cast<int>(limit))) {
+    for (const TPlaceRecord& place : store.SearchPlaces(p.Positional()[1], static_cast<std::size_t>(limit))) {
       const std::string elevation = PlaceElevationText(place.Elev);
       out << place.ID << "  " << PlaceName(place) << "  " << LatitudeText(DegreesToDegAngle(place.Lat)) << "  "
           << LongitudeText(DegreesToDegAngle(-place.Long)) << "  " << (elevation.empty() ? "-" : elevation)

@@ -1,28 +1,42 @@
 #include "observer/LocationListModel.h"
 
-#include <algorithm>
-#include <cctype>
+#include <limits>
 
+#include "observer/PlaceSearch.h"
 #include "observer/PlaceText.h"
+#include "observer/RobinsonMap.h"
 #include "time/DegAngle.h"
 #include "time/PositionText.h"
 
 namespace qv {
 
-namespace {
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  if (prefix.size() > text.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](unsigned char a, unsigned char b) {
-    return std::tolower(a) == std::tolower(b);
-  });
-}
-
-}  // namespace
-
 TLocationListModel::TLocationListModel(TPlacesStore& store) : FStore(store) {}
 
-void TLocationListModel::Refresh() { FRows = FStore.ListPlaces(FFavoritesOnly, FContinent, FOrder); }
+void TLocationListModel::Refresh() {
+  if (!Searching()) {
+    FRows = FStore.ListPlaces(FFavoritesOnly, FContinent, FOrder);
+    return;
+  }
+  TPlaceSearch search;
+  search.Text = FSearchText;
+  search.FavoritesOnly = FFavoritesOnly;
+  search.Continent = FContinent;
+  search.Limit = std::numeric_limits<std::size_t>::max();
+  FRows = FStore.SearchPlaces(search);
+}
+
+void TLocationListModel::SetSearchText(const std::string& text) {
+  FSearchText = text;
+  Refresh();
+}
+
+bool TLocationListModel::Searching() const { return !PlaceSearchKey(FSearchText).empty(); }
+
+int64_t TLocationListModel::RestoreShippedPlaces(const std::string& seedFolder) {
+  const int64_t added = FStore.RestoreShippedPlaces(seedFolder);
+  Refresh();
+  return added;
+}
 
 std::string TLocationListModel::Caption() const {
   return "Location database (" + std::to_string(FRows.size()) +
@@ -74,17 +88,23 @@ bool TLocationListModel::SortByColumn(int column) {
   return true;
 }
 
-int TLocationListModel::FindCityPrefix(const std::string& text) const {
-  if (text.find_first_not_of(" \t") == std::string::npos) return -1;
-  for (std::size_t i = 0; i < FRows.size(); ++i)
-    if (StartsWithNoCase(FRows[i].City, text)) return static_cast<int>(i);
-  return -1;
-}
-
 int TLocationListModel::RowOfId(int64_t id) const {
   for (std::size_t i = 0; i < FRows.size(); ++i)
     if (FRows[i].ID == id) return static_cast<int>(i);
   return -1;
+}
+
+int TLocationListModel::NearestRow(double lon, double lat) const {
+  int best = -1;
+  double bestDistance = 0;
+  for (std::size_t i = 0; i < FRows.size(); ++i) {
+    const double d = AngularDistanceDeg({lon, lat}, {FRows[i].Long, FRows[i].Lat});
+    if (best < 0 || d < bestDistance) {
+      best = static_cast<int>(i);
+      bestDistance = d;
+    }
+  }
+  return best;
 }
 
 std::optional<int64_t> TLocationListModel::ObserverPlaceId(const TObserverData& observer) const {

@@ -18,7 +18,8 @@ class TLocationListModel {
  public:
   explicit TLocationListModel(TPlacesStore& store);
 
-  // Reads the places that pass the filters in the chosen order.
+  // Reads the places that pass the filters: with a search text only those that match
+  // it, best match first (PlaceSearch.h); without one all, in the chosen order.
   void Refresh();
   const std::vector<TPlaceRecord>& Rows() const { return FRows; }
 
@@ -38,10 +39,22 @@ class TLocationListModel {
   bool SortByColumn(int column);
   TPlaceOrder Order() const { return FOrder; }
 
-  // First row (in the shown order) whose location begins with `text`, any case; -1
-  // when none or when the text is blank.
-  int FindCityPrefix(const std::string& text) const;
+  // The search text ("Search for"); a blank text shows all places again.
+  void SetSearchText(const std::string& text);
+  const std::string& SearchText() const { return FSearchText; }
+  bool Searching() const;
+  // The row to select after a search: the best match, or -1 when nothing matches (so
+  // nothing that does not match stays selected).
+  int BestMatchRow() const { return Searching() && !FRows.empty() ? 0 : -1; }
+
+  // Re-adds the shipped places the user deleted (the seed in `seedFolder`) and
+  // refreshes; returns how many came back.
+  int64_t RestoreShippedPlaces(const std::string& seedFolder);
+
   int RowOfId(int64_t id) const;
+  // The row of the place nearest (along the globe) to longitude `lon` east and
+  // latitude `lat`; -1 when the list is empty.
+  int NearestRow(double lon, double lat) const;
 
   // The stored place of the observer (its name split at the last parenthesis).
   std::optional<int64_t> ObserverPlaceId(const TObserverData& observer) const;
@@ -67,6 +80,7 @@ class TLocationListModel {
   bool FFavoritesOnly = false;
   int32_t FContinent = cfAll;
   TPlaceOrder FOrder = poCountry;
+  std::string FSearchText;
 };
 
 }  // namespace qv

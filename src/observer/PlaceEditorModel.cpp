@@ -66,6 +66,7 @@ void TPlaceEditorModel::LeaveLongitude(const std::string& text) {
 }
 
 std::string TPlaceEditorModel::ElevationText() const {
+  if (FElevationOutOfRange) return std::to_string(*FElevationOutOfRange);
   if (FPlace.Elev >= PlaceElevationUnknownFrom) return {};
   return std::to_string(std::lround(FPlace.Elev));
 }
@@ -73,11 +74,20 @@ std::string TPlaceEditorModel::ElevationText() const {
 void TPlaceEditorModel::LeaveElevation(const std::string& text) {
   if (text.find_first_not_of(" \t") == std::string::npos) {
     FPlace.Elev = PlaceElevationUnknown;
+    FElevationOutOfRange.reset();
     return;
   }
   int32_t metres = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), metres);
-  if (ec == std::errc() && end == text.data() + text.size()) FPlace.Elev = metres;
+  if (ec != std::errc() || end != text.data() + text.size()) return;
+  // A height beyond the Earth's (and beyond the 9900 m from which a stored height
+  // means "unknown") is refused on OK rather than turned silently into "unknown".
+  if (metres < MinPlaceElevation || metres > MaxPlaceElevation) {
+    FElevationOutOfRange = metres;
+    return;
+  }
+  FPlace.Elev = metres;
+  FElevationOutOfRange.reset();
 }
 
 std::string TPlaceEditorModel::TimeZoneText() const { return qv::TimeZoneText(FTimeZoneMinutes); }
@@ -90,6 +100,10 @@ std::optional<TPlaceEditorError> TPlaceEditorModel::Check() const {
   const auto blank = [](const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; };
   if (blank(Region)) return TPlaceEditorError{pefRegion, "The field 'Country / Region' must have a value."};
   if (blank(Place)) return TPlaceEditorError{pefPlace, "The field 'Place' must have a value."};
+  if (FElevationOutOfRange)
+    return TPlaceEditorError{pefElevation, "The field 'Elevation' must be between -500 and 9000 m."};
+  if (std::abs(FTimeZoneMinutes) > MaxTimeZoneMinutes)
+    return TPlaceEditorError{pefTimeZone, "The field 'Time zone' must be between -14:00 and +14:00."};
   return std::nullopt;
 }
 

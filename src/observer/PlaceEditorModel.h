@@ -11,7 +11,12 @@
 
 namespace qv {
 
-enum TPlaceEditorField { pefRegion, pefPlace };
+enum TPlaceEditorField { pefRegion, pefPlace, pefElevation, pefTimeZone };
+
+// Heights and zones a place on Earth can have; beyond them a typed value is refused.
+constexpr double MinPlaceElevation = -500;   // metres; the shore of the Dead Sea is at -430
+constexpr double MaxPlaceElevation = 9000;   // metres
+constexpr int32_t MaxTimeZoneMinutes = 14 * 60;
 
 struct TPlaceEditorError {
   TPlaceEditorField Field;
@@ -46,7 +51,8 @@ class TPlaceEditorModel {
   double LongitudeDegreesEast() const { return FPlace.Long; }
 
   // Height: empty text = unknown (9999); digits read as metres; anything else keeps
-  // the previous value.
+  // the previous value. A height outside -500..9000 m is kept as typed (and shown) but
+  // refused by Check.
   std::string ElevationText() const;
   void LeaveElevation(const std::string& text);
   double Elevation() const { return FPlace.Elev; }
@@ -55,7 +61,8 @@ class TPlaceEditorModel {
   void LeaveTimeZone(const std::string& text);
   int32_t TimeZoneMinutes() const { return FTimeZoneMinutes; }
 
-  // The first missing name on OK: the region, then the place.
+  // The first fault on OK: a missing region, a missing place, a height outside
+  // -500..9000 m, a time zone outside -14:00..+14:00.
   std::optional<TPlaceEditorError> Check() const;
 
   // The rules linked to the place (for a new place those chosen so far).
@@ -73,6 +80,7 @@ class TPlaceEditorModel {
   TPlaceRecord FPlace;
   int32_t FTimeZoneMinutes = 0;
   std::vector<int64_t> FPendingRules;
+  std::optional<int32_t> FElevationOutOfRange;
 };
 
 }  // namespace qv

@@ -3,13 +3,17 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-
-#include "observer/ObserverRanges.h"
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <utility>
+
+#include "observer/ObserverRanges.h"
+#include "observer/PlaceSearch.h"
+#include "observer/SearchFold.h"
 
 namespace qv {
 
@@ -20,7 +24,7 @@ const char* const OpenErrorText = "Error opening database.";
 const char* const Schema =
     "CREATE TABLE Places (ID INTEGER PRIMARY KEY AUTOINCREMENT, CITY TEXT, COUNTRY TEXT,"
     " LONG REAL, LAT REAL, ELEV REAL, TIME_ZONE REAL, IGC REAL, LOCAL_CALENDAR INTEGER,"
-    " FAV INTEGER NOT NULL DEFAULT 0, Continent INTEGER, ZONE TEXT);"
+    " FAV INTEGER NOT NULL DEFAULT 0, Continent INTEGER, ZONE TEXT, POPULATION INTEGER, PROVINCE TEXT);"
     "CREATE INDEX Places_City ON Places (CITY);"
     "CREATE TABLE DSTRules (ID INTEGER PRIMARY KEY AUTOINCREMENT, Description TEXT, Rule TEXT);"
     "CREATE TABLE PlcDST (IDPlc INTEGER NOT NULL, IDDST INTEGER NOT NULL);"
@@ -29,7 +33,11 @@ const char* const Schema =
     "CREATE TABLE IGCRules (ID INTEGER PRIMARY KEY AUTOINCREMENT, Description TEXT, Introduction TEXT);";
 
 const char* const PlaceColumns =
-    "ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV, Continent";
+    "ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV, Continent, POPULATION, PROVINCE";
+
+// Columns added to Places after the first version, with their types: opening an older
+// store adds them.
+const char* const LaterPlaceColumns[][2] = {{"ZONE", "TEXT"}, {"POPULATION", "INTEGER"}, {"PROVINCE", "TEXT"}};
 
 // One prepared statement, finalised with its scope.
 class TStatement {
@@ -93,6 +101,8 @@ TPlaceRecord ReadPlace(const TStatement& s) {
   p.LocalCalendar = static_cast<int32_t>(s.Int(8));
   p.Fav = s.Int(9) != 0;
   p.Continent = static_cast<int32_t>(s.Int(10));
+  p.Population = s.Int(11);
+  p.Province = s.Text(12);
   return p;
 }
 
@@ -143,7 +153,8 @@ TDSTRuleRecord ReadRule(const TStatement& s) {
 
 void BindPlace(TStatement& s, const TPlaceRecord& p) {
   s.Bind(1, p.City).Bind(2, p.Country).Bind(3, p.Long).Bind(4, p.Lat).Bind(5, p.Elev)
-      .Bind(6, p.TimeZone).Bind(7, p.IGC).Bind(8, p.LocalCalendar).Bind(9, p.Fav).Bind(10, p.Continent);
+      .Bind(6, p.TimeZone).Bind(7, p.IGC).Bind(8, p.LocalCalendar).Bind(9, p.Fav).Bind(10, p.Continent)
+      .Bind(11, p.Population).Bind(12, p.Province);
 }
 
 // Tab-separated seed rows after the header line.
@@ -167,6 +178,59 @@ std::vector<std::vector<std::string>> ReadSeedTable(const std::filesystem::path&
 
 double SeedReal(const std::string& text) { return text.empty() ? 0.0 : std::stod(text); }
 int64_t SeedInt(const std::string& text) { return text.empty() ? 0 : std::stoll(text); }
+
+// One row of Places.tsv: ID CITY COUNTRY LONG LAT ELEV TIME_ZONE IGC Continent ZONE DST
+// [POPULATION PROVINCE]; DST lists the IDs of the seed's rules.
+struct TSeedPlace {
+  TPlaceRecord Place;
+  std::string Zone;
+  std::vector<int64_t> Rules;
+};
+
+std::vector<TSeedPlace> ReadSeedPlaces(const std::filesystem::path& folder) {
+  std::vector<TSeedPlace> places;
+  for (const auto& r : ReadSeedTable(folder / "Places.tsv")) {
+    if (r.size() < 11) continue;
+    TSeedPlace seed;
+    TPlaceRecord& p = seed.Place;
+    p.ID = SeedInt(r[0]);
+    p.City = r[1];
+    p.Country = r[2];
+    p.Long = SeedReal(r[3]);
+    p.Lat = SeedReal(r[4]);
+    p.Elev = SeedReal(r[5]);
+    p.TimeZone = SeedReal(r[6]);
+    p.IGC = SeedReal(r[7]);
+    p.Continent = static_cast<int32_t>(SeedInt(r[8]));
+    seed.Zone = r[9];
+    std::stringstream ids(r[10]);
+    std::string rule;
+    while (std::getline(ids, rule, ','))
+      if (!rule.empty()) seed.Rules.push_back(SeedInt(rule));
+    if (r.size() >= 13) {
+      p.Population = SeedInt(r[11]);
+      p.Province = r[12];
+    }
+    places.push_back(std::move(seed));
+  }
+  return places;
+}
+
+const char* const InsertSeedPlaceSql =
+    "INSERT INTO Places (ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV, Continent,"
+    " POPULATION, PROVINCE, ZONE) VALUES (?13, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?14)";
+
+// The search text as the store compares it: folded by the same code as the texts.
+void FoldFunction(sqlite3_context* context, int, sqlite3_value** values) {
+  const auto* text = sqlite3_value_text(values[0]);
+  if (!text) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const std::string folded =
+      FoldForSearch(std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(values[0]))));
+  sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
 
 bool HasOurTables(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
@@ -210,6 +274,42 @@ TPlacesStore::TPlacesStore(const std::string& file) {
     throw EPlacesStoreOpenError(OpenErrorText);
   }
   sqlite3_busy_timeout(FDb, 2000);
+  try {
+    UpgradeSchema();
+  } catch (const EPlacesStoreError&) {
+    sqlite3_close(FDb);
+    FDb = nullptr;
+    throw EPlacesStoreOpenError(OpenErrorText);
+  }
+  if (sqlite3_create_function(FDb, "qv_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, FoldFunction,
+                              nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_close(FDb);
+    FDb = nullptr;
+    throw EPlacesStoreOpenError(OpenErrorText);
+  }
+}
+
+void TPlacesStore::UpgradeSchema() {
+  std::set<std::string> columns;
+  {
+    TStatement info(FDb, "PRAGMA table_info(Places)");
+    while (info.Step()) columns.insert(info.Text(1));
+  }
+  for (const auto& [name, type] : LaterPlaceColumns)
+    if (!columns.count(name)) Exec((std::string("ALTER TABLE Places ADD COLUMN ") + name + " " + type).c_str());
+}
+
+template <typename F>
+void TPlacesStore::Atomically(F&& step) {
+  Exec("SAVEPOINT qv_step");
+  try {
+    step();
+    Exec("RELEASE qv_step");
+  } catch (...) {
+    Exec("ROLLBACK TO qv_step");
+    Exec("RELEASE qv_step");
+    throw;
+  }
 }
 
 TPlacesStore::TPlacesStore(TPlacesStore&& other) noexcept : FDb(std::exchange(other.FDb, nullptr)) {}
@@ -244,37 +344,28 @@ TPlacesStore TPlacesStore::OpenOrCreate(const std::string& file, const std::stri
       throw EPlacesStoreOpenError(OpenErrorText);
     store.Exec("BEGIN");
     store.Exec(Schema);
-    const fs::path seed(seedFolder);
+    const fs::path seedPath(seedFolder);
     {
       TStatement rule(store.FDb, "INSERT INTO DSTRules (ID, Description, Rule) VALUES (?, ?, ?)");
-      for (const auto& r : ReadSeedTable(seed / "DSTRules.tsv")) {
+      for (const auto& r : ReadSeedTable(seedPath / "DSTRules.tsv")) {
         if (r.size() < 3) continue;
         rule.Bind(1, SeedInt(r[0])).Bind(2, r[1]).Bind(3, r[2]).Run();
         rule.Reset();
       }
       TStatement igc(store.FDb, "INSERT INTO IGCRules (ID, Description, Introduction) VALUES (?, ?, ?)");
-      for (const auto& r : ReadSeedTable(seed / "IGCRules.tsv")) {
+      for (const auto& r : ReadSeedTable(seedPath / "IGCRules.tsv")) {
         if (r.size() < 3) continue;
         igc.Bind(1, SeedInt(r[0])).Bind(2, r[1]).Bind(3, r[2]).Run();
         igc.Reset();
       }
-      TStatement place(store.FDb,
-                       "INSERT INTO Places (ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC,"
-                       " LOCAL_CALENDAR, FAV, Continent, ZONE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)");
+      TStatement place(store.FDb, InsertSeedPlaceSql);
       TStatement link(store.FDb, "INSERT INTO PlcDST (IDPlc, IDDST) VALUES (?, ?)");
-      // ID CITY COUNTRY LONG LAT ELEV TIME_ZONE IGC Continent ZONE DST
-      for (const auto& r : ReadSeedTable(seed / "Places.tsv")) {
-        if (r.size() < 11) continue;
-        const int64_t id = SeedInt(r[0]);
-        place.Bind(1, id).Bind(2, r[1]).Bind(3, r[2]).Bind(4, SeedReal(r[3])).Bind(5, SeedReal(r[4]))
-            .Bind(6, SeedReal(r[5])).Bind(7, SeedReal(r[6])).Bind(8, SeedReal(r[7]))
-            .Bind(9, SeedInt(r[8])).Bind(10, r[9]).Run();
+      for (const TSeedPlace& seed : ReadSeedPlaces(seedPath)) {
+        BindPlace(place, seed.Place);
+        place.Bind(13, seed.Place.ID).Bind(14, seed.Zone).Run();
         place.Reset();
-        std::stringstream ids(r[10]);
-        std::string rule;
-        while (std::getline(ids, rule, ',')) {
-          if (rule.empty()) continue;
-          link.Bind(1, id).Bind(2, SeedInt(rule)).Run();
+        for (const int64_t rule : seed.Rules) {
+          link.Bind(1, seed.Place.ID).Bind(2, rule).Run();
           link.Reset();
         }
       }
@@ -314,12 +405,30 @@ std::vector<TPlaceRecord> TPlacesStore::ListPlaces(bool favoritesOnly, int32_t c
   return ReadCheckedPlaces(s, FDamagedPlaces);
 }
 
-std::vector<TPlaceRecord> TPlacesStore::SearchPlaces(const std::string& text, int limit) const {
-  TStatement s(FDb, std::string("SELECT ") + PlaceColumns +
-                        " FROM Places WHERE CITY LIKE ?1 ESCAPE '\\' OR COUNTRY LIKE ?1 ESCAPE '\\'"
-                        " ORDER BY COUNTRY, CITY, ID LIMIT ?2");
-  s.Bind(1, "%" + EscapeLike(text) + "%").Bind(2, static_cast<int64_t>(limit));
-  return ReadCheckedPlaces(s, FDamagedPlaces);
+std::vector<TPlaceRecord> TPlacesStore::SearchPlaces(const TPlaceSearch& search) const {
+  const std::string key = PlaceSearchKey(search.Text);
+  if (key.empty() || key.size() > MaxPlaceSearchBytes || search.Limit == 0) return {};
+  std::string where = "(qv_fold(CITY) LIKE ?1 ESCAPE '\\' OR qv_fold(COUNTRY) LIKE ?1 ESCAPE '\\'"
+                      " OR qv_fold(PROVINCE) LIKE ?1 ESCAPE '\\')";
+  if (search.Continent == cfNotAssigned)
+    where += " AND ((Continent IS NULL) OR (Continent = 0))";
+  else if (search.Continent != cfAll)
+    where += " AND (Continent = ?2)";
+  if (search.FavoritesOnly) where += " AND (FAV <> 0)";
+  TStatement s(FDb, std::string("SELECT ") + PlaceColumns + " FROM Places WHERE " + where);
+  s.Bind(1, "%" + EscapeLike(key) + "%");
+  if (search.Continent > 0) s.Bind(2, search.Continent);
+  std::vector<TPlaceRecord> places = ReadCheckedPlaces(s, FDamagedPlaces);
+  RankPlaces(places, key);
+  if (places.size() > search.Limit) places.resize(search.Limit);
+  return places;
+}
+
+std::vector<TPlaceRecord> TPlacesStore::SearchPlaces(const std::string& text, std::size_t limit) const {
+  TPlaceSearch search;
+  search.Text = text;
+  search.Limit = limit;
+  return SearchPlaces(search);
 }
 
 std::optional<TPlaceRecord> TPlacesStore::GetPlace(int64_t id) const {
@@ -352,7 +461,7 @@ int64_t TPlacesStore::CountPlaces() const {
 int64_t TPlacesStore::InsertPlace(const TPlaceRecord& place) {
   TStatement s(FDb,
                "INSERT INTO Places (CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV,"
-               " Continent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+               " Continent, POPULATION, PROVINCE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   BindPlace(s, place);
   s.Run();
   return sqlite3_last_insert_rowid(FDb);
@@ -361,21 +470,16 @@ int64_t TPlacesStore::InsertPlace(const TPlaceRecord& place) {
 void TPlacesStore::UpdatePlace(const TPlaceRecord& place) {
   TStatement s(FDb,
                "UPDATE Places SET CITY = ?, COUNTRY = ?, LONG = ?, LAT = ?, ELEV = ?, TIME_ZONE = ?, IGC = ?,"
-               " LOCAL_CALENDAR = ?, FAV = ?, Continent = ? WHERE ID = ?");
+               " LOCAL_CALENDAR = ?, FAV = ?, Continent = ?, POPULATION = ?, PROVINCE = ? WHERE ID = ?");
   BindPlace(s, place);
-  s.Bind(11, place.ID).Run();
+  s.Bind(13, place.ID).Run();
 }
 
 void TPlacesStore::DeletePlace(int64_t id) {
-  Exec("BEGIN");
-  try {
+  Atomically([&] {
     TStatement(FDb, "DELETE FROM PlcDST WHERE IDPlc = ?").Bind(1, id).Run();
     TStatement(FDb, "DELETE FROM Places WHERE ID = ?").Bind(1, id).Run();
-    Exec("COMMIT");
-  } catch (...) {
-    Exec("ROLLBACK");
-    throw;
-  }
+  });
 }
 
 void TPlacesStore::SetFavorite(int64_t id, bool favorite) {
@@ -432,15 +536,10 @@ void TPlacesStore::UpdateRule(const TDSTRuleRecord& rule) {
 }
 
 void TPlacesStore::DeleteRule(int64_t id) {
-  Exec("BEGIN");
-  try {
+  Atomically([&] {
     TStatement(FDb, "DELETE FROM PlcDST WHERE IDDST = ?").Bind(1, id).Run();
     TStatement(FDb, "DELETE FROM DSTRules WHERE ID = ?").Bind(1, id).Run();
-    Exec("COMMIT");
-  } catch (...) {
-    Exec("ROLLBACK");
-    throw;
-  }
+  });
 }
 
 std::vector<TIGCRuleRecord> TPlacesStore::ListIGCRules() const {
@@ -448,6 +547,87 @@ std::vector<TIGCRuleRecord> TPlacesStore::ListIGCRules() const {
   std::vector<TIGCRuleRecord> rules;
   while (s.Step()) rules.push_back({s.Int(0), s.Text(1), s.Text(2)});
   return rules;
+}
+
+int64_t TPlacesStore::RestoreShippedPlaces(const std::string& seedFolder) {
+  namespace fs = std::filesystem;
+  std::vector<TSeedPlace> seedPlaces;
+  std::map<int64_t, TDSTRuleRecord> seedRules;
+  try {
+    seedPlaces = ReadSeedPlaces(fs::path(seedFolder));
+    for (const auto& r : ReadSeedTable(fs::path(seedFolder) / "DSTRules.tsv"))
+      if (r.size() >= 3) seedRules[SeedInt(r[0])] = {SeedInt(r[0]), r[1], r[2]};
+  } catch (const std::logic_error&) {  // a number of the seed that does not read
+    throw EPlacesStoreError("The shipped places cannot be read.");
+  }
+  if (seedPlaces.empty()) throw EPlacesStoreError("The shipped places cannot be read.");
+
+  int64_t added = 0;
+  Atomically([&] {
+    // The store's rule for a seed rule: the one with the seed's ID when it still holds
+    // the same line, else any rule with that line, else the seed's rule added anew.
+    std::map<int64_t, int64_t> storeRule;
+    const auto ruleFor = [&](int64_t seedId) -> int64_t {
+      if (const auto found = storeRule.find(seedId); found != storeRule.end()) return found->second;
+      const auto seed = seedRules.find(seedId);
+      if (seed == seedRules.end()) return storeRule[seedId] = -1;
+      TStatement same(FDb, "SELECT ID FROM DSTRules WHERE Rule = ?1 ORDER BY ID <> ?2, ID LIMIT 1");
+      same.Bind(1, seed->second.Rule).Bind(2, seedId);
+      if (same.Step()) return storeRule[seedId] = same.Int(0);
+      return storeRule[seedId] = InsertRule(seed->second);
+    };
+    TStatement exists(FDb, "SELECT 1 FROM Places WHERE CITY = ? AND COUNTRY = ? LIMIT 1");
+    TStatement idTaken(FDb, "SELECT 1 FROM Places WHERE ID = ?");
+    TStatement place(FDb, InsertSeedPlaceSql);
+    TStatement link(FDb, "INSERT INTO PlcDST (IDPlc, IDDST) VALUES (?, ?)");
+    for (const TSeedPlace& seed : seedPlaces) {
+      exists.Bind(1, seed.Place.City).Bind(2, seed.Place.Country);
+      const bool present = exists.Step();
+      exists.Reset();
+      if (present) continue;
+      // The seed's ID when it is free, so that a place keeps its ID across a restore.
+      idTaken.Bind(1, seed.Place.ID);
+      const bool taken = idTaken.Step();
+      idTaken.Reset();
+      BindPlace(place, seed.Place);
+      if (!taken) place.Bind(13, seed.Place.ID);
+      place.Bind(14, seed.Zone).Run();
+      place.Reset();
+      const int64_t id = sqlite3_last_insert_rowid(FDb);
+      for (const int64_t rule : seed.Rules) {
+        const int64_t ruleId = ruleFor(rule);
+        if (ruleId < 0) continue;
+        link.Bind(1, id).Bind(2, ruleId).Run();
+        link.Reset();
+      }
+      ++added;
+    }
+  });
+  return added;
+}
+
+TPlacesChanges::TPlacesChanges(TPlacesStore& store) : FStore(store) { FStore.Exec("SAVEPOINT qv_window"); }
+
+TPlacesChanges::~TPlacesChanges() {
+  try {
+    Rollback();
+  } catch (const std::exception&) {
+    // Nothing more can be done while unwinding; the store's own rollback on close
+    // undoes an unfinished transaction.
+  }
+}
+
+void TPlacesChanges::Commit() {
+  if (!FOpen) return;
+  FOpen = false;
+  FStore.Exec("RELEASE qv_window");
+}
+
+void TPlacesChanges::Rollback() {
+  if (!FOpen) return;
+  FOpen = false;
+  FStore.Exec("ROLLBACK TO qv_window");
+  FStore.Exec("RELEASE qv_window");
 }
 
 }  // namespace qv

@@ -8,6 +8,10 @@
 // Longitudes in the store are degrees positive to the EAST (the observer record keeps
 // radians positive to the west); latitudes degrees north; TIME_ZONE hours east of UT;
 // ELEV metres, 9999 = unknown (anything from 9900 on counts as unknown).
+//
+// Changes made in a window can be held back until the window closes: TPlacesChanges
+// opens a transaction that its Commit keeps and its destruction (or Rollback) undoes.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -47,6 +51,8 @@ struct TPlaceRecord {
   int32_t LocalCalendar = 0;  // a TCalendarType, carried unchanged
   bool Fav = false;
   int32_t Continent = 0;      // 0 = not assigned, 1..7 (see ContinentName)
+  int64_t Population = 0;     // inhabitants, 0 = unknown; orders equal search matches
+  std::string Province;       // first-level division (state, province), may be empty
 };
 
 struct TDSTRuleRecord {
@@ -68,11 +74,24 @@ enum TContinentFilter : int32_t { cfAll = -1, cfNotAssigned = 0 };
 // Sort orders of the place list (the time-zone column does not sort).
 enum TPlaceOrder { poCountry, poCity, poLong, poLat, poElev };
 
+// A search of the places: the text is matched against name and region whatever its
+// case and accents (PlaceSearch.h gives the order of the matches).
+struct TPlaceSearch {
+  std::string Text;
+  bool FavoritesOnly = false;
+  int32_t Continent = cfAll;
+  std::size_t Limit = 1000;
+};
+
+// Longer search texts than this cannot match any name or region.
+constexpr std::size_t MaxPlaceSearchBytes = 256;
+
 class TPlacesStore {
  public:
   // Opens an existing store; a missing file, one that is not an SQLite database or
   // one without the four tables raises EPlacesStoreOpenError("Error opening
-  // database."). Nothing in the file is changed by opening it.
+  // database."). A store of an older version gets the columns it lacks (population,
+  // province, IANA zone; empty for its places); nothing else in it changes.
   explicit TPlacesStore(const std::string& file);
   ~TPlacesStore();
   TPlacesStore(const TPlacesStore&) = delete;
@@ -92,8 +111,10 @@ class TPlacesStore {
 
   // Places that pass the filters, in the given order (ties by CITY, then ID).
   std::vector<TPlaceRecord> ListPlaces(bool favoritesOnly, int32_t continent, TPlaceOrder order) const;
-  // Places whose CITY or COUNTRY contains `text` (any case), by COUNTRY and CITY.
-  std::vector<TPlaceRecord> SearchPlaces(const std::string& text, int limit = 1000) const;
+  // Places that pass the filters and match the text, best match first (PlaceSearch.h);
+  // none for a blank or over-long text. The text is only ever a bound parameter.
+  std::vector<TPlaceRecord> SearchPlaces(const TPlaceSearch& search) const;
+  std::vector<TPlaceRecord> SearchPlaces(const std::string& text, std::size_t limit = 1000) const;
   // The places the last ListPlaces or SearchPlaces left out: "ID 12: LAT 1e+308 is
   // outside -90..90".
   const std::vector<std::string>& DamagedPlaces() const { return FDamagedPlaces; }
@@ -127,11 +148,40 @@ class TPlacesStore {
   // Dates of introduction of the Gregorian calendar, by Introduction.
   std::vector<TIGCRuleRecord> ListIGCRules() const;
 
+  // Adds again every place of the seed in `seedFolder` that has no place of the same
+  // name and region in the store, with its rules (a seed rule line missing from the
+  // store is added too). Places the user added or changed and favourites stay as
+  // they are. Returns the number of places added; all or nothing.
+  int64_t RestoreShippedPlaces(const std::string& seedFolder);
+
  private:
+  friend class TPlacesChanges;
   TPlacesStore() = default;
   void Exec(const char* sql);
+  void UpgradeSchema();
+  // Runs `step` inside a savepoint: all of it is stored, or nothing.
+  template <typename F>
+  void Atomically(F&& step);
   sqlite3* FDb = nullptr;
   mutable std::vector<std::string> FDamagedPlaces;
+};
+
+// The changes made to a store while a window is open, kept or undone together:
+// everything written to the store after construction is undone by Rollback or by
+// destruction without Commit. Scopes nest (a dialog opened from a window has its own).
+class TPlacesChanges {
+ public:
+  explicit TPlacesChanges(TPlacesStore& store);
+  ~TPlacesChanges();
+  TPlacesChanges(const TPlacesChanges&) = delete;
+  TPlacesChanges& operator=(const TPlacesChanges&) = delete;
+  void Commit();
+  void Rollback();
+  bool Open() const { return FOpen; }
+
+ private:
+  TPlacesStore& FStore;
+  bool FOpen = true;
 };
 
 // The SQL expression of a sort order (a fixed text; never built from user input).

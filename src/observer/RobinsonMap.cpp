@@ -48,6 +48,29 @@ void RobinsonPixelF(double lon, double lat, double& column, double& row) {
   row = 133 - 131 * p.y;
 }
 
+std::optional<TLonLat> RobinsonLonLat(double column, double row) {
+  const double y = (133 - row) / 131;
+  const double x = (column - 264) / 257;
+  const double ay = std::fabs(y);
+  if (ay > 1) return std::nullopt;
+  // Y grows with latitude: find the table step that holds |y| and interpolate back.
+  std::size_t f = 0;
+  while (f < 17 && RobinsonY[f + 1] < ay) ++f;
+  const double t = (ay - RobinsonY[f]) / (RobinsonY[f + 1] - RobinsonY[f]);
+  const double lat = Sign(y) * 5.0 * (static_cast<double>(f) + t);
+  const double X = RobinsonX[f] + t * (RobinsonX[f + 1] - RobinsonX[f]);
+  const double lon = x * 180.0 / X;
+  if (std::fabs(lon) > 180) return std::nullopt;
+  return TLonLat{lon, lat};
+}
+
+double AngularDistanceDeg(const TLonLat& a, const TLonLat& b) {
+  constexpr double rad = 3.14159265358979323846 / 180;
+  const double s = std::sin(a.Lat * rad) * std::sin(b.Lat * rad) +
+                   std::cos(a.Lat * rad) * std::cos(b.Lat * rad) * std::cos((a.Lon - b.Lon) * rad);
+  return std::acos(std::clamp(s, -1.0, 1.0)) / rad;
+}
+
 TLandRings LoadLandRings(const std::string& file) {
   TLandRings rings;
   std::ifstream in(file);

@@ -2,6 +2,7 @@
 // The world map of the place list: the Robinson projection (A. H. Robinson, 1974; the
 // published table of X and Y in 5-degree steps of latitude, interpolated linearly) on
 // a map of 527 x 266 pixels, and the land outline drawn on it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct TLonLat {
   double Lon = 0;
   double Lat = 0;
 };
+
+// The longitude (east) and latitude of a point of the map (pixel column and row, not
+// rounded); none outside the globe's outline. Inverse of RobinsonPixelF.
+std::optional<TLonLat> RobinsonLonLat(double column, double row);
+
+// Great-circle angle between two points, degrees.
+double AngularDistanceDeg(const TLonLat& a, const TLonLat& b);
 using TLandRings = std::vector<std::vector<TLonLat>>;
 
 // Reads a land file: one ring a line as "lon,lat lon,lat ..."; lines starting with "#"

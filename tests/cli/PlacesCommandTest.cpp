@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/CliRunSupport.h"
 
@@ -27,7 +29,7 @@ class PlacesCommandTest : public ::testing::Test {
 TEST_F(PlacesCommandTest, SearchListsPlacesWithTheirRuleLines) {
   const TRun r = RunCommand({"places", "search", "Berlin", "--places", Store()});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("Berlin (Germany)  52° 31' 18'' N  13° 24' 05'' E  -  +1:00\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Berlin (Germany)  52° 31' 28'' N  13° 24' 38'' E  74 m  +1:00\n"), r.out.find(' ') + 2) << r.out;
   EXPECT_NE(r.out.find("    202-003###203-010###199600000600  ; "), std::string::npos);
   EXPECT_EQ(RunCommand({"places", "find", "x", "--places", Store()}).code, 2);
 }
@@ -38,14 +40,56 @@ TEST_F(PlacesCommandTest, PlaceIdSetsTheObserverOfRiseSet) {
   const std::string id = search.out.substr(0, search.out.find(' '));
   const TRun stored = RunCommand({"riseset", "--body", "Sun", "--place-id", id, "--places", Store(), "--from",
                                   "2026-03-20", "--days", "1"});
-  const TRun typed = RunCommand({"riseset", "--body", "Sun", "--lat", "64.15", "--lon", "-21.95", "--from",
-                                 "2026-03-20", "--days", "1"});
+  const TRun typed = RunCommand({"riseset", "--body", "Sun", "--lat", "64.1355", "--lon", "-21.8954", "--height",
+                                 "37", "--from", "2026-03-20", "--days", "1"});
   ASSERT_EQ(stored.code, 0) << stored.err;
   EXPECT_EQ(stored.out, typed.out);
   const TRun unknown = RunCommand({"riseset", "--body", "Sun", "--place-id", "999999", "--places", Store(),
                                    "--from", "2026-03-20", "--days", "1"});
   EXPECT_EQ(unknown.code, 1);
   EXPECT_NE(unknown.err.find("no place with ID 999999"), std::string::npos);
+}
+
+// The names of the places listed, in order.
+std::vector<std::string> Names(const std::string& out) {
+  std::vector<std::string> names;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("    ", 0) == 0) continue;  // a rule line
+    const auto start = line.find("  ") + 2;
+    names.push_back(line.substr(start, line.find("  ", start) - start));
+  }
+  return names;
+}
+
+TEST_F(PlacesCommandTest, SearchIgnoresCaseAndAccentsAndRanksTheBestFirst) {
+  for (const char* text : {"Zurich", "ZURICH", "Zürich"}) {
+    const TRun r = RunCommand({"places", "search", text, "--places", Store(), "--limit", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Names(r.out), std::vector<std::string>{"Zürich (Switzerland)"}) << text;
+  }
+  // Inside a name: among the larger places that contain it (Kallakurichi first).
+  const TRun inside = RunCommand({"places", "search", "urich", "--places", Store()});
+  EXPECT_NE(inside.out.find("  Zürich (Switzerland)  "), std::string::npos) << inside.out;
+  const TRun krakow = RunCommand({"places", "search", "krakow", "--places", Store()});
+  ASSERT_FALSE(Names(krakow.out).empty());
+  EXPECT_EQ(Names(krakow.out)[0], "Kraków (Poland)");
+  // Exact names first, the most populous first; then names that begin with the text.
+  const TRun paris = RunCommand({"places", "search", "Paris", "--places", Store(), "--limit", "3"});
+  const std::vector<std::string> names = Names(paris.out);
+  ASSERT_EQ(names.size(), 3u) << paris.out;
+  EXPECT_EQ(names[0], "Paris (France)");
+  EXPECT_EQ(names[1].rfind("Paris (", 0), 0u) << names[1];
+
+  for (const char* limit : {"0", "100001", "-1", "x"}) {
+    const TRun r = RunCommand({"places", "search", "Paris", "--places", Store(), "--limit", limit});
+    EXPECT_EQ(r.code, 1) << limit;
+    EXPECT_NE(r.err.find("--limit"), std::string::npos) << r.err;
+  }
+  const TRun hostile = RunCommand({"places", "search", "'; DROP TABLE Places; --", "--places", Store()});
+  EXPECT_EQ(hostile.code, 0);
+  EXPECT_EQ(hostile.out, "");
+  EXPECT_EQ(Names(RunCommand({"places", "search", "Zurich", "--places", Store(), "--limit", "1"}).out).size(), 1u);
 }
 
 TEST_F(PlacesCommandTest, AStoreThatCannotBeOpenedIsAnError) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
+
 #include "observer/DSTRuleEditorModel.h"
 #include "observer/RobinsonMap.h"
 
@@ -57,6 +60,27 @@ TEST(PlaceEditorModelTest, OkNeedsARegionThenAPlace) {
   m.Place = "Potsdam";
   EXPECT_FALSE(m.Check());
   EXPECT_EQ(TPlaceEditorModel::ForNew(cfAll).Continent, 0);
+
+  // Values no place on Earth has are refused with the field named.
+  const struct {
+    const char* elevation;
+    const char* zone;
+    std::optional<TPlaceEditorField> refused;
+  } values[] = {
+      {"9000", "+14:00", std::nullopt}, {"-500", "-14:00", std::nullopt}, {"", "GMT", std::nullopt},
+      {"9001", "GMT", pefElevation},    {"-501", "GMT", pefElevation},    {"2147483647", "GMT", pefElevation},
+      {"0", "+14:01", pefTimeZone},     {"0", "-900", pefTimeZone},
+  };
+  for (const auto& v : values) {
+    TPlaceEditorModel e = m;
+    e.LeaveElevation(v.elevation);
+    e.LeaveTimeZone(v.zone);
+    const auto error = e.Check();
+    ASSERT_EQ(error.has_value(), v.refused.has_value()) << v.elevation << " " << v.zone;
+    if (error) {
+      EXPECT_EQ(error->Field, *v.refused) << error->Message;
+    }
+  }
 }
 
 TEST(DSTRuleEditorModelTest, RuleLinesRoundTripThroughTheControls) {
@@ -88,6 +112,23 @@ TEST(RobinsonMapTest, MapPixels) {
   // Between table rows the values are interpolated: 2.5 deg is half of row 1.
   EXPECT_DOUBLE_EQ(RobinsonPosition(90, 2.5).y, 0.031);
   EXPECT_DOUBLE_EQ(RobinsonPosition(90, 2.5).x, 0.5 * (1.0 + 0.9986) / 2);
+}
+
+TEST(RobinsonMapTest, MapPointsGoBackToTheirPlaces) {
+  for (const TLonLat& place : std::initializer_list<TLonLat>{{0, 0}, {8.55, 47.37}, {-68.15, -16.5}, {179, 89},
+                                                             {-180, -90}, {120.2, 30.3}, {-0.1, -62.4}}) {
+    double column = 0, row = 0;
+    RobinsonPixelF(place.Lon, place.Lat, column, row);
+    const auto back = RobinsonLonLat(column, row);
+    ASSERT_TRUE(back.has_value()) << place.Lon << " " << place.Lat;
+    EXPECT_NEAR(back->Lon, place.Lon, 1e-9);
+    EXPECT_NEAR(back->Lat, place.Lat, 1e-9);
+  }
+  // Beyond the globe's outline: in a corner, above the pole.
+  EXPECT_FALSE(RobinsonLonLat(2, 2).has_value());
+  EXPECT_FALSE(RobinsonLonLat(264, 1).has_value());
+  EXPECT_NEAR(AngularDistanceDeg({0, 0}, {180, 0}), 180, 1e-9);
+  EXPECT_NEAR(AngularDistanceDeg({179.5, 10}, {-179.5, 10}), 0.985, 0.001);  // across the date line
 }
 
 TEST(RobinsonMapTest, ShippedLandOutlineReads) {

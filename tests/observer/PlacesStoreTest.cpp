@@ -114,9 +114,6 @@ TEST_F(PlacesStoreTest, ListOrdersByTheChosenColumn) {
   EXPECT_FALSE(list.SortByColumn(plcTimeZone));
   EXPECT_EQ(list.CellText(0, plcTimeZone), "-3:30");
   EXPECT_EQ(list.CellText(0, plcLongitude), "52° 42' 00'' W");
-
-  EXPECT_EQ(list.Rows()[list.FindCityPrefix("ham")].City, "Hamburg");
-  EXPECT_EQ(list.FindCityPrefix("  "), -1);
 }
 
 TEST_F(PlacesStoreTest, FiltersByContinentAndFavorites) {
@@ -145,7 +142,7 @@ TEST_F(PlacesStoreTest, ObserverPlaceIsFoundOrAddedAndChosenPlacesSetTheObserver
   ASSERT_GE(berlin, 0);
 
   observer.SetPressure(900);
-  list.ChooseFor(static_cast<std::size_t>(list.FindCityPrefix("Hamburg")), observer);
+  list.ChooseFor(static_cast<std::size_t>(list.RowOfId(2)), observer);
   EXPECT_EQ(observer.GetPlace(), "Hamburg (Germany)");
   EXPECT_NEAR(observer.GetGeoLongitude(), -10.0 * M_PI / 180, 1e-12);
   EXPECT_EQ(observer.GetGeoElevation(), 0);  // unknown height: sea level, not 9999 m

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> Inexpressible = {
     "Africa/Casablanca", "Africa/El_Aaiun",  "Africa/Juba",        "America/Asuncion", "America/Chihuahua",
     "America/Dawson",    "America/Godthab",  "America/Nuuk",       "America/Ojinaga",  "America/Whitehorse",
-    "Asia/Almaty",       "Asia/Amman",       "Asia/Damascus",      "Europe/Volgograd"};
+    "Asia/Almaty",       "Asia/Amman",       "Asia/Damascus",      "Asia/Qostanay",   "Europe/Volgograd"};
 
 // UTC offset in seconds of a zone at a Unix time, from the tz database.
 long TzOffset(const std::string& zone, std::time_t t) {

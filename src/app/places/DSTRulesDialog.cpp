@@ -22,7 +22,8 @@ QString LineBreaks(const std::string& text) {
 
 }  // namespace
 
-DSTRulesDialog::DSTRulesDialog(TPlacesStore& store, QWidget* parent) : QDialog(parent), FStore(store) {
+DSTRulesDialog::DSTRulesDialog(TPlacesStore& store, QWidget* parent)
+    : QDialog(parent), FStore(store), FChanges(store) {
   setWindowTitle(tr("Daylight Savings Time Rules"));
   FList = new QListWidget(this);
   FList->setMinimumSize(520, 260);
@@ -126,12 +127,21 @@ void DSTRulesDialog::DeleteRule() {
   const int64_t id = SelectedRuleId();
   if (id < 0) return;
   if (QMessageBox::question(this, QApplication::applicationName(), LineBreaks(DeleteDSTRuleQuestion),
-                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return;
   Guard([&] {
     FStore.DeleteRule(id);
     Reload(-1);
   });
+}
+
+void DSTRulesDialog::done(int result) {
+  if (result == QDialog::Accepted) {
+    if (!Guard([&] { FChanges.Commit(); })) return;
+  } else {
+    Guard([&] { FChanges.Rollback(); });
+  }
+  QDialog::done(result);
 }
 
 }  // namespace qv::app

@@ -1,7 +1,8 @@
 #pragma once
 // "Daylight Savings Time Rules": every rule of the store by description, the selected
 // rule in words below, insert, edit and delete; OK (or a double-click) hands the
-// selected rule's ID to the caller.
+// selected rule's ID to the caller. What is inserted, edited or deleted here is stored
+// only when the window closes with OK; Cancel undoes all of it.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,7 @@ class DSTRulesDialog : public QDialog {
   void InsertRule();
   void EditRule();
   void DeleteRule();
+  void done(int result) override;
 
  private:
   void Reload(int64_t selectId);
@@ -34,6 +36,7 @@ class DSTRulesDialog : public QDialog {
   bool Guard(const std::function<void()>& action);
 
   TPlacesStore& FStore;
+  TPlacesChanges FChanges;
   QListWidget* FList;
   QLabel* FDescription;
 };

@@ -21,7 +21,7 @@
 namespace qv::app {
 
 PlaceEditorDialog::PlaceEditorDialog(TPlacesStore& store, TPlaceEditorModel model, QWidget* parent)
-    : QDialog(parent), FStore(store), FModel(std::move(model)) {
+    : QDialog(parent), FStore(store), FChanges(store), FModel(std::move(model)) {
   setWindowTitle(QString::fromStdString(FModel.Caption()));
   FRegion = new QLineEdit(QString::fromStdString(FModel.Region), this);
   FRegion->setMaxLength(50);
@@ -33,7 +33,7 @@ PlaceEditorDialog::PlaceEditorDialog(TPlacesStore& store, TPlaceEditorModel mode
   FLatitude = new QLineEdit(this);
   FLongitude = new QLineEdit(this);
   FElevation = new QLineEdit(this);
-  FElevation->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));
+  FElevation->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,5}")), this));
   FTimeZone = new QLineEdit(this);
   FTimeZone->setPlaceholderText(QStringLiteral("+0:00"));
   FRules = new QListWidget(this);
@@ -172,7 +172,10 @@ void PlaceEditorDialog::accept() {
   FModel.Continent = FContinent->currentIndex();
   if (const auto error = FModel.Check()) {
     QMessageBox::critical(this, QApplication::applicationName(), QString::fromStdString(error->Message));
-    QLineEdit* field = error->Field == pefRegion ? FRegion : FPlace;
+    QLineEdit* field = error->Field == pefRegion      ? FRegion
+                       : error->Field == pefPlace     ? FPlace
+                       : error->Field == pefElevation ? FElevation
+                                                      : FTimeZone;
     field->setFocus();
     field->selectAll();
     return;
@@ -184,6 +187,19 @@ void PlaceEditorDialog::accept() {
     return;
   }
   QDialog::accept();
+}
+
+void PlaceEditorDialog::done(int result) {
+  try {
+    if (result == QDialog::Accepted)
+      FChanges.Commit();
+    else
+      FChanges.Rollback();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(this, QApplication::applicationName(), QString::fromStdString(e.what()));
+    if (result == QDialog::Accepted) return;
+  }
+  QDialog::done(result);
 }
 
 }  // namespace qv::app

@@ -2,7 +2,8 @@
 // The place editor, "Add location" or "Edit location": region, place name, continent,
 // latitude, longitude, elevation, time zone and the linked daylight-saving rules.
 // Unreadable angles, heights and zones silently take back their previous value; OK
-// needs a region and a place name and then stores the place.
+// needs a region, a place name, a height and a zone a place can have, and then stores
+// the place. Rules attached or removed here are kept only on OK.
 #include <QDialog>
 #include <QHash>
 #include <QString>
@@ -29,6 +30,7 @@ class PlaceEditorDialog : public QDialog {
   void AddRule();
   void RemoveRule();
   void accept() override;
+  void done(int result) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +43,7 @@ class PlaceEditorDialog : public QDialog {
   void LeaveField(QLineEdit* field);
 
   TPlacesStore& FStore;
+  TPlacesChanges FChanges;
   TPlaceEditorModel FModel;
   int64_t FPlaceId = -1;
   QLineEdit* FRegion;

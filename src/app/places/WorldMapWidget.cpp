@@ -1,7 +1,10 @@
 #include "app/places/WorldMapWidget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <utility>
 
 namespace qv::app {
 
@@ -30,9 +33,10 @@ WorldMapWidget::WorldMapWidget(const QString& landFile, QWidget* parent)
   setFixedSize(RobinsonMapWidth, RobinsonMapHeight);
 }
 
-void WorldMapWidget::SetMarker(double lon, double lat) {
+void WorldMapWidget::SetMarker(double lon, double lat, const QString& name) {
   FHasMarker = true;
   FMarker = RobinsonPixel(lon, lat);
+  FName = name;
   update();
 }
 
@@ -71,9 +75,39 @@ void WorldMapWidget::paintEvent(QPaintEvent*) {
   p.drawPath(globe);
 
   if (FHasMarker) {
+    // A red crosshair on a white halo shows on sea and land alike.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(FMarker.Column - 1, FMarker.Row - 1, 3, 3, Qt::red);
+    const QPoint c(FMarker.Column, FMarker.Row);
+    const int arm = MarkerArm;
+    for (const auto& [color, penWidth] : {std::pair{QColor(Qt::white), 5}, std::pair{QColor(0xd0, 0x10, 0x10), 3}}) {
+      p.setPen(QPen(color, penWidth, Qt::SolidLine, Qt::FlatCap));
+      p.drawLine(c.x() - arm, c.y(), c.x() + arm, c.y());
+      p.drawLine(c.x(), c.y() - arm, c.x(), c.y() + arm);
+    }
+    // The name beside it, on the side with room, inside the map.
+    if (!FName.isEmpty()) {
+      p.setRenderHint(QPainter::Antialiasing, true);
+      const QFontMetrics metrics(font());
+      const int width = metrics.horizontalAdvance(FName);
+      int x = c.x() + arm + 4;
+      if (x + width > this->width() - 2) x = c.x() - arm - 4 - width;
+      const int y = std::clamp(c.y() + metrics.ascent() / 2 - 1, metrics.ascent() + 1, height() - metrics.descent() - 1);
+      QPainterPath text;
+      text.addText(x, y, font(), FName);
+      p.setPen(QPen(QColor(255, 255, 255, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(text);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(0x80, 0x00, 0x00));
+      p.drawPath(text);
+    }
   }
+}
+
+void WorldMapWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const QPointF at = event->position();
+  if (const auto place = RobinsonLonLat(at.x(), at.y())) emit clicked(place->Lon, place->Lat);
 }
 
 }  // namespace qv::app

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 
 #include "app/places/DSTRuleEditorDialog.h"
 #include "app/places/DSTRulesDialog.h"
@@ -34,7 +35,7 @@ bool SaveLocationScreens(QWidget* parent, const AppFolders& folders,
       list.SetMapAllowed(true);
       list.SetExpanded(true);
       list.LocateObserver(observer);
-      list.SetCurrentRow(list.Model().FindCityPrefix("Rio de Janeiro"));
+      list.SearchField()->setText(QStringLiteral("Rio de Janeiro"));
       ok = save(list, QStringLiteral("dialog-location-database-map")) && ok;
     }
     const auto sydney = store.FindPlace("Sydney", "Australia");

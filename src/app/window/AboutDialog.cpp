@@ -40,7 +40,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
       "Eclipse data: the canons of solar and lunar eclipses follow the Five Millennium "
       "Canon of Solar Eclipses: -1999 to +3000 and the Five Millennium Canon of Lunar "
       "Eclipses: -1999 to +3000 by Fred Espenak and Jean Meeus, NASA Goddard Space Flight "
-      "Center, against which the program's own computation is checked.")
+      "Center, against which the program's own computation is checked.\n\n"
+      "Place data: GeoNames (www.geonames.org), licensed under the Creative Commons "
+      "Attribution 4.0 License (CC BY 4.0).")
                     .arg(QString::fromLatin1(kProductWebAddress)));
   note->setMinimumWidth(380);
 

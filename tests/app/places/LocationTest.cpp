@@ -3,6 +3,7 @@
 // and changes nothing; the rules list asks before it deletes.
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "app/AppTestSupport.h"
@@ -35,7 +36,7 @@ class LocationTest : public QObject {
       // The default observer (Berlin) is in the seed: no question, the list is on it.
       found = dialog->Model().Rows()[static_cast<std::size_t>(dialog->CurrentRow())].City == "Berlin";
       QVERIFY(dialog->windowTitle().startsWith(QStringLiteral("Location database (")));
-      dialog->SetCurrentRow(dialog->Model().FindCityPrefix("Reykjav"));
+      dialog->SearchField()->setText(QStringLiteral("Reykjavik"));
       dialog->accept();
     });
     location->trigger();
