@@ -14,6 +14,7 @@
 #include "cli/BodyOption.h"
 #include "cli/ChoiceOption.h"
 #include "cli/Commands.h"
+#include "cli/ConventionOption.h"
 #include "cli/DataPaths.h"
 #include "cli/ObserverOption.h"
 #include "cli/OutputText.h"
@@ -114,6 +115,7 @@ std::string HelpText() {
     "  --critical-altitude DEG\n"
     "                      critical apparent altitude of the body for --rcs-mode\n"
     "                      critical, -20..20 (default 0; Sun and Moon -0.25)\n" +
+    ConventionHelp(22) +
     WeatherHelp(22) +
     "  --catalogue FILE    catalogue database (default qvt.db in the program data\n"
     "                      folder; 'quorvane-cli catalogue build' makes it)\n"
@@ -275,8 +277,7 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
   engine.SetRefraction(Choice<bool>(p, "refraction", true, {{"on", true}, {"off", false}}));
   engine.SetAzimuthMode(
       Choice<TAzimuthMode>(p, "azimuth", amSouth, {{"south", amSouth}, {"north", amNorth}}));
-  engine.SetRCSMode(Choice<TAltitudeMode>(
-      p, "rcs-mode", amHorizon, {{"horizon", amHorizon}, {"dip", amHorizonDip}, {"critical", amCriticalAlt}}));
+  engine.SetRCSMode(RiseSetAltitudeMode(p, "rcs-mode"));
   if (auto text = p.Value("critical-altitude")) {
     // The critical apparent altitude of the table's body, as the "Rise and set" dialog sets it.
     const double degrees = ArgParser::ParseNumber(*text, "--critical-altitude");
@@ -292,7 +293,7 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
 constexpr const char* kSettingOptions[] = {
     "type", "body", "from", "to", "timescale", "shift", "observer", "place", "zone", "dst-rules", "frame",
     "equinox", "time-format", "angles", "ra", "time-spans", "moon-distance", "months", "eclipse-types",
-    "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode", "critical-altitude", "temperature",
+    "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode", "convention", "critical-altitude", "temperature",
     "pressure", "humidity"};
 
 // Document messages are written for a message box (lines separated by CR LF).
@@ -368,7 +369,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "dst-rules", "frame", "equinox", "time-format", "angles", "ra", "time-spans",
                      "moon-distance", "months", "catalogue", "output", "format", "eclipse-types",
                      "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",
-                     "critical-altitude", "temperature", "pressure", "humidity", "regression", "degree", "epoch",
+                     "convention", "critical-altitude", "temperature", "pressure", "humidity", "regression", "degree", "epoch",
                      "unit", "document", "save-document"},
                     {"help", "yes", "no-progress"});
   if (p.Has("help")) {

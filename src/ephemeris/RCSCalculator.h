@@ -32,7 +32,11 @@ class ERCSError : public std::runtime_error {
 // h0: for the Sun and the Moon the centre 0.25 deg below the refracted horizon, for other
 // bodies the centre on it (AltitudeMode amHorizon, with the observer's refraction table);
 // the same with Bennett's refraction lowered by the dip of the sea horizon
-// (amHorizonDip); or the true altitude of a critical apparent altitude (amCriticalAlt).
+// (amHorizonDip); the true altitude of a critical apparent altitude (amCriticalAlt); or,
+// as the almanacs reckon (amAlmanac), the upper limb of the Sun or the Moon, with the
+// true semidiameter of the hour and the topocentric place (so the Moon's parallax), 34'
+// below the horizon lowered by the dip for the observer's height, whatever the weather
+// (planets: the centre).
 // Culmination is the instant of greatest altitude, found also when the body stays below
 // the horizon. Bodies: Mercury..Pluto except the barycentre (0, 1, 3..8), the Moon (9),
 // the Sun (10) and the fixed star (17, FixedStar).
@@ -131,7 +135,11 @@ class TRCSCalculator {
  private:
   void Mark();
   void SetFrameObserver();
-  Real BodyAltitude(int theoryIndex, Real jdUT);
+  // The true topocentric altitude; `distance` receives the geocentric distance (AU).
+  Real BodyAltitude(int theoryIndex, Real jdUT, Real* distance = nullptr);
+  // The altitude of the upper limb of the Sun or the Moon (the centre's of a planet):
+  // BodyAltitude plus the semidiameter from the body's distance at that instant.
+  Real LimbAltitude(int theoryIndex, Real jdUT);
   Real StarAltitude(Real jdUT);
   TRiseSetEvents RiseSet(Real jdStart, Real h0, const TSearchLimit& limit = {});
   TCulmination Culmination(Real jdStart, const TSearchLimit& limit = {});
