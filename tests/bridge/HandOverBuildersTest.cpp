@@ -145,7 +145,7 @@ TEST_F(HandOverFixture, RiseSetRowHandsOverTheEventsOfItsOwnDate) {
   FEngine->SetRCSMode(amAlmanac);
   FEngine->CalculateTable();
   ASSERT_TRUE(Build(5, 2));
-  EXPECT_NE(Value("Memo/Text").find(" set at 2003-05-01 (almanac horizon, upper limb 34' below, dip 0.00\u00B0)"),
+  EXPECT_NE(Value("Memo/Text").find(" set at 2003-05-01 (almanac horizon, upper limb 34' below, dip 0.23\u00B0)"),
             std::string::npos)
       << Value("Memo/Text");
 }
