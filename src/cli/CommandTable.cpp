@@ -293,8 +293,8 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
 constexpr const char* kSettingOptions[] = {
     "type", "body", "from", "to", "timescale", "shift", "observer", "place", "zone", "dst-rules", "frame",
     "equinox", "time-format", "angles", "ra", "time-spans", "moon-distance", "months", "eclipse-types",
-    "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode", "convention", "critical-altitude", "temperature",
-    "pressure", "humidity"};
+    "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode", "convention", "critical-altitude",
+    "temperature", "pressure", "humidity"};
 
 // Document messages are written for a message box (lines separated by CR LF).
 std::string OneLine(std::string message) {
@@ -369,8 +369,8 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "dst-rules", "frame", "equinox", "time-format", "angles", "ra", "time-spans",
                      "moon-distance", "months", "catalogue", "output", "format", "eclipse-types",
                      "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",
-                     "convention", "critical-altitude", "temperature", "pressure", "humidity", "regression", "degree", "epoch",
-                     "unit", "document", "save-document"},
+                     "convention", "critical-altitude", "temperature", "pressure", "humidity", "regression",
+                     "degree", "epoch", "unit", "document", "save-document"},
                     {"help", "yes", "no-progress"});
   if (p.Has("help")) {
     out << HelpText();

@@ -59,7 +59,10 @@ class ERCSError : public std::runtime_error {
 // Against almanac times (upper limb 34' below the horizon, the true semidiameter) the
 // conventions differ: the default weather (20 deg C) refracts 31.8' at the horizon and
 // the semidiameter is taken as 15', which moves events by minutes where the body crosses
-// the horizon at a shallow angle (see RiseSetSwissEphemerisTest).
+// the horizon at a shallow angle (see RiseSetSwissEphemerisTest); with it 93.0 % of the
+// Sun's USNO times at 60 N and 96.6 % of the Moon's at 61 S lie within a minute. The
+// almanac convention (amAlmanac) takes the almanacs' horizon: every one of the 3603 USNO
+// events within a minute (largest 0.56 min) whatever the weather.
 //
 // Computes with the engine context given at construction (it must outlive the object).
 class TRCSCalculator {
