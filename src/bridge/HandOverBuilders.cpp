@@ -437,6 +437,10 @@ void TitleAndMemo(TTableEngine& engine, const THandOverCursor& cursor, const TEv
           case amCriticalAlt:
             memo += " (critical altitude, " + FormatFixed(s.Body <= 10 ? s.RCSCA[s.Body] : 0.0, 2) + "\u00B0)";
             break;
+          case amAlmanac:
+            memo += " (almanac horizon, upper limb 34' below, dip " +
+                    FormatFixed(RadToDeg(s.Location.GetHorizonDip()), 2) + "\u00B0)";
+            break;
         }
       }
       return;
@@ -553,9 +557,19 @@ bool BuildSiblingDocument(pugi::xml_document& document, TTableEngine& engine, TH
   const int preselected = PreselectedEvent(type, s.Body, cursor.Col);
   dialog.SetSelSeriesIdx(preselected);
   const int startCell = StartingCell(type, offered, preselected);
-  if (startCell >= 0 && preselected < static_cast<int>(offered.size()))
-    if (const std::optional<double> jd = ParseDateOrYear(Cell(engine, cursor, startCell), engine.D()))
-      dialog.SetJDN(*jd);
+  if (startCell >= 0 && preselected < static_cast<int>(offered.size())) {
+    if (const std::optional<double> jd = ParseDateOrYear(Cell(engine, cursor, startCell), engine.D())) {
+      if (type == ttRCS) {
+        // The row is a date: its own events, not those nearest to its midnight (the
+        // previous evening's set lies closer to it than the date's own); a kind of
+        // event the date lacks falls back to the one nearest to its noon.
+        dialog.SetJDN(*jd + 0.5);
+        dialog.SetPreferredDay(*jd);
+      } else {
+        dialog.SetJDN(*jd);
+      }
+    }
+  }
   dialog.StepsA = defaults.Steps;
   dialog.StepsB = defaults.Steps;
   dialog.StepSize = defaults.StepSize;

@@ -61,8 +61,25 @@ void TRunInVXDlgModel::SetJDN(double jd) {
   FJDN = jd;
   const TDataSeries* series = GetSelSeries();
   if (!series) return;
+  if (FHasPreferredDay) {
+    for (int i = series->GetFirstIdx(); i <= series->GetLastIdx(); ++i) {
+      const TDataItem& item = series->Item(i);
+      if (!item.IsAvailable()) continue;
+      const double x = static_cast<double>(item.GetValue());
+      if (x >= FPreferredDay && x < FPreferredDay + 1.0) {
+        FStartIndex = i - series->GetFirstIdx();
+        return;
+      }
+    }
+  }
   const int idx = series->NearestToIdx(jd);
   FStartIndex = idx >= series->GetFirstIdx() ? idx - series->GetFirstIdx() : -1;
+}
+
+void TRunInVXDlgModel::SetPreferredDay(double dayStart) {
+  FHasPreferredDay = true;
+  FPreferredDay = dayStart;
+  SetJDN(FJDN);
 }
 
 void TRunInVXDlgModel::SetStartIndex(int index) {

@@ -34,6 +34,11 @@ class TRunInVXDlgModel {
   // Preselects the starting time nearest to `jd`.
   void SetJDN(double jd);
   double GetJDN() const { return FJDN; }
+  // A day of the table's rows (its 0:00, a Julian day, to the next 0:00): while one is
+  // set, the first starting time of the chosen kind within that day is preselected, and
+  // only a kind without one that day falls back to the nearest to JDN. A rise/set row
+  // stands for its date's events, which need not be the nearest to any one instant.
+  void SetPreferredDay(double dayStart);
 
   // "Starting time" items and the chosen one (-1 for none).
   const std::vector<std::string>& StartTimes() const { return FStartTimes; }
@@ -61,6 +66,8 @@ class TRunInVXDlgModel {
   std::vector<std::string> FCaptions;
   int FSelSeriesIdx = -1;
   double FJDN = 2451544.5;
+  bool FHasPreferredDay = false;
+  double FPreferredDay = 0;
   std::vector<std::string> FStartTimes;
   int FStartIndex = -1;
   int FEventMode = 0;

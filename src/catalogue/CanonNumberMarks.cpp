@@ -6,7 +6,9 @@
 // Three kinds of entry:
 //  - numbered, an eclipse of both: where the numbers fall back in step; one every few
 //    hundred eclipses keeps a difference not listed here from reaching far, and lets a
-//    span of years be numbered without counting the eclipses from -1999 on;
+//    span of years be numbered without counting the eclipses from -1999 on (an eclipse
+//    gained and one lost between two such marks cancel in the count, so the marks alone
+//    do not show them: CanonNumbersAgainstNasa walks the canon against NASA's numbers);
 //  - numbered, an eclipse of the canon that the engine does not find (a marginal partial
 //    or penumbral eclipse): its number is used up;
 //  - 0, an eclipse the engine finds and the canon does not list: it gets no number.
@@ -54,6 +56,8 @@ constexpr TCanonNumberMark kLunarMarks[] = {
     {-39174, 2020},  // -1168 Oct 15
     {-38940, 0},     // -1149 Sep 16, likewise (0.003)
     {-38816, 2093},  // -1139 Sep 24
+    {-37555, 0},     // -1037 Sep 8, penumbral (magnitude 0.001), not in the canon
+    {-34373, 2932},  // -780 Dec, penumbral, first of its series, not found here
     {-32860, 3229},  // -657 Apr 12
     {-31240, 3563},  // -526 Apr 4
     {-30570, 3700},  // -472 Jun 4, penumbral (magnitude 0.003), not found here
@@ -61,6 +65,8 @@ constexpr TCanonNumberMark kLunarMarks[] = {
     {-28827, 4033},  // -331 May 7, penumbral (magnitude 0.001), not found here
     {-28739, 4049},  // -324 Jun 17
     {-27889, 4202},  // -255 Mar 8
+    {-26010, 4559},  // -103 Feb, penumbral, first of its series, not found here
+    {-24004, 0},     // 59 Apr 16, penumbral (magnitude 0.001), not in the canon
     {-5798, 8502},   // 1531 Apr 1
     {-2459, 9173},   // 1801 Mar 30
     {6685, 10948},   // 2540 Jul 20

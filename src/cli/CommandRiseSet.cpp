@@ -9,6 +9,7 @@
 #include "cli/BodyOption.h"
 #include "cli/ChoiceOption.h"
 #include "cli/Commands.h"
+#include "cli/ConventionOption.h"
 #include "cli/ObserverOption.h"
 #include "cli/OutputText.h"
 #include "cli/PlacesOption.h"
@@ -30,7 +31,8 @@ std::string HelpText() {
   return std::string(
     "Usage: quorvane-cli riseset --body NAME --observer LAT,LON[,HEIGHT] --from DATE\n"
     "                            --days N [--mode horizon|dip|critical]\n"
-    "                            [--critical DEG] [--format text|csv]\n"
+    "                            [--critical DEG] [--convention program|almanac]\n"
+    "                            [--format text|csv]\n"
     "\n"
     "Rise, upper culmination and set of a body for an observer, for N days from DATE\n"
     "(each day from 0:00 UT). Rise and set are the instants at which the true\n"
@@ -55,6 +57,7 @@ std::string HelpText() {
     "                   dip: sea horizon lowered by the dip for the height;\n"
     "                   critical: a critical apparent altitude (--critical)\n"
     "  --critical DEG   critical apparent altitude in degrees, -20..20 (mode critical)\n" +
+    ConventionHelp(19) +
     WeatherHelp(19) +
     "  --format FORMAT  text (default) or csv\n"
     "\n"
@@ -157,7 +160,7 @@ std::string CsvFields(const TEventColumn& e) {
 }  // namespace
 
 int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
-  const ArgParser p(args, {"body", "observer", "lat", "lon", "height", "from", "days", "mode", "critical", "format",
+  const ArgParser p(args, {"body", "observer", "lat", "lon", "height", "from", "days", "mode", "critical", "convention", "format",
                            "temperature", "pressure", "humidity", "place-id", "places"},
                     {"help"});
   if (p.Has("help")) {
@@ -180,8 +183,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   if (start + static_cast<Extended>(days - 1) > kLastDay)
     throw CliError("--days: the days must end by 2999-12-31 (at most " +
                    std::to_string(static_cast<long>(kLastDay - start) + 1) + " days from --from)");
-  const TAltitudeMode altitudeMode = Choice<TAltitudeMode>(
-      p, "mode", amHorizon, {{"horizon", amHorizon}, {"dip", amHorizonDip}, {"critical", amCriticalAlt}});
+  const TAltitudeMode altitudeMode = RiseSetAltitudeMode(p, "mode");
   if (p.Has("critical") && altitudeMode != amCriticalAlt)
     throw CliError("--critical needs --mode critical");
   const double critical = p.Has("critical") ? RequiredNumber(p, "critical", -20, 20) : 0.0;

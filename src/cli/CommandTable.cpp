@@ -15,6 +15,7 @@
 #include "cli/BodyOption.h"
 #include "cli/ChoiceOption.h"
 #include "cli/Commands.h"
+#include "cli/ConventionOption.h"
 #include "cli/DataPaths.h"
 #include "cli/ObserverOption.h"
 #include "cli/OutputText.h"
@@ -116,6 +117,7 @@ std::string HelpText() {
     "  --critical-altitude DEG\n"
     "                      critical apparent altitude of the body for --rcs-mode\n"
     "                      critical, -20..20 (default 0; Sun and Moon -0.25)\n" +
+    ConventionHelp(22) +
     WeatherHelp(22) +
     "  --catalogue FILE    catalogue database (default: the user's\n"
     "                      ~/.local/share/Quorvane/qvt.db, else the installed one;\n"
@@ -281,8 +283,7 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
   engine.SetRefraction(Choice<bool>(p, "refraction", true, {{"on", true}, {"off", false}}));
   engine.SetAzimuthMode(
       Choice<TAzimuthMode>(p, "azimuth", amSouth, {{"south", amSouth}, {"north", amNorth}}));
-  engine.SetRCSMode(Choice<TAltitudeMode>(
-      p, "rcs-mode", amHorizon, {{"horizon", amHorizon}, {"dip", amHorizonDip}, {"critical", amCriticalAlt}}));
+  engine.SetRCSMode(RiseSetAltitudeMode(p, "rcs-mode"));
   if (auto text = p.Value("critical-altitude")) {
     // The critical apparent altitude of the table's body, as the "Rise and set" dialog sets it.
     const double degrees = ArgParser::ParseNumber(*text, "--critical-altitude");
@@ -298,8 +299,8 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
 constexpr const char* kSettingOptions[] = {
     "type", "body", "from", "to", "timescale", "shift", "observer", "place", "zone", "dst-rules", "frame",
     "equinox", "time-format", "angles", "ra", "time-spans", "moon-distance", "months", "eclipse-types",
-    "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode", "critical-altitude", "temperature",
-    "pressure", "humidity"};
+    "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode", "convention", "critical-altitude",
+    "temperature", "pressure", "humidity"};
 
 // Document messages are written for a message box (lines separated by CR LF).
 std::string OneLine(std::string message) {
@@ -374,8 +375,8 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "dst-rules", "frame", "equinox", "time-format", "angles", "ra", "time-spans",
                      "moon-distance", "months", "catalogue", "output", "format", "eclipse-types",
                      "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",
-                     "critical-altitude", "temperature", "pressure", "humidity", "regression", "degree", "epoch",
-                     "unit", "document", "save-document"},
+                     "convention", "critical-altitude", "temperature", "pressure", "humidity", "regression",
+                     "degree", "epoch", "unit", "document", "save-document"},
                     {"help", "yes", "no-progress"});
   if (p.Has("help")) {
     out << HelpText();

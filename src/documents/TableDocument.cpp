@@ -228,7 +228,7 @@ void ReadSettings(const TValueReader& r, TTableSettings& s) {
   s.Body = static_cast<std::uint8_t>(r.Int("Body", bcSun, bcMercury, bcEarth));
   ReadObserver(r.Child("Observer"), s.Location);
   const TValueReader rcs = r.Child("RCS");
-  s.RCSMode = static_cast<TAltitudeMode>(rcs.Int("Mode", 0, amHorizon, amCriticalAlt));
+  s.RCSMode = static_cast<TAltitudeMode>(rcs.Int("Mode", 0, amHorizon, kLastAltitudeMode));
   for (int i = 0; i < 11; ++i) {
     const std::string name = "CA" + std::to_string(i);
     s.RCSCA[static_cast<std::size_t>(i)] = rcs.Float(name.c_str(), 0, -90, 90);

@@ -8,6 +8,11 @@ enum TAltitudeMode : std::uint8_t {
   amHorizon = 0,      // geometric horizon, refraction from the observer's refraction table
   amHorizonDip = 1,   // sea horizon lowered by the dip for the observer's height
   amCriticalAlt = 2,  // a critical apparent altitude chosen by the user
+  // The almanacs' convention: the upper limb with the true semidiameter of the date
+  // (parallax included) 34' below the horizon, lowered by the dip for the height.
+  amAlmanac = 3,
 };
+
+inline constexpr TAltitudeMode kLastAltitudeMode = amAlmanac;
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "ephemeris/RCSCalculator.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -25,6 +26,13 @@ constexpr Real kMinute = 1.0 / 1440.0;
 constexpr Real kSemidiameter = 0.25 * 0.017453292519943295769;
 // A second search starts this long after the first event, past it.
 constexpr Real kPastEvent = 0.01;
+// The almanacs' horizontal refraction, whatever the weather.
+constexpr Real kAlmanacRefraction = 34.0 / 60.0 * 0.017453292519943295769;
+// Radii of the Sun and the Moon as the almanacs take them: the Sun 959.63" at 1 AU, the
+// Moon k = 0.2725076 Earth equatorial radii (the IAU's eclipse value), both in AU.
+constexpr Real kAU = 149597870.7;  // km
+constexpr Real kSunRadiusAU = 696000.0 / kAU;
+constexpr Real kMoonRadiusAU = 0.2725076 * 6378.137 / kAU;
 
 bool IsBodyAllowed(std::uint8_t body) {
   return body == bcMercury || body == bcVenus || (body >= bcMars && body <= bcSun) ||
@@ -109,6 +117,9 @@ Real TRCSCalculator::ThresholdAltitude(Real pressureMbar, Real temperatureC) con
              FObserverData.GetHorizonDip();
     case amCriticalAlt:
       return FCriticalAlt - BennettRefraction(pressureMbar, temperatureC, FCriticalAlt);
+    case amAlmanac:
+      // The limb's semidiameter is added to the searched altitude (LimbAltitude).
+      return -kAlmanacRefraction - FObserverData.GetHorizonDip();
     case amHorizon:
     default:
       return limb - RT.RefA(0.0);
@@ -117,7 +128,7 @@ Real TRCSCalculator::ThresholdAltitude(Real pressureMbar, Real temperatureC) con
 
 // The true topocentric altitude as SunHorizontal, MoonHorizontal and PlanetHorizontal
 // give it, from the interpolated geocentric place and frame.
-Real TRCSCalculator::BodyAltitude(int theoryIndex, Real jdUT) {
+Real TRCSCalculator::BodyAltitude(int theoryIndex, Real jdUT, Real* distance) {
   if (!FTrack || FTrack->GetTheoryIndex() != theoryIndex)
     FTrack = std::make_unique<TApparentPlaceTrack>(FContext, theoryIndex);
   const TObserverFrame frame = FFrames.At(jdUT);
@@ -125,7 +136,17 @@ Real TRCSCalculator::BodyAltitude(int theoryIndex, Real jdUT) {
   Real ra = 0, dec = 0, azimuth = 0, altitude = 0;
   TopocentricPlace(frame, geocentric.Lon, geocentric.Lat, geocentric.Dist, ra, dec);
   EquatorialToHorizontal(FContext, frame, ra, dec, azimuth, altitude);
+  if (distance) *distance = geocentric.Dist;
   return altitude;
+}
+
+Real TRCSCalculator::LimbAltitude(int theoryIndex, Real jdUT) {
+  Real distance = 0;
+  const Real altitude = BodyAltitude(theoryIndex, jdUT, &distance);
+  // The semidiameter of the instant from the distance of the instant: the Moon's changes
+  // by up to a fifth of an arcminute within a day.
+  const Real radius = theoryIndex == tiSun ? kSunRadiusAU : theoryIndex == tiMoon ? kMoonRadiusAU : 0.0;
+  return radius > 0 && distance > 0 ? altitude + std::asin(radius / distance) : altitude;
 }
 
 Real TRCSCalculator::StarAltitude(Real jdUT) {
@@ -143,6 +164,9 @@ TRiseSetEvents TRCSCalculator::RiseSet(Real jdStart, Real h0, const TSearchLimit
   }
   const int index = BodyToTheoryIndex(FBody);
   if (index < tiMercury || index > tiMoon) return {};
+  if (FAltitudeMode == amAlmanac)
+    return RiseSetSearch([this, index](Real t) { return LimbAltitude(index, t); }, h0,
+                         jdStart, 24, kHour, false, limit);
   return RiseSetSearch([this, index](Real t) { return BodyAltitude(index, t); }, h0,
                        jdStart, 24, kHour, false, limit);
 }

@@ -32,7 +32,11 @@ class ERCSError : public std::runtime_error {
 // h0: for the Sun and the Moon the centre 0.25 deg below the refracted horizon, for other
 // bodies the centre on it (AltitudeMode amHorizon, with the observer's refraction table);
 // the same with Bennett's refraction lowered by the dip of the sea horizon
-// (amHorizonDip); or the true altitude of a critical apparent altitude (amCriticalAlt).
+// (amHorizonDip); the true altitude of a critical apparent altitude (amCriticalAlt); or,
+// as the almanacs reckon (amAlmanac), the upper limb of the Sun or the Moon, with the
+// true semidiameter of the hour and the topocentric place (so the Moon's parallax), 34'
+// below the horizon lowered by the dip for the observer's height, whatever the weather
+// (planets: the centre).
 // Culmination is the instant of greatest altitude, found also when the body stays below
 // the horizon. Bodies: Mercury..Pluto except the barycentre (0, 1, 3..8), the Moon (9),
 // the Sun (10) and the fixed star (17, FixedStar).
@@ -55,7 +59,10 @@ class ERCSError : public std::runtime_error {
 // Against almanac times (upper limb 34' below the horizon, the true semidiameter) the
 // conventions differ: the default weather (20 deg C) refracts 31.8' at the horizon and
 // the semidiameter is taken as 15', which moves events by minutes where the body crosses
-// the horizon at a shallow angle (see RiseSetSwissEphemerisTest).
+// the horizon at a shallow angle (see RiseSetSwissEphemerisTest); with it 93.0 % of the
+// Sun's USNO times at 60 N and 96.6 % of the Moon's at 61 S lie within a minute. The
+// almanac convention (amAlmanac) takes the almanacs' horizon: every one of the 3603 USNO
+// events within a minute (largest 0.56 min) whatever the weather.
 //
 // Computes with the engine context given at construction (it must outlive the object).
 class TRCSCalculator {
@@ -131,7 +138,11 @@ class TRCSCalculator {
  private:
   void Mark();
   void SetFrameObserver();
-  Real BodyAltitude(int theoryIndex, Real jdUT);
+  // The true topocentric altitude; `distance` receives the geocentric distance (AU).
+  Real BodyAltitude(int theoryIndex, Real jdUT, Real* distance = nullptr);
+  // The altitude of the upper limb of the Sun or the Moon (the centre's of a planet):
+  // BodyAltitude plus the semidiameter from the body's distance at that instant.
+  Real LimbAltitude(int theoryIndex, Real jdUT);
   Real StarAltitude(Real jdUT);
   TRiseSetEvents RiseSet(Real jdStart, Real h0, const TSearchLimit& limit = {});
   TCulmination Culmination(Real jdStart, const TSearchLimit& limit = {});

@@ -38,6 +38,14 @@ constexpr std::array<const char*, 8> kColorCaptions = {
 TRiseSetDialogModel::TRiseSetDialogModel(const TTableSettings& settings)
     : FMode(settings.RCSMode), FAltitudes(settings.RCSCA) {}
 
+const char* TRiseSetDialogModel::ModeCaption(int mode) {
+  static constexpr std::array<const char*, kModeCount> captions = {
+      "Geometrical horizon", "Horizon dip", "Critical apparent altitude [\u00B0]",
+      "Almanac convention (upper limb 34' below the horizon, with dip)"};
+  static_assert(kModeCount == kLastAltitudeMode + 1, "one radio button per altitude mode");
+  return captions.at(static_cast<std::size_t>(mode));
+}
+
 const char* TRiseSetDialogModel::FieldLabel(int field) {
   return kAltitudeFields.at(static_cast<std::size_t>(field)).Label;
 }

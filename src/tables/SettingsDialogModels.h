@@ -15,6 +15,11 @@ namespace qv {
 // "Rise and set": the altitude mode and the critical apparent altitudes of nine bodies.
 class TRiseSetDialogModel {
  public:
+  // The modes offered, in the order of their radio buttons (the TAltitudeMode values).
+  static constexpr int kModeCount = 4;
+  // Caption of a mode's radio button: "Geometrical horizon", "Horizon dip", "Critical
+  // apparent altitude [deg]", and the almanac convention's.
+  static const char* ModeCaption(int mode);
   static constexpr int kFieldCount = 9;
   static constexpr double kMinAltitude = -20;
   static constexpr double kMaxAltitude = 20;

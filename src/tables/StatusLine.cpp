@@ -1,6 +1,9 @@
 #include "tables/StatusLine.h"
 
+#include <utility>
+
 #include "time/CalendarLabels.h"
+#include "time/Calendars.h"
 #include "time/DeltaTDetermination.h"
 #include "time/DurationText.h"
 #include "time/NumberText.h"
@@ -16,6 +19,21 @@ bool IsOneOf(TTableType type, std::initializer_list<TTableType> types) {
 }
 
 bool IsUT(const TTableSettings& s) { return s.TimeScale == kTimeScaleUT; }
+
+// The span whose Delta T sources the status line describes. A rise/set table ignores
+// JDStart..JDStop: its rows are the days of its months, from 0:00 of the first day to
+// the end of the last.
+std::pair<Extended, Extended> DeltaTSpan(const TTableSettings& s) {
+  if (s.TableType != ttRCS) return {s.JDStart, s.JDStop};
+  TCalendarDate first;
+  first.Year = AstronomicalToHistoricalYear(s.RCSRange.YearStart);
+  first.Month = s.RCSRange.MonthStart;
+  first.Day = 1;
+  first.Hour = first.Minute = first.Second = 0;
+  first.TimeShift = 0;
+  const Extended start = CalendarDateToJD(first);
+  return {start, start + s.RCSRange.NumDays};
+}
 
 }  // namespace
 
@@ -52,7 +70,8 @@ TStatusPanels StatusPanels(const TTableSettings& s, const TDeltaTModel& deltaT) 
   } else {
     panels[2] = "TD";
   }
-  panels[3] = DeltaTDeterminationText(deltaT, s.TimeScale, s.JDStart, s.JDStop);
+  const auto [deltaTStart, deltaTEnd] = DeltaTSpan(s);
+  panels[3] = DeltaTDeterminationText(deltaT, s.TimeScale, deltaTStart, deltaTEnd);
   if (IsOneOf(type, {ttPeriapsisAndApoapsis, ttConjunctionsAndElongations,
                      ttConjunctionsAndOppositions, ttLunarPhases}))
     panels[4] = s.Equinox == eqJ2000 ? "J2000" : "of date";

@@ -96,16 +96,20 @@ bool ReplaceInternalDeltaTTable(TInternalDeltaTTable& table, const std::filesyst
 }
 
 Extended DeltaTFromInternalTableSeconds(const TInternalDeltaTTable& table, Extended y) {
+  // Hundredths of a second at January 1.0 of a year of the table or of its observed
+  // continuation.
   const auto value = [&table](std::int32_t year) {
+    if (year > kInternalDeltaTLastYear)
+      return static_cast<Extended>(kObservedDeltaTValues[static_cast<std::size_t>(year - kObservedDeltaTFirstYear)]);
     return static_cast<Extended>(table.Values[static_cast<std::size_t>(year - kInternalDeltaTFirstYear)]);
   };
-  if (y > kInternalDeltaTLastYear) {
-    const Extended meet = DeltaTFormulaSeconds(kInternalDeltaTLastYear) - value(kInternalDeltaTLastYear) / 100.0L;
+  if (y > kObservedDeltaTLastYear) {
+    const Extended meet = DeltaTFormulaSeconds(kObservedDeltaTLastYear) - value(kObservedDeltaTLastYear) / 100.0L;
     return DeltaTFormulaSeconds(y) - meet;
   }
   if (!(y >= kInternalDeltaTFirstYear)) return value(kInternalDeltaTFirstYear) / 100.0L;  // NaN too
   const auto year = static_cast<std::int32_t>(std::trunc(y));
-  if (year >= kInternalDeltaTLastYear) return value(kInternalDeltaTLastYear) / 100.0L;
+  if (year >= kObservedDeltaTLastYear) return value(kObservedDeltaTLastYear) / 100.0L;
   const Extended f = y - year;
   return (value(year) + f * (value(year + 1) - value(year))) / 100.0L;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in Delta T table of the years 1620..2020 and its optional replacement file
-// "deltaT.dat", which has the same 852-byte layout:
+// "deltaT.dat", which has the same 852-byte layout (the observed years after 2020 are
+// kept apart, DeltaTInternalValues.h):
 //
 //   offset  size  content
 //        0    32  header: length byte and up to 31 characters ("Tessivo delta T table")
@@ -52,11 +53,12 @@ std::array<std::uint8_t, kInternalDeltaTRecordSize> EncodeInternalDeltaTTable(co
 bool ReplaceInternalDeltaTTable(TInternalDeltaTTable& table, const std::filesystem::path& file);
 
 // Delta T in seconds from the table at a decimal year y:
-//   1620 <= y <= 2020: linear interpolation between the yearly values (exactly 2020.0
-//                      gives the 2020 value);
-//   y > 2020:          the parabola 102 + 102 t + 25.3 t^2 (t = (y - 2000)/100) moved
-//                      to meet the table at 2020, i.e. minus (123.412 s - v(2020));
-//                      with the built-in values 70.42 s at 2021, 175.19 s at 2100;
+//   1620 <= y <= 2026: linear interpolation between the yearly values, those of the
+//                      table through 2020 and the observed ones after it
+//                      (kObservedDeltaTValues); exactly 2026.0 gives the 2026 value;
+//   y > 2026:          the parabola 102 + 102 t + 25.3 t^2 (t = (y - 2000)/100) moved
+//                      to meet the observed value of 2026, i.e. minus (130.230 s -
+//                      v(2026)); 69.11 s at 2026, 70.26 s at 2027, 168.18 s at 2100;
 //   y < 1620:          the 1620 value (the model does not ask the table there).
 Extended DeltaTFromInternalTableSeconds(const TInternalDeltaTTable& table, Extended y);
 

@@ -28,7 +28,7 @@ void TDeltaTModel::ClearDeltaTTable() { qv::ClearDeltaTTable(FTable); }
 
 TDeltaTSource TDeltaTModel::SourceOfYear(Extended y) const {
   if (y >= kInternalDeltaTFirstYear && FUseInternalDeltaTTable) {
-    return y > kInternalDeltaTLastYear ? dtsExtrapolated : dtsInternalTable;
+    return y > kObservedDeltaTLastYear ? dtsExtrapolated : dtsInternalTable;
   }
   return HasDeltaTValues(FTable) ? dtsTableFile : dtsFormula;
 }

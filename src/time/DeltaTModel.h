@@ -1,8 +1,8 @@
 #pragma once
 // The Delta T model (Delta T = TD - UT): three sources chosen by the decimal year y of
 // the instant:
-//   1. y >= 1620 and UseInternalDeltaTTable: the built-in table (continued by a
-//      parabola after 2020);
+//   1. y >= 1620 and UseInternalDeltaTTable: the built-in table with its observed years
+//      through 2026 (continued by a parabola after 2026);
 //   2. otherwise, when a table file is loaded and holds values: that table;
 //   3. otherwise the long-term parabolas (DeltaTFormula).
 // With the defaults a loaded file therefore serves only the years before 1620; with the
@@ -23,8 +23,8 @@ namespace qv {
 
 // Which source gives Delta T at an instant.
 enum TDeltaTSource : std::int32_t {
-  dtsInternalTable = 0,  // built-in table, 1620..2020
-  dtsExtrapolated = 1,   // built-in table's continuation after 2020
+  dtsInternalTable = 0,  // built-in table, 1620..2026
+  dtsExtrapolated = 1,   // built-in table's continuation after 2026
   dtsTableFile = 2,      // the loaded table file
   dtsFormula = 3,        // long-term parabolas
 };

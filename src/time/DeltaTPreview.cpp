@@ -30,7 +30,7 @@ std::vector<TDeltaTPreviewPoint> DeltaTPreviewPoints(const TDeltaTModel& model, 
   for (std::int32_t year = span.FirstYear; year <= span.LastYear; ++year) {
     TDeltaTPreviewPart part = dppTableFile;
     if (model.GetUseInternalDeltaTTable() && year >= kInternalDeltaTFirstYear) {
-      part = year > kInternalDeltaTLastYear ? dppExtrapolated : dppInternalTable;
+      part = year > kObservedDeltaTLastYear ? dppExtrapolated : dppInternalTable;
     }
     const Extended seconds = model.ComputeDeltaT(EpochToJD(year)) * 86400.0L;
     points.push_back({year, static_cast<double>(seconds / span.SecondsPerUnit), part});

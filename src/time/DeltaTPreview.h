@@ -26,7 +26,7 @@ const std::array<TDeltaTPreviewSpan, 4>& DeltaTPreviewSpans();
 inline constexpr std::size_t kDefaultDeltaTPreviewSpan = 1;  // "0 - 3000"
 
 // Part of the curve, by year: with the internal table switched on, years before 1620
-// are "from delta T table file", 1620..2020 "from internal table", later
+// are "from delta T table file", 1620..2026 "from internal table", later
 // "extrapolated"; with it off the whole curve is "from delta T table file".
 enum TDeltaTPreviewPart : std::int32_t {
   dppTableFile = 0,

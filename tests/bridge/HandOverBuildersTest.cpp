@@ -127,6 +127,29 @@ TEST_F(HandOverFixture, LocalTransitOfOneEventCarriesOneScriptPerContact) {
   EXPECT_NE(Value("Memo/Text").find("local circumstances for "), std::string::npos);
 }
 
+// A rise/set row stands for its date: the cursor on any event column of the row hands
+// over that date's event, not the one nearest to the date's midnight (for the Sun's
+// culmination and set that would be the previous day's).
+TEST_F(HandOverFixture, RiseSetRowHandsOverTheEventsOfItsOwnDate) {
+  Calculate(ttRCS, bcSun, 2003, 2003.5, kTimeScaleUT);
+  ASSERT_TRUE(FEngine->GetHasData());
+  for (int row : {2, 6, 32}) {  // 2003-05-01, 05-05, 05-31
+    const std::string date = FEngine->Grid().GetCell(0, row);
+    for (const auto& [col, event] : {std::pair{1, 0}, std::pair{3, 1}, std::pair{5, 2}}) {
+      ASSERT_TRUE(Build(col, row));
+      EXPECT_EQ(FDialogEvent, event);
+      EXPECT_EQ(FDialogStart.rfind(date, 0), 0u) << "row " << date << ", column " << col << ": " << FDialogStart;
+    }
+  }
+  // The memo names the horizon of the almanac convention.
+  FEngine->SetRCSMode(amAlmanac);
+  FEngine->CalculateTable();
+  ASSERT_TRUE(Build(5, 2));
+  EXPECT_NE(Value("Memo/Text").find(" set at 2003-05-01 (almanac horizon, upper limb 34' below, dip 0.23\u00B0)"),
+            std::string::npos)
+      << Value("Memo/Text");
+}
+
 TEST_F(HandOverFixture, CancelWritesNothing) {
   Calculate(ttLunarPhases, bcMoon, 1999, 2000);
   THandOverCursor cursor{2, 0, {}};

@@ -167,6 +167,72 @@ std::map<long, int> NasaLunarNumbers() {
   return numbers;
 }
 
+// Every eclipse of the engine's canon, numbered by one walk from the first mark as the
+// catalogue builder numbers them: (lunation, number).
+std::map<long, int> WalkCanon(std::span<const TCanonNumberMark> marks, bool (*occurs)(TEphemerisContext&, long)) {
+  constexpr long kLastLunation = 12379;
+  TEphemerisContext ctx;
+  TCanonNumbering numbering(marks, marks.front().FLunation);
+  std::map<long, int> given;
+  for (long k = numbering.StartLunation(); k <= kLastLunation; ++k)
+    if (occurs(ctx, k)) given[k] = numbering.Next(k);
+  return given;
+}
+
+// NASA's numbers of lunar eclipses far from 1801..2200, read from the canon's own
+// list: both sides of each place where the two canons differ by an eclipse, and some
+// between them. An eclipse gained and one lost between two numbered marks leave the
+// marks' counts right and shift every number in between; these catch such a run.
+struct TNasaNumber {
+  long FLunation;
+  int FNumber;
+};
+constexpr TNasaNumber kNasaLunarNumbers[] = {
+    {-37572, 2342}, {-37560, 2344}, {-37554, 2345},  // -1038 .. -1037
+    {-36234, 2591},                                  // -930
+    {-34379, 2930}, {-34374, 2931}, {-34368, 2933},  // -780 .. -779
+    {-33100, 3179}, {-31920, 3424},                  // -677, -581
+    {-26016, 4557}, {-26011, 4558}, {-26005, 4560},  // -104 .. -103
+    {-24807, 4806},                                  // -6
+    {-24015, 4969}, {-24009, 4970}, {-24003, 4971},  // 58 .. 59
+    {-22753, 5218},                                  // 160
+};
+
+// The whole canon walked once: every eclipse of NASA's 1801..2200 and every number
+// above carries NASA's number, and a number NASA gives is not given twice.
+TEST(CanonNumbersAgainstNasa, WholeCanonWalkCarriesNasasNumbers) {
+  const std::map<long, int> solarNasa = NasaSolarNumbers(), lunarNasa = NasaLunarNumbers();
+  if (solarNasa.empty() || lunarNasa.empty())
+    GTEST_SKIP() << "NASA canons not found under " << QV_SHARED_DIR << "/reference/nasa";
+  std::map<long, int> lunarChecks = lunarNasa;
+  for (const TNasaNumber& n : kNasaLunarNumbers) lunarChecks[n.FLunation] = n.FNumber;
+  struct Canon {
+    const char* name;
+    std::map<long, int> ours;
+    const std::map<long, int>& nasa;
+  };
+  const Canon canons[] = {
+      {"solar", WalkCanon(SolarCanonNumberMarks(), SolarEclipseOccurs), solarNasa},
+      {"lunar", WalkCanon(LunarCanonNumberMarks(), LunarEclipseOccurs), lunarChecks},
+  };
+  for (const Canon& c : canons) {
+    int wrong = 0;
+    for (const auto& [lunation, number] : c.nasa) {
+      const auto it = c.ours.find(lunation);
+      if (it == c.ours.end() || it->second != number) {
+        if (++wrong <= 5)
+          ADD_FAILURE() << c.name << ", lunation " << lunation << ": NASA " << number << ", ours "
+                        << (it == c.ours.end() ? std::string("none") : std::to_string(it->second));
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.name << ": " << c.nasa.size() << " NASA numbers compared";
+    std::map<int, int> uses;
+    for (const auto& [lunation, number] : c.ours)
+      if (number != 0) ++uses[number];
+    for (const auto& [number, count] : uses) EXPECT_EQ(count, 1) << c.name << " number " << number;
+  }
+}
+
 // Sample eclipses every twenty years of 1801..2200, each canon computed for its own year
 // only (so numbered from the nearest mark), carry NASA's number.
 TEST(CanonNumbersAgainstNasa, SampleYears1801To2200) {

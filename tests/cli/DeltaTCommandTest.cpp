@@ -33,8 +33,10 @@ TEST(DeltaTCommand, YearAndJulianDayFromTheBuiltInTable) {
   EXPECT_TRUE(Has(r.out, "year: 2000.0000\njd: 2451544.50000\ndelta_t_seconds: 63.83\n"
                          "delta_t_days: 0.000738773\nsource: internal table\n"));
   EXPECT_TRUE(Has(r.out, "jd: 2312752.50000\ndelta_t_seconds: 124.00\n"));  // 1620 January 1
-  EXPECT_TRUE(Has(Deltat({"--year", "2021"}).out, "delta_t_seconds: 70.42\n"));
-  EXPECT_TRUE(Has(Deltat({"--year", "2021"}).out, "source: extrapolated\n"));
+  EXPECT_TRUE(Has(Deltat({"--year", "2024"}).out, "delta_t_seconds: 69.18\n"));
+  EXPECT_TRUE(Has(Deltat({"--year", "2024"}).out, "source: internal table\n"));
+  EXPECT_TRUE(Has(Deltat({"--year", "2027"}).out, "delta_t_seconds: 70.26\n"));
+  EXPECT_TRUE(Has(Deltat({"--year", "2027"}).out, "source: extrapolated\n"));
 }
 
 TEST(DeltaTCommand, TableFileByPathAndInternalSwitch) {

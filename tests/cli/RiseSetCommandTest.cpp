@@ -24,7 +24,8 @@ TEST(RiseSetCommand, HelpDescribesTheOptions) {
   const TRun r = RunCommand({"riseset", "--help"});
   EXPECT_EQ(r.code, 0);
   for (const char* option :
-       {"--body", "--observer", "--lat", "--lon", "--height", "--from", "--days", "--mode", "--critical"}) {
+       {"--body", "--observer", "--lat", "--lon", "--height", "--from", "--days", "--mode", "--critical",
+        "--convention"}) {
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   }
 }
@@ -81,6 +82,35 @@ TEST(RiseSetCommand, CriticalAltitudeMovesTheEvents) {
   EXPECT_LT(dip, horizon - 3.0 / 1440);
 }
 
+// The almanac convention against USNO's times of the Moon at 61 S on 1944-01-12/13 (rise
+// 15:11 and 15:30 UT, a shallow rise): within a minute, whatever the weather options say,
+// while the program's convention with its default 20 deg C lies further off.
+TEST(RiseSetCommand, AlmanacConventionGivesTheAlmanacsTimes) {
+  const auto riseMinutes = [](const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"riseset", "--body", "Moon", "--lat", "-61", "--lon", "103",
+                                      "--from", "1944-01-12", "--days", "2", "--format", "csv"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const TRun r = RunCommand(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto lines = Split(r.out, '\n');
+    std::vector<double> minutes;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+      minutes.push_back(std::fmod(std::stod(Split(lines[i], ',')[3]) + 0.5, 1.0) * 1440);
+    return minutes;
+  };
+  const std::vector<double> usno = {15 * 60 + 11, 15 * 60 + 30};
+  const std::vector<double> almanac = riseMinutes({"--convention", "almanac"});
+  const std::vector<double> warm = riseMinutes({"--convention", "almanac", "--temperature", "35"});
+  const std::vector<double> program = riseMinutes({});
+  ASSERT_EQ(almanac.size(), 2u);
+  ASSERT_EQ(program.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(almanac[i], usno[i], 1.0) << i;
+    EXPECT_EQ(warm[i], almanac[i]) << i;
+    EXPECT_GT(std::fabs(program[i] - usno[i]), std::fabs(almanac[i] - usno[i])) << i;
+  }
+}
+
 TEST(RiseSetCommand, BadInputIsAnErrorWithAMessage) {
   const std::vector<std::string> base = {"riseset", "--lat", "29", "--lon", "-81", "--from", "2019-01-01", "--days", "1"};
   struct Case {
@@ -92,6 +122,8 @@ TEST(RiseSetCommand, BadInputIsAnErrorWithAMessage) {
       {{"--body", "Pallas"}, "unknown body"},
       {{"--body", "Sun", "--mode", "twilight"}, "--mode"},
       {{"--body", "Sun", "--critical", "-6"}, "--critical needs --mode critical"},
+      {{"--body", "Sun", "--convention", "usno"}, "--convention: program, almanac ('usno')"},
+      {{"--body", "Sun", "--convention", "almanac", "--mode", "dip"}, "--mode needs --convention program"},
       {{"--body", "Sun", "--mode", "critical", "--critical", "-30"}, "--critical"},
       {{"--body", "Sun", "--days", "0"}, "--days"},
       {{"--body", "Sun", "--from", "2019-02-30"}, "Invalid date"},

@@ -214,6 +214,21 @@ TEST(TableDocumentTest, HandEditedValuesAreRefusedNamingTheElement) {
   }
 }
 
+// The rise and set convention travels as the altitude mode: the almanac's comes back,
+// the modes of documents written before it are read as they were, and a mode beyond the
+// almanac's is refused.
+TEST(TableDocumentTest, RiseSetModesOldAndAlmanac) {
+  TTableDocument d = SampleDocument(ttRCS);
+  d.Settings.RCSMode = amAlmanac;
+  EXPECT_EQ(ReadText(TableDocumentText(d)).Settings.RCSMode, amAlmanac);
+  for (TAltitudeMode mode : {amHorizon, amHorizonDip, amCriticalAlt}) {
+    d.Settings.RCSMode = mode;
+    EXPECT_EQ(ReadText(TableDocumentText(d)).Settings.RCSMode, mode);
+  }
+  const std::string read = ReadMessage(WithValue("Settings/RCS/Mode", "4"));
+  EXPECT_EQ(read.rfind("Settings/RCS/Mode: '4' is outside 0 .. 3.", 0), 0u) << read;
+}
+
 TEST(TableDocumentTest, RegressionCoefficientsAreNotRead) {
   TTableDocument d;
   d.Regression.A0 = 1.5;

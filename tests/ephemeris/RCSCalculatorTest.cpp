@@ -136,6 +136,10 @@ TEST_F(RCSCalculatorTest, ThresholdAltitudeByModeAndBody) {
       {10, amCriticalAlt, 0, -BennettRefraction(P, T, 0)},
       {9, amCriticalAlt, 0, -BennettRefraction(P, T, 0)},
       {10, amCriticalAlt, DegToRad(-6.0), DegToRad(-6.0) - BennettRefraction(P, T, DegToRad(-6.0))},
+      // The almanacs' 34' whatever the weather; the limb is added to the altitude.
+      {10, amAlmanac, 0, -DegToRad(34.0 / 60) - dip},
+      {9, amAlmanac, 0, -DegToRad(34.0 / 60) - dip},
+      {4, amAlmanac, 0, -DegToRad(34.0 / 60) - dip},
   };
   for (const Case& c : cases) {
     calc.SetBody(c.body);
@@ -145,6 +149,36 @@ TEST_F(RCSCalculatorTest, ThresholdAltitudeByModeAndBody) {
                 static_cast<double>(c.expected), 1e-15)
         << int(c.body) << " mode " << int(c.mode);
   }
+}
+
+// The almanac convention: the upper limb with the semidiameter of the date, so the
+// Sun rises as much earlier than its centre would as its limb is wide (about 16' at
+// 50 N in March: 1.7 min), and the weather does not enter.
+TEST_F(RCSCalculatorTest, AlmanacConventionTakesTheLimbAndNoWeather) {
+  const auto rise = [this](TAltitudeMode mode, Real temperature) {
+    TObserverData o = Observer(50, 0);
+    o.SetTemperature(temperature);
+    calc.SetObserverData(o);
+    calc.SetBody(10);
+    calc.SetAltitudeMode(mode);
+    calc.SetJDStart(2460389.5);  // 2024-03-20
+    calc.Calculate();
+    EXPECT_EQ(calc.GetRCount(), 1);
+    return static_cast<double>(calc.GetJDR().GetJD());
+  };
+  const double almanac = rise(amAlmanac, 10);
+  EXPECT_EQ(rise(amAlmanac, 35), almanac);
+  EXPECT_NE(rise(amHorizon, 35), rise(amHorizon, 10));
+  // The centre 34' + 16.1' below the horizon against 34' alone: 16.1' of a rise at
+  // about 9.6' a minute.
+  calc.SetAltitudeMode(amCriticalAlt);
+  calc.SetCriticalAlt(0);
+  TObserverData o = Observer(50, 0);
+  o.SetPressure(1010);
+  calc.SetObserverData(o);
+  calc.Calculate();
+  const double centreOnRefractedHorizon = static_cast<double>(calc.GetJDR().GetJD());
+  EXPECT_NEAR((centreOnRefractedHorizon - almanac) / kMinute, 1.7, 0.2);
 }
 
 TEST_F(RCSCalculatorTest, StartHalfAnHourBeforeSunriseGivesOneRise) {

@@ -55,70 +55,111 @@ std::map<TSite, std::vector<TUsnoEvent>> ReadUsno(const std::string& path) {
   return sites;
 }
 
-// Every `stride`-th day window of each site is computed, and each USNO event inside a
-// computed window is matched with the computed event of its kind.
+// Differences (minutes) of the computed events from USNO's at one site, every
+// `stride`-th day window computed; each USNO event inside a computed window is matched
+// with the computed event of its kind. `unmatched` counts USNO events without one.
+struct TSiteResult {
+  std::vector<double> diffs;
+  int unmatched = 0;
+};
+
+TSiteResult CompareSite(const TSite& site, const std::vector<TUsnoEvent>& events, TAltitudeMode mode,
+                        const TObserverData& weather, int stride) {
+  constexpr double kMinute = 1.0 / 1440.0;
+  const auto& [body, lonEast, lat] = site;
+  TEphemerisContext ctx;
+  TRCSCalculator calc(ctx);
+  TObserverData o = weather;
+  o.SetGeoLatitude(DegToRad(static_cast<Real>(lat)));
+  o.SetGeoLongitude(-DegToRad(static_cast<Real>(lonEast)));
+  o.SetGeoElevation(0);
+  calc.SetObserverData(o);
+  calc.SetBody(body == "Sun" ? 10 : 9);
+  calc.SetAltitudeMode(mode);
+
+  TSiteResult result;
+  const double firstDay = std::floor(events.front().jdUT - 0.5) + 0.5;
+  for (double day = firstDay; day <= events.back().jdUT; day += stride) {
+    calc.SetJDStart(day);
+    calc.Calculate();
+    std::vector<double> rises, sets;
+    if (calc.GetRCount() > 0) rises.push_back(static_cast<double>(calc.GetJDR().GetJD()));
+    if (calc.GetRCount() > 1) rises.push_back(static_cast<double>(calc.GetJDR().GetJD() + calc.GetDeltaR()));
+    if (calc.GetSCount() > 0) sets.push_back(static_cast<double>(calc.GetJDS().GetJD()));
+    if (calc.GetSCount() > 1) sets.push_back(static_cast<double>(calc.GetJDS().GetJD() + calc.GetDeltaS()));
+    for (const TUsnoEvent& e : events) {
+      // USNO times are rounded to the minute: leave out those that may belong to the
+      // neighbouring window.
+      if (e.jdUT < day + kMinute || e.jdUT > day + 1 - kMinute) continue;
+      const std::vector<double>& found = e.rise ? rises : sets;
+      double best = 1e9;
+      for (double jd : found) best = std::min(best, std::fabs(jd - e.jdUT));
+      if (best > 30 * kMinute) {
+        ++result.unmatched;
+        ADD_FAILURE() << body << " " << lonEast << " " << lat << (e.rise ? " rise " : " set ")
+                      << "at JD " << e.jdUT << " not found";
+        continue;
+      }
+      result.diffs.push_back(best / kMinute);
+    }
+  }
+  std::sort(result.diffs.begin(), result.diffs.end());
+  return result;
+}
+
+double ShareWithinAMinute(const std::vector<double>& sortedDiffs) {
+  const auto within = std::count_if(sortedDiffs.begin(), sortedDiffs.end(), [](double m) { return m <= 1.0; });
+  return sortedDiffs.empty() ? 0.0 : static_cast<double>(within) / static_cast<double>(sortedDiffs.size());
+}
+
+void PrintSite(const char* what, const TSite& site, const std::vector<double>& d) {
+  const auto& [body, lonEast, lat] = site;
+  std::printf("[ USNO     ] %-8s %-4s %4d %3d: n=%zu within 1 min %.1f %% median %.2f p95 %.2f max %.2f min\n",
+              what, body.c_str(), lonEast, lat, d.size(), 100.0 * ShareWithinAMinute(d), d[d.size() / 2],
+              d[d.size() * 95 / 100], d.back());
+}
+
+// The program's horizon with the almanacs' weather (10 deg C, 1010 mbar).
 TEST(RiseSetUsno, SunAndMoonWithinAMinute) {
   const std::string path = std::string(QV_SHARED_DIR) + "/reference/usno/rise-set.txt";
   const auto sites = ReadUsno(path);
   if (sites.empty()) GTEST_SKIP() << "reference file missing: " << path;
-  constexpr int kStride = 3;
-  constexpr double kMinute = 1.0 / 1440.0;
-
+  TObserverData weather;
+  weather.SetTemperature(10);
+  weather.SetPressure(1010);
   std::vector<double> all;
   for (const auto& [site, events] : sites) {
-    const auto& [body, lonEast, lat] = site;
-    TEphemerisContext ctx;
-    TRCSCalculator calc(ctx);
-    TObserverData o;
-    o.SetGeoLatitude(DegToRad(static_cast<Real>(lat)));
-    o.SetGeoLongitude(-DegToRad(static_cast<Real>(lonEast)));
-    o.SetGeoElevation(0);
-    o.SetTemperature(10);
-    o.SetPressure(1010);
-    calc.SetObserverData(o);
-    calc.SetBody(body == "Sun" ? 10 : 9);
-
-    std::vector<double> diffs;
-    int unmatched = 0;
-    const double firstDay = std::floor(events.front().jdUT - 0.5) + 0.5;
-    for (double day = firstDay; day <= events.back().jdUT; day += kStride) {
-      calc.SetJDStart(day);
-      calc.Calculate();
-      std::vector<double> rises, sets;
-      if (calc.GetRCount() > 0) rises.push_back(static_cast<double>(calc.GetJDR().GetJD()));
-      if (calc.GetRCount() > 1) rises.push_back(static_cast<double>(calc.GetJDR().GetJD() + calc.GetDeltaR()));
-      if (calc.GetSCount() > 0) sets.push_back(static_cast<double>(calc.GetJDS().GetJD()));
-      if (calc.GetSCount() > 1) sets.push_back(static_cast<double>(calc.GetJDS().GetJD() + calc.GetDeltaS()));
-      for (const TUsnoEvent& e : events) {
-        // USNO times are rounded to the minute: leave out those that may belong to the
-        // neighbouring window.
-        if (e.jdUT < day + kMinute || e.jdUT > day + 1 - kMinute) continue;
-        const std::vector<double>& found = e.rise ? rises : sets;
-        double best = 1e9;
-        for (double jd : found) best = std::min(best, std::fabs(jd - e.jdUT));
-        if (best > 30 * kMinute) {
-          ++unmatched;
-          ADD_FAILURE() << body << " " << lonEast << " " << lat << (e.rise ? " rise " : " set ")
-                        << "at JD " << e.jdUT << " not found";
-          continue;
-        }
-        diffs.push_back(best / kMinute);
-      }
-    }
-    ASSERT_FALSE(diffs.empty());
-    std::sort(diffs.begin(), diffs.end());
-    std::printf("[ USNO     ] %-4s %4d %3d: n=%zu median %.2f p95 %.2f max %.2f min\n", body.c_str(),
-                lonEast, lat, diffs.size(), diffs[diffs.size() / 2],
-                diffs[diffs.size() * 95 / 100], diffs.back());
-    EXPECT_EQ(unmatched, 0);
-    all.insert(all.end(), diffs.begin(), diffs.end());
+    const TSiteResult r = CompareSite(site, events, amHorizon, weather, 3);
+    ASSERT_FALSE(r.diffs.empty());
+    PrintSite("program", site, r.diffs);
+    EXPECT_EQ(r.unmatched, 0);
+    all.insert(all.end(), r.diffs.begin(), r.diffs.end());
   }
   std::sort(all.begin(), all.end());
-  const auto within = std::count_if(all.begin(), all.end(), [](double m) { return m <= 1.0; });
   // Measured over all days of the file: 100 % within 1 min, median 0.25, p95 0.59,
   // max 0.81 min (the reference's rounding to the minute included).
-  EXPECT_GE(static_cast<double>(within) / all.size(), 0.99);
+  EXPECT_GE(ShareWithinAMinute(all), 0.99);
   EXPECT_LT(all.back(), 1.5);
+}
+
+// The almanac convention needs no weather of its own: with the observer's default
+// weather (20 deg C) every day of every site, Sun and Moon, lies within a minute of USNO
+// at each latitude of the file (15 N, 29 N, 60 N, 61 S).
+TEST(RiseSetUsno, AlmanacConventionWithinAMinuteAtEveryLatitude) {
+  const std::string path = std::string(QV_SHARED_DIR) + "/reference/usno/rise-set.txt";
+  const auto sites = ReadUsno(path);
+  if (sites.empty()) GTEST_SKIP() << "reference file missing: " << path;
+  const TObserverData defaultWeather;
+  for (const auto& [site, events] : sites) {
+    const TSiteResult r = CompareSite(site, events, amAlmanac, defaultWeather, 1);
+    ASSERT_FALSE(r.diffs.empty());
+    PrintSite("almanac", site, r.diffs);
+    const TSiteResult p = CompareSite(site, events, amHorizon, defaultWeather, 1);
+    PrintSite("program", site, p.diffs);
+    EXPECT_EQ(r.unmatched, 0);
+    EXPECT_GE(ShareWithinAMinute(r.diffs), 0.995) << std::get<0>(site) << " " << std::get<2>(site);
+    EXPECT_LT(r.diffs.back(), 1.5) << std::get<0>(site) << " " << std::get<2>(site);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tables/RCSTableLayout.h"
 #include "tables/RCSTableRange.h"
 #include "tables/RCSTableTestSupport.h"
+#include "tables/SettingsDialogModels.h"
 
 namespace qv {
 namespace {
@@ -225,6 +226,26 @@ TEST_F(RCSTableTest, OneMonthOfTheSun) {
   FWriter.AddLine("SELECT count(*) AS n FROM main.Table_15");
   FWriter.Open();
   EXPECT_EQ(FWriter.FieldAsInteger("n"), 0);
+}
+
+// The "Rise and set" dialog's almanac mode reaches the table: the shallow moonrise of
+// 1944-01-12 at 61 S, 103 E is 15:11 UT in USNO's table; the almanac convention gives
+// 15:11:16, the program's (20 deg C, the centre 15' down) 15:11:37, shown as 15:12.
+TEST_F(RCSTableTest, AlmanacModeOfTheRiseAndSetDialogGivesTheAlmanacsMinute) {
+  EXPECT_EQ(TRiseSetDialogModel::kModeCount, 4);
+  EXPECT_EQ(std::string(TRiseSetDialogModel::ModeCaption(amAlmanac)).rfind("Almanac convention", 0), 0u);
+  SetObserver(-61, 103);
+  SetMonths(1944, 1, 1);
+  FEngine->SetTimeFmt(tfDate);
+  Calculate(bcMoon);
+  ASSERT_EQ(Cell(0, 11), "1944-01-12");
+  EXPECT_EQ(Cell(1, 11), "15:12");
+  TRiseSetDialogModel dialog{FEngine->GetSettings()};
+  dialog.SetMode(amAlmanac);
+  EXPECT_FALSE(dialog.FieldsEnabled());
+  dialog.Apply(*FEngine);
+  EXPECT_EQ(FEngine->GetSettings().RCSMode, amAlmanac);
+  EXPECT_EQ(Cell(1, 11), "15:11");
 }
 
 // Longyearbyen, 78.2 N: the first sunset after the midnight sun takes its time above

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tables/StatusLine.h"
 #include "time/DeltaTModel.h"
 
@@ -51,6 +54,34 @@ TEST(StatusLine, DeltaTPanelOfAUTTable) {
   EXPECT_EQ(StatusPanels(s, model)[3], "");  // TD
   s.TimeScale = kTimeScaleUT;
   EXPECT_EQ(StatusPanels(s, model)[3], "internal");
+}
+
+// A rise/set table's rows are the days of its months, whatever JDStart..JDStop still
+// hold from another table type: the Delta T panel describes those months.
+TEST(StatusLine, DeltaTPanelOfARiseSetTableDescribesItsMonths) {
+  const auto file = std::filesystem::temp_directory_path() / "qv_status_delta_t.txt";
+  std::ofstream(file) << "1500 : 200\n1700 : 9\n";
+  TDeltaTModel model;
+  model.LoadDeltaTTable(file.string());
+  TTableSettings s = Settings(ttRCS, 10);
+  s.TimeScale = kTimeScaleUT;
+  struct Case {
+    TRCSRange months;
+    double jdStart, jdStop;
+    const char* panel;
+  };
+  const Case cases[] = {
+      {{1700, 1, 12, 365, 1700, 12}, 2268923.5, 2305447.5, "internal"},  // range 1500..1600
+      {{1550, 3, 2, 61, 1550, 4}, 2341972.5, 2378496.5, "qv_status_delta_t.txt"},  // range 1700..1800
+      {{1619, 12, 2, 62, 1620, 1}, 2341972.5, 2378496.5, "qv_status_delta_t.txt / internal"},
+  };
+  for (const Case& c : cases) {
+    s.RCSRange = c.months;
+    s.JDStart = c.jdStart;
+    s.JDStop = c.jdStop;
+    EXPECT_EQ(StatusPanels(s, model)[3], c.panel) << c.months.YearStart;
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(StatusLine, EclipseFilterPanel) {

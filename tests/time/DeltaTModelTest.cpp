@@ -51,7 +51,8 @@ TEST(DeltaTModel, DefaultsWithoutFile) {
   };
   const Case cases[] = {
       {2000.0L, 63.83, 1e-9},   {1620.0L, 124.0, 1e-9},   {2020.0L, 69.30, 1e-9},
-      {2021.0L, 70.42, 0.005},  {2030.0L, 80.76, 0.005},  {2100.0L, 175.19, 0.005},
+      {2021.0L, 69.36, 1e-9},   {2024.0L, 69.18, 1e-9},   {2026.0L, 69.11, 1e-9},
+      {2027.0L, 70.26, 0.005},  {2100.0L, 168.18, 0.005},
       {1619.99L, 79.7, 0.05},   {1893.0L, -6.64, 1e-9},   {0.0L, 9877.0, 1e-6},
       {1000.0L, 1612.0, 0.5},
   };
@@ -72,21 +73,35 @@ TEST(DeltaTModel, SourcesByYearAndSwitch) {
   TDeltaTModel model;
   EXPECT_EQ(model.GetSource(EpochToJD(1619.99L)), dtsFormula);
   EXPECT_EQ(model.GetSource(EpochToJD(1620.0L)), dtsInternalTable);
-  EXPECT_EQ(model.GetSource(EpochToJD(2020.0L)), dtsInternalTable);
-  EXPECT_EQ(model.GetSource(EpochToJD(2020.01L)), dtsExtrapolated);
+  EXPECT_EQ(model.GetSource(EpochToJD(2020.5L)), dtsInternalTable);  // observed years
+  EXPECT_EQ(model.GetSource(EpochToJD(2026.0L)), dtsInternalTable);
+  EXPECT_EQ(model.GetSource(EpochToJD(2026.01L)), dtsExtrapolated);
   model.SetUseInternalDeltaTTable(false);
   EXPECT_EQ(model.GetSource(EpochToJD(2000.0L)), dtsFormula);
   EXPECT_NEAR(SecondsAtYear(model, 2000.0L), 102.0, 1e-9);
 }
 
-TEST(DeltaTModel, InternalTableIsContinuousAcrossYearsAndAt2020) {
+TEST(DeltaTModel, InternalTableIsContinuousThroughTheObservedYearsAndAt2026) {
   const TDeltaTModel model;
-  // Linear within a year: the value just before a year boundary meets the next year.
-  for (int year = 1621; year <= 2020; ++year) {
+  // Linear within a year: the value just before a year boundary meets the next year,
+  // across 2020 into the observed years too.
+  for (int year = 1621; year <= 2026; ++year) {
     ASSERT_NEAR(SecondsAtYear(model, year - 1e-9L), SecondsAtYear(model, year), 1e-5) << year;
   }
-  EXPECT_NEAR(SecondsAtYear(model, 2020.0001L), 69.30, 0.001);
-  EXPECT_GT(SecondsAtYear(model, 2020.5L), 69.30);
+  EXPECT_NEAR(SecondsAtYear(model, 2020.5L), (69.30 + 69.36) / 2, 1e-6);
+  // The continuation starts from the last observed value.
+  EXPECT_NEAR(SecondsAtYear(model, 2026.0001L), 69.11, 0.001);
+  EXPECT_GT(SecondsAtYear(model, 2026.5L), 69.11);
+}
+
+// The observed years stay when "deltaT.dat" replaces the table's 401 values: its 2020
+// value is met by interpolation.
+TEST(DeltaTModel, ObservedYearsFollowAReplacedTable) {
+  TInternalDeltaTTable table = BuiltInDeltaTTable();
+  table.Values.back() = 7000;  // 70.00 s at 2020
+  EXPECT_NEAR(static_cast<double>(DeltaTFromInternalTableSeconds(table, 2020.0L)), 70.00, 1e-9);
+  EXPECT_NEAR(static_cast<double>(DeltaTFromInternalTableSeconds(table, 2020.5L)), (70.00 + 69.36) / 2, 1e-9);
+  EXPECT_NEAR(static_cast<double>(DeltaTFromInternalTableSeconds(table, 2025.0L)), 69.14, 1e-9);
 }
 
 TEST(DeltaTModel, ConversionsRoundTripWithinTheChangeOfDeltaT) {

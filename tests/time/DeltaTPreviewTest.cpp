@@ -22,8 +22,9 @@ TEST(DeltaTPreview, PointsPerYearInAxisUnitsWithTheirParts) {
   EXPECT_EQ(minutes[200].Year, 2000);
   EXPECT_NEAR(minutes[200].Value, 63.83 / 60.0, 1e-9);
   EXPECT_EQ(minutes[220].Part, dppInternalTable);  // 2020
-  EXPECT_EQ(minutes[221].Part, dppExtrapolated);
-  EXPECT_STREQ(DeltaTPreviewLegend(minutes[221].Part), "extrapolated");
+  EXPECT_EQ(minutes[226].Part, dppInternalTable);  // 2026, the last observed year
+  EXPECT_EQ(minutes[227].Part, dppExtrapolated);
+  EXPECT_STREQ(DeltaTPreviewLegend(minutes[227].Part), "extrapolated");
 
   model.SetUseInternalDeltaTTable(false);
   for (const auto& p : DeltaTPreviewPoints(model, spans[2])) ASSERT_EQ(p.Part, dppTableFile) << p.Year;

@@ -20,9 +20,8 @@ RiseSetDialog::RiseSetDialog(const TTableSettings& settings, QWidget* parent) : 
   auto* modeBox = new QGroupBox(tr("Altitude of rise and set"), this);
   auto* modeLayout = new QVBoxLayout(modeBox);
   FModes = new QButtonGroup(this);
-  const char* captions[] = {"Geometrical horizon", "Horizon dip", "Critical apparent altitude [\u00B0]"};
-  for (int m = 0; m < 3; ++m) {
-    auto* radio = new QRadioButton(QString::fromUtf8(captions[m]), modeBox);
+  for (int m = 0; m < TRiseSetDialogModel::kModeCount; ++m) {
+    auto* radio = new QRadioButton(QString::fromUtf8(TRiseSetDialogModel::ModeCaption(m)), modeBox);
     FModes->addButton(radio, m);
     modeLayout->addWidget(radio);
   }

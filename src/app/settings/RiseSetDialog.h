@@ -1,6 +1,7 @@
 #pragma once
-// "Rise and set": the altitude of rise and set (geometrical horizon, horizon dip, or a
-// critical apparent altitude) and the critical altitude of each of nine bodies.
+// "Rise and set": the altitude of rise and set (geometrical horizon, horizon dip, a
+// critical apparent altitude, or the almanacs' convention) and the critical altitude of
+// each of nine bodies.
 #include <QDialog>
 #include <array>
 

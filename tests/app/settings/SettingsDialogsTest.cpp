@@ -99,6 +99,22 @@ class SettingsDialogsTest : public QObject {
     QVERIFY(!dialog.Field(0)->isEnabled());
   }
 
+  void RiseAndSetOffersTheAlmanacConvention() {
+    auto window = MakeWindow();
+    TTableSettings settings;
+    settings.RCSMode = amAlmanac;
+    app::RiseSetDialog dialog(settings);
+    dialog.show();
+    QCOMPARE(dialog.Modes()->buttons().size(), 4);
+    QCOMPARE(dialog.Modes()->checkedId(), static_cast<int>(amAlmanac));
+    QVERIFY(dialog.Modes()->button(amAlmanac)->text().startsWith(QStringLiteral("Almanac convention")));
+    QVERIFY(!dialog.Field(0)->isEnabled());
+    dialog.Modes()->button(amHorizonDip)->click();
+    dialog.Modes()->button(amAlmanac)->click();
+    dialog.accept();
+    QCOMPARE(dialog.Model().GetMode(), amAlmanac);
+  }
+
   void FormattingAndColorsRecalculateOnOk() {
     auto window = MakeWindow();
     Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1990, 1992);
