@@ -3,6 +3,7 @@
 #include "app/chart/ChartPart.h"
 #include "app/documents/DocumentCommands.h"
 #include "app/handover/SiblingCommands.h"
+#include "app/help/HelpPart.h"
 #include "app/output/OutputCommands.h"
 #include "app/places/LocationPart.h"
 #include "app/settings/SettingsCommands.h"
@@ -19,6 +20,7 @@ void AttachParts(MainWindow& window) {
   new OutputCommands(window);
   new LocationPart(window);
   new SiblingCommands(window);
+  new HelpPart(window);
 }
 
 std::unique_ptr<MainWindow> OpenMainWindow(const AppFolders& folders) {
