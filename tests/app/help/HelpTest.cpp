@@ -167,7 +167,9 @@ class HelpTest : public QObject {
     QVERIFY(status->Panel(5)->toolTip().isEmpty());  // no place in TD
     QCOMPARE(window->Action(QStringLiteral("calculate"))->toolTip(), QStringLiteral("Calculate (F9)"));
     QCOMPARE(window->Action(QStringLiteral("tableHelp"))->toolTip(), QStringLiteral("Table help (Ctrl+F1)"));
-    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) QVERIFY(menu->toolTipsVisible());
+    // The menus of the commands (the menu bar's own overflow menu has no title).
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+      if (!menu->title().isEmpty()) QVERIFY2(menu->toolTipsVisible(), qPrintable(menu->title()));
     const QString header =
         window->findChild<app::GridView*>()->Model()->headerData(4, Qt::Horizontal, Qt::ToolTipRole).toString();
     QVERIFY2(header.startsWith(QStringLiteral("Duration of spring\nUnit: days")), qPrintable(header));
