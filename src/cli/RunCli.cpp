@@ -36,7 +36,8 @@ const std::map<std::string, Subcommand>& Subcommands() {
 
 void PrintUsage(std::ostream& os) {
   os << "Usage: quorvane-cli <command> [options]\n"
-        "       quorvane-cli <command> --help\n\nCommands:\n";
+        "       quorvane-cli <command> --help\n"
+        "       quorvane-cli --help | --version\n\nCommands:\n";
   for (const auto& [name, cmd] : Subcommands()) {
     os << "  " << name << std::string(12 - std::min<size_t>(11, name.size()), ' ') << cmd.summary
        << "\n";

@@ -49,7 +49,6 @@ SiblingCommands::SiblingCommands(MainWindow& window)
     : QObject(&window), FWindow(window), FSocket(new QLocalSocket(this)) {
   SetInstallation(FindInstallation());
   if (QAction* action = FWindow.TakeOverCommand(QStringLiteral("runInSibling"))) {
-    action->setToolTip(tr("Run in Tessivo"));
     connect(action, &QAction::triggered, this, [this] { RunInSibling(); });
   }
   connect(&FWindow, &MainWindow::statusRefreshed, this, [this] {

@@ -3,6 +3,7 @@
 #include "app/chart/ChartPart.h"
 #include "app/documents/DocumentCommands.h"
 #include "app/handover/SiblingCommands.h"
+#include "app/help/HelpPart.h"
 #include "app/maps/EclipseMapPart.h"
 #include "app/output/OutputCommands.h"
 #include "app/places/LocationPart.h"
@@ -21,6 +22,7 @@ void AttachParts(MainWindow& window) {
   new LocationPart(window);
   new SiblingCommands(window);
   AttachEclipseMaps(window);
+  new HelpPart(window);
 }
 
 std::unique_ptr<MainWindow> OpenMainWindow(const AppFolders& folders) {

@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
+#include <cstdio>
 
 #include "app/documents/DocumentCommands.h"
 #include "app/output/PrintPdfCommand.h"
 #include "app/program/MainWindowParts.h"
+#include "app/program/ProgramCommandLine.h"
 #include "app/window/AboutDialog.h"
 #include "app/window/AppFolders.h"
 #include "app/window/CatalogueSetup.h"
@@ -25,15 +27,28 @@ constexpr int kSplashMilliseconds = 1000;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Help, version and usage errors are answered before the toolkit looks for a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const qv::app::ProgramCommandLine commandLine = qv::app::ParseProgramCommandLine(arguments);
+  if (commandLine.Exit) {
+    std::fputs(commandLine.Output.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.Errors.toLocal8Bit().constData(), stderr);
+    return commandLine.ExitCode;
+  }
   // A report for a script: no window, so no display is needed.
-  const bool printPdf = qv::app::IsPrintPdfCommand(argc, argv);
+  const bool printPdf = commandLine.PrintPdf;
   if (printPdf) qputenv("QT_QPA_PLATFORM", "offscreen");
   qv::app::ProgramApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   QApplication::setWindowIcon(qv::app::ProgramIcon());
 
   const qv::app::AppFolders folders = qv::app::SetUpFolders();
-  if (printPdf) return qv::app::RunPrintPdf(QApplication::arguments(), folders);
+  if (printPdf) {
+    QStringList pdfArguments{arguments.first(), QStringLiteral("--print-pdf"), commandLine.PdfFile};
+    if (!commandLine.Document.isEmpty()) pdfArguments << commandLine.Document;
+    return qv::app::RunPrintPdf(pdfArguments, folders);
+  }
   if (const QString problem = qv::app::SetUpDeltaT(folders); !problem.isEmpty())
     QMessageBox::warning(nullptr, QStringLiteral("Quorvane"), problem);
 
@@ -58,8 +73,7 @@ int main(int argc, char* argv[]) {
   if (connected) window.CalculateDefaultTable();
   // The window shows: the configuration, then the previous run's settings or the
   // document named on the command line, each with a new calculation.
-  const QStringList args = QApplication::arguments();
   if (auto* documents = window.findChild<qv::app::DocumentCommands*>())
-    documents->Start(args.size() > 1 ? args.at(1) : QString(), connected);
+    documents->Start(commandLine.Document, connected);
   return QApplication::exec();
 }

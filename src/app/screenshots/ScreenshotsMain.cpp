@@ -12,9 +12,11 @@
 #include <functional>
 
 #include "app/handover/RunInVXDialog.h"
+#include "app/help/HandbookPages.h"
 #include "app/program/MainWindowParts.h"
 #include "app/screenshots/ChartScreens.h"
 #include "app/screenshots/EclipseMapScreens.h"
+#include "app/screenshots/HelpScreens.h"
 #include "app/screenshots/LocationScreens.h"
 #include "app/screenshots/OutputScreens.h"
 #include "app/settings/ColorsDialog.h"
@@ -186,6 +188,9 @@ int main(int argc, char* argv[]) {
   ok = SaveDialog(about, folder, QStringLiteral("dialog-about")) && ok;
   qv::app::ProgressWindow progress(&window);
   ok = SaveDialog(progress, folder, QStringLiteral("window-progress")) && ok;
+  ok = qv::app::SaveHelpScreens(qv::app::HandbookFolder(folders.Program),
+                                [&](QWidget& w, const QString& name) { return Save(w, folder, name); }) &&
+       ok;
   // Last: the eclipse maps change the table and the observer.
   ok = qv::app::SaveEclipseMapScreens(window, [&](QWidget& w, const QString& name) { return Save(w, folder, name); }) && ok;
   return ok ? 0 : 1;

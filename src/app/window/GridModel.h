@@ -3,6 +3,7 @@
 // as model rows, read cell by cell when the view paints, so a table of 300,000 rows
 // holds no item per cell. The two header rows are drawn by TwoTierHeaderView.
 #include <QAbstractTableModel>
+#include <functional>
 
 #include "tables/CellGrid.h"
 
@@ -28,6 +29,10 @@ class GridModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+  // The tooltip of a column's header (its full description and unit), asked for when
+  // the mouse rests on the header.
+  void SetColumnToolTips(std::function<QString(int column)> toolTip) { FColumnToolTip = std::move(toolTip); }
+
   // A cell text as shown: the grid's line breaks as newlines.
   static QString DisplayText(const std::string& text);
 
@@ -36,6 +41,7 @@ class GridModel : public QAbstractTableModel {
   int FRows = 0;
   int FCols = 0;
   bool FResetting = false;
+  std::function<QString(int)> FColumnToolTip;
 };
 
 }  // namespace qv::app

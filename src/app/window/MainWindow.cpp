@@ -19,6 +19,8 @@
 #include "app/window/GridView.h"
 #include "app/window/ProgramIcon.h"
 #include "app/window/StatusPanelsBar.h"
+#include "tables/ColumnToolTips.h"
+#include "tables/StatusPanelToolTips.h"
 #include "tables/StandardGenerators.h"
 #include "time/Calendars.h"
 #include "time/DeltaT.h"
@@ -46,6 +48,10 @@ MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
   RegisterStandardGenerators(FEngine);
 
   FGrid = new GridView(FEngine.Grid(), [this] { return FEngine.GetCalculating(); }, this);
+  FGrid->Model()->SetColumnToolTips([this](int column) {
+    if (FEngine.GetCalculating()) return QString();
+    return QString::fromStdString(GridColumnToolTip(FEngine.GetTableType(), FEngine.DataTable(), column));
+  });
   FTableDock = new QDockWidget(tr("Ephemeris data"), this);
   FTableDock->setObjectName(QStringLiteral("tablePanel"));
   FTableDock->setWidget(FGrid);
@@ -184,9 +190,7 @@ QAction* MainWindow::TakeOverCommand(const QString& name) {
   QAction* action = Action(name);
   if (!action || !action->property("qvLater").toBool()) return action;
   action->setProperty("qvLater", false);
-  QString tip = action->text();
-  tip.remove(QLatin1Char('&'));
-  action->setToolTip(tip);
+  action->setToolTip(CommandToolTip(*action));
   action->setStatusTip(QString());
   action->setEnabled(true);
   return action;
@@ -201,7 +205,11 @@ void MainWindow::SetChartWidget(QWidget* widget) {
 
 void MainWindow::RefreshStatus() {
   const TTableSettings& s = FEngine.GetSettings();
-  FStatus->SetPanels(FEngine.GetStatusPanels());
+  const TStatusPanels& panels = FEngine.GetStatusPanels();
+  FStatus->SetPanels(panels);
+  // Each panel says in words what its code means and what a click on it does.
+  for (int i = 0; i < static_cast<int>(panels.size()); ++i)
+    FStatus->Panel(i)->setToolTip(QString::fromStdString(StatusPanelToolTip(i, s, panels)));
   FTableDock->setWindowTitle(QString::fromStdString(FEngine.TableTitle()));
   const TCommandAvailability can = Availability();
   const bool idle = !FEngine.GetCalculating();

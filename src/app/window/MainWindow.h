@@ -28,6 +28,10 @@ class FindDialog;
 class GridView;
 class StatusPanelsBar;
 
+// The tooltip of a command: its caption without the access key and the dots, and its
+// shortcut, as in "Calculate (F9)".
+QString CommandToolTip(const QAction& action);
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 

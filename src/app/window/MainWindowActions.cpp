@@ -21,13 +21,20 @@ constexpr const char* kNotYet = "Not available in this version yet.";
 
 }  // namespace
 
+QString CommandToolTip(const QAction& action) {
+  QString tip = action.text();
+  tip.remove(QLatin1Char('&'));
+  if (tip.endsWith(QStringLiteral("..."))) tip.chop(3);
+  if (!action.shortcut().isEmpty())
+    tip += QStringLiteral(" (") + action.shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')');
+  return tip;
+}
+
 QAction* MainWindow::MakeAction(const char* name, const QString& caption, const QKeySequence& shortcut) {
   auto* action = new QAction(caption, this);
   action->setObjectName(QString::fromLatin1(name));
   if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  QString tip = caption;
-  tip.remove(QLatin1Char('&'));
-  action->setToolTip(tip);
+  action->setToolTip(CommandToolTip(*action));
   FActions[action->objectName()] = action;
   addAction(action);  // shortcuts work while the menu bar or toolbar is hidden
   return action;
@@ -225,6 +232,12 @@ void MainWindow::CreateMenus() {
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addActions({a("documentation"), a("tableHelp"), a("web"), a("about")});
+
+  // Every command's tooltip names its shortcut (some got theirs after they were made),
+  // and the menus show the tooltips too.
+  for (const auto& [name, action] : FActions)
+    if (!action->property("qvLater").toBool()) action->setToolTip(CommandToolTip(*action));
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setToolTipsVisible(true);
 }
 
 void MainWindow::CreateToolBar() {
