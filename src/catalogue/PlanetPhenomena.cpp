@@ -14,6 +14,7 @@
 #include "ephemeris/PlanetApparent.h"
 #include "ephemeris/PlanetMagnitude.h"
 #include "ephemeris/PlanetTheory.h"
+#include "ephemeris/PlanetTrack.h"
 #include "ephemeris/Sun.h"
 
 namespace qv {
@@ -73,8 +74,9 @@ TSpherical ApparentSun(TEphemerisContext& ctx, Real jd, bool j2000, bool eclipti
 }
 
 // Geometric heliocentric places of the planet and the barycentre (mean ecliptic J2000):
-// a cheap stand-in for the apparent places that only brackets the events. Cached on a
-// 1e-4 day lattice, so the scans of the several event kinds share one set of places.
+// a cheap stand-in for the apparent places that only brackets the events, taken from
+// Chebyshev segments of the two theories (within 1e-8 AU of them). Cached on a 1e-4 day
+// lattice, so the scans of the several event kinds share one set of places.
 class TProxyPlaces {
  public:
   struct TPlace {
@@ -86,14 +88,15 @@ class TProxyPlaces {
   };
 
   TProxyPlaces(TEphemerisContext& ctx, std::uint8_t body)
-      : FCtx(ctx), FTheory(BodyToTheoryIndex(body)) {}
+      : FPlanet(HeliocentricEclipticTrack(ctx, BodyToTheoryIndex(body))),
+        FBarycentre(HeliocentricEclipticTrack(ctx, tiEMB)) {}
 
   const TPlace& At(Real jd) {
     const long long key = std::llround(jd * 1e4);
     auto it = FCache.find(key);
     if (it != FCache.end()) return it->second;
     const Real t = static_cast<Real>(key) / 1e4;
-    const TRectangular p = Ecliptic(FTheory, t), e = Ecliptic(tiEMB, t);
+    const TRectangular p = FPlanet.At(t), e = FBarycentre.At(t);
     const Real gx = p.x - e.x, gy = p.y - e.y, gz = p.z - e.z;
     TPlace place;
     place.FLonPlanet = std::atan2(gy, gx);
@@ -107,15 +110,8 @@ class TProxyPlaces {
   }
 
  private:
-  TRectangular Ecliptic(int theory, Real t) {
-    Real L, B, R;
-    TRectangular equatorial;
-    PlanetHeliocentricJ2000(FCtx, theory, t, L, B, R, equatorial);
-    return {R * std::cos(B) * std::cos(L), R * std::cos(B) * std::sin(L), R * std::sin(B)};
-  }
-
-  TEphemerisContext& FCtx;
-  int FTheory;
+  TChebyshevSegments FPlanet;
+  TChebyshevSegments FBarycentre;
   std::unordered_map<long long, TPlace> FCache;
 };
 
