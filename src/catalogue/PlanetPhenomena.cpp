@@ -152,6 +152,18 @@ class TProxyPlaces {
     return std::sqrt((p.x - e.x) * (p.x - e.x) + (p.y - e.y) * (p.y - e.y) + (p.z - e.z) * (p.z - e.z));
   }
 
+  // The angle planet - Sun seen from EarthNear, the planet taken light time earlier.
+  Real NearElongation(Real t) {
+    const TRectangular e = EarthNear(t);
+    TRectangular p = FPlanet.At(t);
+    const Real tau = kLightTimeOneAU * std::sqrt((p.x - e.x) * (p.x - e.x) + (p.y - e.y) * (p.y - e.y) +
+                                                 (p.z - e.z) * (p.z - e.z));
+    p = FPlanet.At(t - tau);
+    const Real gx = p.x - e.x, gy = p.y - e.y, gz = p.z - e.z;
+    const Real cx = gy * -e.z - gz * -e.y, cy = gz * -e.x - gx * -e.z, cz = gx * -e.y - gy * -e.x;
+    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), -(gx * e.x + gy * e.y + gz * e.z));
+  }
+
   // The planet's and the Sun's geocentric longitudes of date much as their apparent places
   // have them, from the same segments: light time, general precession, annual aberration and
   // the nutation in longitude (the engine's own: its short-period terms move a slow planet's
@@ -328,7 +340,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
     TimeFunction trueElongation = [&](Real t) { return PlanetElongation(ctx, body, t); };
     ScanExtremaNear(elongation, elongation, jdFrom, jdTo, scan.FStep, kProxyTolerance,
                     kProxyDerivativeStep, TExtremumKinds::MaximaOnly, [&](Real t, bool) {
-      const Real jd = Refine(trueElongation, t, 0.1, true, "Greatest elongation");
+      TimeFunction nearElongation = [&](Real u) { return proxy.NearElongation(u); };
+      const std::optional<Real> near =
+          FindExtremumNear(nearElongation, t, 0.5, kTolerance, kDerivativeStep);
+      const Real jd = Refine(trueElongation, near ? *near : t, 0.1, true, "Greatest elongation");
       // The planet stands 18 degrees or more from the Sun here: the stand-in places tell
       // the side.
       const bool east = NormalizeSigned(proxy.At(t).FLonPlanet - proxy.At(t).FLonSun) > 0;

@@ -15,11 +15,11 @@ struct TTrackShape {
 
 // Segments a fraction of the orbit long: the fit's error falls like (segment / period)^degree,
 // and the longer the segment, the fewer values of the series a scan over it costs. Largest
-// errors over -3000..3000 (20,000 random instants): 1.4e-9 AU (Mercury, Mars), 1.2e-9 AU (the
-// barycentre), 2e-10 AU (Venus), 3e-11 AU or less (Jupiter .. Pluto).
+// errors over -3000..3000 (20,000 random instants): 1.4e-9 AU (Mars), 1.2e-9 AU (the
+// barycentre), 2e-10 AU (Venus), 4e-9 AU (Mercury), 3e-11 AU or less (Jupiter .. Pluto).
 TTrackShape ShapeOf(int theoryIndex) {
   switch (theoryIndex) {
-    case 1: return {24, 14};   // Mercury, 88 days, eccentric
+    case 1: return {36, 18};   // Mercury, 88 days, eccentric
     case 2: return {128, 14};   // Venus
     case 0: return {256, 16};  // the barycentre
     case 3: return {256, 14};  // Mars
