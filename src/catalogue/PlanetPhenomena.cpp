@@ -418,7 +418,10 @@ void SetPlace(TEphemerisContext& ctx, std::uint8_t body, TCatalogueRecord& r,
   const TSpherical p = Apparent(ctx, body, e->FJD, false, false, true, rect);
   r.Set(l, StoredLongitude(p.Lon));
   r.Set(b, StoredAngle(p.Lat));
-  if (!dist.empty()) r.Set(dist, StoredAU(PlanetGeocentricDistance(ctx, body, e->FJD)));
+  if (dist.empty()) return;
+  // A distance extreme carries the distance of its instant already.
+  const bool extreme = e->FKind == pkFurthest || e->FKind == pkNearest;
+  r.Set(dist, StoredAU(extreme ? e->FValue : PlanetGeocentricDistance(ctx, body, e->FJD)));
 }
 
 void SetMagnitude(TEphemerisContext& ctx, std::uint8_t body, TCatalogueRecord& r,
