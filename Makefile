@@ -8,7 +8,7 @@ CATALOGUE := $(BUILD_DIR)/share/quorvane/qvt.db
 SHOTS := $(BUILD_DIR)/screenshots
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench screenshots package fuzz clean
+.PHONY: all deps configure build build-all run test bench screenshots package fuzz clean
 
 all: build
 
@@ -21,8 +21,12 @@ $(BUILD_DIR)/build.ninja:
 configure: deps
 	cmake --preset $(PRESET)
 
+# The two programs and their data only; tests, benchmarks and tools are built by build-all.
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build-all: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target all qv_everything
 
 # With a display: the desktop program (the catalogue is built first when missing, with
 # progress in the terminal). Without one: the default table as text. Both use the build
@@ -38,15 +42,17 @@ run: build
 	  echo "or without one under 'xvfb-run -a $(APP)'." >&2; \
 	fi
 
-test: build
+test: build-all
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_bench
 	$(BUILD_DIR)/bin/qv_bench
 
 # PNGs of the main window with each table type and of each dialog, rendered offscreen
 # over a catalogue of the years 1940..2060 (built once, in a few seconds).
 screenshots: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane-screenshots
 	@mkdir -p $(SHOTS)
 	@[ -f $(SHOTS)/qvt.db ] || $(CLI) catalogue build --from 1940 --to 2060 --out $(SHOTS)/qvt.db --no-progress
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quorvane-screenshots --catalogue $(SHOTS)/qvt.db --out $(SHOTS)

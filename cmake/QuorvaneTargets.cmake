@@ -7,6 +7,22 @@ function(qv_warnings target)
   endif()
 endfunction()
 
+# qv_extra_target(<target>...)
+# Tests, benchmarks and tools stay out of the default build, so a first build compiles only
+# the two programs and their data; the target qv_everything builds them (make test does).
+function(qv_extra_target)
+  foreach(_target IN LISTS ARGN)
+    set_target_properties(${_target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    add_dependencies(qv_everything ${_target})
+  endforeach()
+endfunction()
+
+# qv_extra_targets_of(<folder>): every target the folder's CMakeLists defines.
+function(qv_extra_targets_of folder)
+  get_property(_targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  qv_extra_target(${_targets})
+endfunction()
+
 # qv_core_library(<name> [DEPS <targets>...])
 # A static library from every .cpp in the current source folder (globbed, so adding a
 # file needs no edit here). Core libraries link no Qt.

@@ -10,10 +10,13 @@
 #include "catalogue/NearEstimateSearch.h"
 #include "ephemeris/EventSearch.h"
 #include "catalogue/StoredUnits.h"
+#include "ephemeris/ArcsecondUnits.h"
 #include "ephemeris/BodyCodes.h"
 #include "ephemeris/PlanetApparent.h"
+#include "ephemeris/Nutation.h"
 #include "ephemeris/PlanetMagnitude.h"
 #include "ephemeris/PlanetTheory.h"
+#include "ephemeris/PlanetTrack.h"
 #include "ephemeris/Sun.h"
 
 namespace qv {
@@ -29,6 +32,11 @@ constexpr Real kProxyDerivativeStep = 0.05;  // days, for the stand-in's extrema
 // at 0.01 day both stay near a second for the flattest extremes (Venus' elongations).
 constexpr Real kDerivativeStep = 0.01;
 constexpr Real kRateStep = 0.01;        // days, for the longitude rate
+constexpr Real kNearSlopeStep = 0.05;   // days, for the slope of the stand-in's rate
+// Days: a station is as flat as a root of the rate can be; the rate's rounding (1e-11 rad over
+// the rate step) moves its root by up to 5e-5 day for the slowest planets, so the secant
+// stops at 1e-5 day instead of chasing the noise (and falling back to a bracketed search).
+constexpr Real kStationTolerance = 1e-5;
 
 struct TSynodicScan {
   Real FSynodicPeriod;  // days
@@ -73,8 +81,9 @@ TSpherical ApparentSun(TEphemerisContext& ctx, Real jd, bool j2000, bool eclipti
 }
 
 // Geometric heliocentric places of the planet and the barycentre (mean ecliptic J2000):
-// a cheap stand-in for the apparent places that only brackets the events. Cached on a
-// 1e-4 day lattice, so the scans of the several event kinds share one set of places.
+// a cheap stand-in for the apparent places that only brackets the events, taken from
+// Chebyshev segments of the two theories (within 1e-8 AU of them). Cached on a 1e-4 day
+// lattice, so the scans of the several event kinds share one set of places.
 class TProxyPlaces {
  public:
   struct TPlace {
@@ -86,14 +95,16 @@ class TProxyPlaces {
   };
 
   TProxyPlaces(TEphemerisContext& ctx, std::uint8_t body)
-      : FCtx(ctx), FTheory(BodyToTheoryIndex(body)) {}
+      : FCtx(ctx),
+        FPlanet(HeliocentricEclipticTrack(ctx, BodyToTheoryIndex(body))),
+        FBarycentre(HeliocentricEclipticTrack(ctx, tiEMB)) {}
 
   const TPlace& At(Real jd) {
     const long long key = std::llround(jd * 1e4);
     auto it = FCache.find(key);
     if (it != FCache.end()) return it->second;
     const Real t = static_cast<Real>(key) / 1e4;
-    const TRectangular p = Ecliptic(FTheory, t), e = Ecliptic(tiEMB, t);
+    const TRectangular p = FPlanet.At(t), e = FBarycentre.At(t);
     const Real gx = p.x - e.x, gy = p.y - e.y, gz = p.z - e.z;
     TPlace place;
     place.FLonPlanet = std::atan2(gy, gx);
@@ -106,16 +117,90 @@ class TProxyPlaces {
     return FCache.emplace(key, place).first->second;
   }
 
+  // The Earth from the barycentre's segments and its monthly swing about it, opposite the
+  // Moon (the Moon's largest periodic terms in longitude, latitude and distance): within
+  // about 20 km of the Earth of the full theory, against 4700 km for the barycentre.
+  TRectangular EarthNear(Real t) {
+    const Real T = (t - 2451545.0) / 36525.0;
+    const Real lMoon = DegToRad(218.3164477 + 481267.88123421 * T);
+    const Real elongation = DegToRad(297.8501921 + 445267.1114034 * T);
+    const Real mSun = DegToRad(357.5291092 + 35999.0502909 * T);
+    const Real mMoon = DegToRad(134.9633964 + 477198.8675055 * T);
+    const Real argLat = DegToRad(93.2720950 + 483202.0175233 * T);
+    const Real lon = lMoon + DegToRad(6.288774 * std::sin(mMoon) +
+                                      1.274027 * std::sin(2 * elongation - mMoon) +
+                                      0.658314 * std::sin(2 * elongation) +
+                                      0.213618 * std::sin(2 * mMoon) - 0.185116 * std::sin(mSun) -
+                                      0.114332 * std::sin(2 * argLat)) -
+                     5029.0966 * STR * T;  // of date to J2000
+    const Real lat = DegToRad(5.128122 * std::sin(argLat));
+    const Real km = 385000.56 - 20905.355 * std::cos(mMoon) - 3699.111 * std::cos(2 * elongation - mMoon) -
+                    2955.968 * std::cos(2 * elongation);
+    // The Moon's share of the Earth-Moon mass; the ecliptic of date is taken for J2000's
+    // (the equinox is moved back by the general precession).
+    const Real swing = 0.012150581918706896 * km / 149597870.7;
+    TRectangular e = FBarycentre.At(t);
+    e.x -= swing * std::cos(lat) * std::cos(lon);
+    e.y -= swing * std::cos(lat) * std::sin(lon);
+    e.z -= swing * std::sin(lat);
+    return e;
+  }
+
+  // Distance planet - Earth (geometric) from EarthNear.
+  Real NearDistance(Real t) {
+    const TRectangular e = EarthNear(t), p = FPlanet.At(t);
+    return std::sqrt((p.x - e.x) * (p.x - e.x) + (p.y - e.y) * (p.y - e.y) + (p.z - e.z) * (p.z - e.z));
+  }
+
+  // The angle planet - Sun seen from EarthNear, the planet taken light time earlier.
+  Real NearElongation(Real t) {
+    const TRectangular e = EarthNear(t);
+    TRectangular p = FPlanet.At(t);
+    const Real tau = kLightTimeOneAU * std::sqrt((p.x - e.x) * (p.x - e.x) + (p.y - e.y) * (p.y - e.y) +
+                                                 (p.z - e.z) * (p.z - e.z));
+    p = FPlanet.At(t - tau);
+    const Real gx = p.x - e.x, gy = p.y - e.y, gz = p.z - e.z;
+    const Real cx = gy * -e.z - gz * -e.y, cy = gz * -e.x - gx * -e.z, cz = gx * -e.y - gy * -e.x;
+    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), -(gx * e.x + gy * e.y + gz * e.z));
+  }
+
+  // The planet's and the Sun's geocentric longitudes of date much as their apparent places
+  // have them, from the same segments: light time, general precession, annual aberration and
+  // the nutation in longitude (the engine's own: its short-period terms move a slow planet's
+  // rate by up to 0.1"/day, as much as that rate changes in an hour near a station). Their
+  // roots (conjunctions, oppositions, stations through the rate) lie within minutes of the
+  // true ones, where the scan's stand-in leaves up to eight hours.
+  Real ApparentLongitude(Real t) {
+    const TRectangular e = EarthNear(t);
+    TRectangular p = FPlanet.At(t);
+    const Real tau = kLightTimeOneAU * std::sqrt((p.x - e.x) * (p.x - e.x) + (p.y - e.y) * (p.y - e.y) +
+                                                 (p.z - e.z) * (p.z - e.z));
+    p = FPlanet.At(t - tau);
+    const Real lon = std::atan2(p.y - e.y, p.x - e.x);
+    const Real sunLon = std::atan2(-e.y, -e.x);
+    return lon + OfDate(t) - kAberration * STR * std::cos(sunLon - lon);
+  }
+
+  Real SunApparentLongitude(Real t) {
+    const TRectangular e = EarthNear(t);
+    return std::atan2(-e.y, -e.x) + OfDate(t) -
+           kAberration * STR / std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z);
+  }
+
  private:
-  TRectangular Ecliptic(int theory, Real t) {
-    Real L, B, R;
-    TRectangular equatorial;
-    PlanetHeliocentricJ2000(FCtx, theory, t, L, B, R, equatorial);
-    return {R * std::cos(B) * std::cos(L), R * std::cos(B) * std::sin(L), R * std::sin(B)};
+  static constexpr Real kAberration = 20.49552;  // arcseconds
+  static constexpr Real kLightTimeOneAU = 0.0057755183;  // days
+
+  // General precession in longitude from J2000 and the nutation in longitude.
+  Real OfDate(Real t) {
+    Real nutation = 0, obliquityNutation = 0;
+    if (FCtx.FNutationEnabled) Nutation(FCtx, t, nutation, obliquityNutation);
+    return nutation + 5029.0966 * STR * (t - 2451545.0) / 36525.0;
   }
 
   TEphemerisContext& FCtx;
-  int FTheory;
+  TChebyshevSegments FPlanet;
+  TChebyshevSegments FBarycentre;
   std::unordered_map<long long, TPlace> FCache;
 };
 
@@ -128,16 +213,33 @@ Real GridSlope(const TimeFunction& standIn, Real t, Real origin, Real step) {
   return (standIn(g0 + step) - standIn(g0)) / step;
 }
 
+// Where the search on the true function starts: the root of a closer stand-in near the
+// scan's root t (found from the scan's slope), and the closer stand-in's slope there, so
+// the secant's first step on the true function lands within a fraction of a second.
+// Without a root of the closer stand-in nearby, t and the scan's slope.
+struct TNearStart {
+  Real FJD;
+  Real FSlope;
+};
+
+TNearStart NearRoot(const TimeFunction& nearFunction, Real t, Real slope) {
+  const std::optional<Real> root = FindRootNear(nearFunction, t, slope, 0.5, 1e-6);
+  if (!root) return {t, slope};
+  const Real h = kNearSlopeStep;
+  return {*root, (nearFunction(*root + h) - nearFunction(*root - h)) / (2 * h)};
+}
+
 // Refines a bracketed event on its true function: the root (or extremum) within
 // +-halfWidth of the estimate, then within 8 and 64 times that; throws when none holds
 // it. The stand-in places put most events within minutes of the true ones, and a
 // narrow first bracket saves most of the (costly) evaluations of the true function.
 //   rate: for a root, the slope of f per day near it (GridSlope of the stand-in), or 0.
+//   tolerance: days.
 Real Refine(const TimeFunction& f, Real estimate, Real halfWidth, bool extremum,
-            const char* what, Real rate = 0) {
+            const char* what, Real rate = 0, Real tolerance = kTolerance) {
   for (Real w : {halfWidth, 8 * halfWidth, 64 * halfWidth}) {
-    auto t = extremum ? FindExtremumNear(f, estimate, w, kTolerance, kDerivativeStep)
-                      : FindRootNear(f, estimate, rate, w, kTolerance);
+    auto t = extremum ? FindExtremumNear(f, estimate, w, tolerance, kDerivativeStep)
+                      : FindRootNear(f, estimate, rate, w, tolerance);
     if (t) return *t;
   }
   throw std::runtime_error(std::string(what) + " not found near JD " +
@@ -195,21 +297,28 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   TimeFunction trueConjunction = [&](Real t) {
     return PlanetSunLongitudeDifference(ctx, body, t);
   };
+  TimeFunction nearConjunction = [&](Real t) {
+    return NormalizeSigned(proxy.ApparentLongitude(t) - proxy.SunApparentLongitude(t));
+  };
   ScanRoots(conjunction, jdFrom, jdTo, scan.FStep, kProxyTolerance, kPi / 2,
             [&](Real t, bool) {
               const bool inferior = inner && proxy.At(t).FDistance < proxy.At(t).FSunDistance;
+              const TNearStart start =
+                  NearRoot(nearConjunction, t, GridSlope(conjunction, t, jdFrom, scan.FStep));
               events.push_back({inferior ? pkInferiorConjunction : pkConjunction,
-                                Refine(trueConjunction, t, 0.05, false, "Conjunction",
-                                       GridSlope(conjunction, t, jdFrom, scan.FStep))});
+                                Refine(trueConjunction, start.FJD, 0.05, false, "Conjunction",
+                                       start.FSlope)});
             });
   if (!inner) {
     TimeFunction opposition = [&](Real t) { return NormalizeSigned(conjunction(t) - kPi); };
     TimeFunction trueOpposition = [&](Real t) { return NormalizeSigned(trueConjunction(t) - kPi); };
+    TimeFunction nearOpposition = [&](Real t) { return NormalizeSigned(nearConjunction(t) - kPi); };
     ScanRoots(opposition, jdFrom, jdTo, scan.FStep, kProxyTolerance, kPi / 2,
               [&](Real t, bool) {
-                const Real slope = GridSlope(opposition, t, jdFrom, scan.FStep);
-                events.push_back(
-                    {pkOpposition, Refine(trueOpposition, t, 0.05, false, "Opposition", slope)});
+                const TNearStart start =
+                    NearRoot(nearOpposition, t, GridSlope(opposition, t, jdFrom, scan.FStep));
+                events.push_back({pkOpposition, Refine(trueOpposition, start.FJD, 0.05, false,
+                                                       "Opposition", start.FSlope)});
               });
   }
 
@@ -218,7 +327,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   TimeFunction trueDistance = [&](Real t) { return PlanetGeocentricDistance(ctx, body, t); };
   ScanExtremaNear(distance, distance, jdFrom, jdTo, scan.FStep, kProxyTolerance,
                   kProxyDerivativeStep, TExtremumKinds::Both, [&](Real t, bool isMax) {
-    const Real jd = Refine(trueDistance, t, 0.1, true, "Distance extreme");
+    TimeFunction nearDistance = [&](Real u) { return proxy.NearDistance(u); };
+    const std::optional<Real> near =
+        FindExtremumNear(nearDistance, t, 0.5, kTolerance, kDerivativeStep);
+    const Real jd = Refine(trueDistance, near ? *near : t, 0.1, true, "Distance extreme");
     events.push_back({isMax ? pkFurthest : pkNearest, jd, trueDistance(jd)});
   });
 
@@ -228,7 +340,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
     TimeFunction trueElongation = [&](Real t) { return PlanetElongation(ctx, body, t); };
     ScanExtremaNear(elongation, elongation, jdFrom, jdTo, scan.FStep, kProxyTolerance,
                     kProxyDerivativeStep, TExtremumKinds::MaximaOnly, [&](Real t, bool) {
-      const Real jd = Refine(trueElongation, t, 0.1, true, "Greatest elongation");
+      TimeFunction nearElongation = [&](Real u) { return proxy.NearElongation(u); };
+      const std::optional<Real> near =
+          FindExtremumNear(nearElongation, t, 0.5, kTolerance, kDerivativeStep);
+      const Real jd = Refine(trueElongation, near ? *near : t, 0.1, true, "Greatest elongation");
       // The planet stands 18 degrees or more from the Sun here: the stand-in places tell
       // the side.
       const bool east = NormalizeSigned(proxy.At(t).FLonPlanet - proxy.At(t).FLonSun) > 0;
@@ -242,11 +357,18 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
     return NormalizeSigned(proxy.At(t + h).FLonPlanet - proxy.At(t - h).FLonPlanet);
   };
   TimeFunction trueRate = [&](Real t) { return PlanetLongitudeRate(ctx, body, t); };
+  // The rate of the stand-in's apparent longitude, per day, as the true one is taken.
+  TimeFunction nearRate = [&](Real t) {
+    return NormalizeSigned(proxy.ApparentLongitude(t + kRateStep) -
+                           proxy.ApparentLongitude(t - kRateStep)) / (2 * kRateStep);
+  };
   ScanRoots(rate, jdFrom + h, jdTo + h, scan.FStep, kProxyTolerance, kPi / 2,
             [&](Real t, bool) {
               // The stand-in's rate is per scan step, the true one per day.
               const Real slope = GridSlope(rate, t, jdFrom + h, scan.FStep) / scan.FStep;
-              events.push_back({pkStation, Refine(trueRate, t, 0.25, false, "Station", slope)});
+              const TNearStart start = NearRoot(nearRate, t, slope);
+              events.push_back({pkStation, Refine(trueRate, start.FJD, 0.25, false, "Station",
+                                                  start.FSlope, kStationTolerance)});
             });
 
   std::stable_sort(events.begin(), events.end(),
@@ -296,7 +418,10 @@ void SetPlace(TEphemerisContext& ctx, std::uint8_t body, TCatalogueRecord& r,
   const TSpherical p = Apparent(ctx, body, e->FJD, false, false, true, rect);
   r.Set(l, StoredLongitude(p.Lon));
   r.Set(b, StoredAngle(p.Lat));
-  if (!dist.empty()) r.Set(dist, StoredAU(PlanetGeocentricDistance(ctx, body, e->FJD)));
+  if (dist.empty()) return;
+  // A distance extreme carries the distance of its instant already.
+  const bool extreme = e->FKind == pkFurthest || e->FKind == pkNearest;
+  r.Set(dist, StoredAU(extreme ? e->FValue : PlanetGeocentricDistance(ctx, body, e->FJD)));
 }
 
 void SetMagnitude(TEphemerisContext& ctx, std::uint8_t body, TCatalogueRecord& r,
