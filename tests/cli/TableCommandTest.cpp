@@ -141,7 +141,7 @@ TEST_F(TableCommandTest, ClearErrors) {
   const Case cases[] = {
       {{"table", "--format", "text"}, "--type is required"},
       {{"table", "--type", "0"}, "--format is required"},
-      {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html, xlsx or json"},
+      {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html, xlsx, ics or json"},
       {{"table", "--type", "moons", "--format", "text"}, "unknown table type 'moons'"},
       {{"table", "--type", "12", "--format", "text"}, "table types are 0..11"},
       {{"table", "--type", "1", "--body", "Vulcan", "--format", "text"}, "unknown body 'Vulcan'"},
