@@ -407,7 +407,7 @@ void SetUpPage(lxw_worksheet* sheet, const TXlsxPage& page, int fixedRows, const
   }
   const std::string header = "&C&\"-,Bold\"" + HeaderFooterText(title);
   Check(worksheet_set_header(sheet, header.c_str()), file);
-  Check(worksheet_set_footer(sheet, "&CPage &P of &N"), file);
+  Check(worksheet_set_footer(sheet, "&Cpage &P of &N"), file);
 }
 
 void WriteSheet(const TCellGrid& grid, lxw_worksheet* sheet, TFormats& formats, const TXlsxPage& page,

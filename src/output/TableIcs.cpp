@@ -157,7 +157,8 @@ std::string EventDescription(const TTableEngine& engine, int eventCol, int gridR
   for (int col = 0; col < grid.GetColCount(); ++col) {
     if (col == eventCol) continue;
     const std::string value = OneLine(grid.GetCell(col, gridRow));
-    if (value.empty()) continue;
+    // "---" marks a contact or phase the event does not have.
+    if (value.empty() || value == "---") continue;
     const std::string caption = ColumnCaption(grid, col);
     text += (caption.empty() ? value : caption + ": " + value) + "\n";
   }

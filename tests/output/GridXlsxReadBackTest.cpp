@@ -113,7 +113,7 @@ TEST_F(GridXlsxReadBackTest, InstantsAreDateTimesWithTheirJulianDaysBeside) {
   EXPECT_EQ(cells["fit"], "True|1|0");
   EXPECT_EQ(cells["title_rows"], "$1:$2");
   EXPECT_EQ(cells["header"], "-,Bold|New moon && full moon");
-  EXPECT_EQ(cells["footer"], "Page &P of &N");
+  EXPECT_EQ(cells["footer"], "page &P of &N");
 }
 
 TEST_F(GridXlsxReadBackTest, PortraitTablesAndLargeGridsInRowOrder) {
