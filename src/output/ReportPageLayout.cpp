@@ -6,6 +6,10 @@ namespace qv {
 
 namespace {
 
+// A band that would be less full than this when ending at a caption's edge may end
+// inside the caption instead.
+constexpr double kFillBeforeSplit = 0.6;
+
 double Sum(const std::vector<double>& values, int first, int end) {
   double sum = 0;
   for (int i = first; i < end; ++i) sum += values[static_cast<size_t>(i)];
@@ -49,25 +53,33 @@ std::vector<TReportColumnBand> SplitColumnsIntoBands(const std::vector<double>& 
   const int cols = static_cast<int>(widths.size());
   const int repeated = std::clamp(repeatedColumns, 0, cols);
   const double bandRoom = room - Sum(widths, 0, repeated);
-  std::vector<TReportColumnBand> bands;
-  int first = repeated;
-  while (first < cols) {
-    // The furthest end that fits, and the furthest one that also ends at an allowed break.
-    int end = first;
-    int allowedEnd = first;
-    double used = 0;
-    while (end < cols && used + widths[static_cast<size_t>(end)] <= bandRoom) {
-      used += widths[static_cast<size_t>(end)];
-      ++end;
-      if (end == cols || MayBreak(breakBefore, end)) allowedEnd = end;
+  // Greedy bands; a band ends at a caption's edge when it is then at least `fill` full.
+  auto split = [&](double fill) {
+    std::vector<TReportColumnBand> bands;
+    int first = repeated;
+    while (first < cols) {
+      // The furthest end that fits, and the furthest one that also ends at an allowed break.
+      int end = first;
+      int allowedEnd = first;
+      double used = 0;
+      while (end < cols && used + widths[static_cast<size_t>(end)] <= bandRoom) {
+        used += widths[static_cast<size_t>(end)];
+        ++end;
+        if (end == cols || MayBreak(breakBefore, end)) allowedEnd = end;
+      }
+      if (allowedEnd > first && Sum(widths, first, allowedEnd) >= fill * bandRoom) end = allowedEnd;
+      if (end == first) end = first + 1;  // wider than a band: a band of its own
+      bands.push_back({first, end});
+      first = end;
     }
-    if (allowedEnd > first) end = allowedEnd;  // a caption over several columns stays whole
-    if (end == first) end = first + 1;         // wider than a band: a band of its own
-    bands.push_back({first, end});
-    first = end;
-  }
-  if (bands.empty()) bands.push_back({repeated, repeated});  // only repeated columns
-  return bands;
+    if (bands.empty()) bands.push_back({repeated, repeated});  // only repeated columns
+    return bands;
+  };
+  // Captions over several columns stay whole, unless cutting them saves pages across
+  // (then a caption is drawn over its columns on both pages).
+  std::vector<TReportColumnBand> whole = split(0);
+  std::vector<TReportColumnBand> filled = split(kFillBeforeSplit);
+  return filled.size() < whole.size() ? filled : whole;
 }
 
 std::vector<bool> HeaderColumnBreaks(const TReportTable& table) {

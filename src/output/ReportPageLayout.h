@@ -63,8 +63,9 @@ struct TReportPageLayout {
 };
 
 // Splits the columns after the repeated ones into bands of at most `room` (the
-// repeated columns' width included), breaking only where BreakBefore allows while
-// that fits; a column wider than a band gets one of its own.
+// repeated columns' width included), breaking only where BreakBefore allows; when
+// breaking also inside captions (where a band would otherwise be less than 60 % full)
+// needs fewer bands, that split. A column wider than a band gets a band of its own.
 std::vector<TReportColumnBand> SplitColumnsIntoBands(const std::vector<double>& widths, double room,
                                                      int repeatedColumns, const std::vector<bool>& breakBefore);
 
