@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config zlib1g-dev python3
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6sql6-sqlite
   libsqlite3-dev libpugixml-dev libxlsxwriter-dev
+  python3-openpyxl python3-icalendar
   xvfb xauth fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -1,13 +1,17 @@
 // Export and print timings of a big table, on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen qv_output_timings [--catalogue FILE] [--folder DIR]
+//                                             [--formats xlsx,html,csv,txt,pdf]
 // calculates the Moon's perigees, apogees and nodes of the whole range (the longest
 // catalogue table), repeats its rows up to 300,000 (no table is that long), then
 // writes the table in each export format and as the printed report (PDF), and prints
-// the time and the size of each file.
+// the time and the size of each file and the process's peak memory so far (run one
+// format at a time to see each one's peak above the table's own).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <sys/resource.h>
+
 #include <cstdio>
 
 #include "app/output/ReportPrinter.h"
@@ -18,6 +22,17 @@
 #include "time/Calendars.h"
 #include "time/DeltaT.h"
 
+namespace {
+
+// Peak resident memory of the process so far, MB.
+double PeakMB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
@@ -27,6 +42,7 @@ int main(int argc, char* argv[]) {
   };
   const QString catalogue = option(QStringLiteral("--catalogue"), qv::app::ProgramDataFolder() + QStringLiteral("/qvt.db"));
   const QString folder = option(QStringLiteral("--folder"), QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+  const QStringList formats = option(QStringLiteral("--formats"), QStringLiteral("xlsx,html,csv,txt,pdf")).split(QLatin1Char(','));
 
   qv::TBatchEngineHost host(true);
   qv::TTableEngine engine(host, qv::ProgramDeltaTModel());
@@ -54,19 +70,22 @@ int main(int argc, char* argv[]) {
     }
     grid.SetRowColor(fixed + row, grid.GetRowColor(from));
   }
-  std::printf("repeated to %d rows\n", kRows);
+  std::printf("repeated to %d rows, peak %.0f MB\n", kRows, PeakMB());
 
   for (qv::TExportFormat format : {qv::efXlsx, qv::efHtml, qv::efCsv, qv::efText}) {
+    if (!formats.contains(QString::fromLatin1(qv::ExportExtension(format)))) continue;
     const QString file = folder + QStringLiteral("/qv-timing.") + QString::fromLatin1(qv::ExportExtension(format));
     clock.restart();
     qv::ExportGrid(engine.Grid(), engine.TableTitle(), format, file.toStdString());
-    std::printf("%-5s %6.1f s %8.1f MB\n", qv::ExportExtension(format), static_cast<double>(clock.elapsed()) / 1000,
-                static_cast<double>(QFileInfo(file).size()) / 1e6);
+    std::printf("%-5s %6.1f s %8.1f MB  peak %.0f MB\n", qv::ExportExtension(format),
+                static_cast<double>(clock.elapsed()) / 1000, static_cast<double>(QFileInfo(file).size()) / 1e6,
+                PeakMB());
   }
+  if (!formats.contains(QStringLiteral("pdf"))) return 0;
   const QString pdf = folder + QStringLiteral("/qv-timing.pdf");
   clock.restart();
   const int pages = qv::app::WriteReportPdf(pdf, engine);
-  std::printf("pdf   %6.1f s %8.1f MB  %d pages\n", static_cast<double>(clock.elapsed()) / 1000,
-              static_cast<double>(QFileInfo(pdf).size()) / 1e6, pages);
+  std::printf("pdf   %6.1f s %8.1f MB  %d pages  peak %.0f MB\n", static_cast<double>(clock.elapsed()) / 1000,
+              static_cast<double>(QFileInfo(pdf).size()) / 1e6, pages, PeakMB());
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/ChartLayout.h"
 #include "chart/RegressionFit.h"
 #include "chart/RegressionText.h"
 #include "tables/GoToInstant.h"
@@ -171,9 +172,13 @@ TChartPlot DrawChart(TTableEngine& engine) {
       ResetPlot(engine);
     }
   }
-  chart.XRange = engine.GetTableType() == ttRCS ? RCSYearRange(engine.GetSettings().RCSRange)
-                                                : FitRange(chart.Points.X);
-  chart.YRange = FitRange(chart.Points.Y);
+  chart.XRange = PaddedRange(engine.GetTableType() == ttRCS ? RCSYearRange(engine.GetSettings().RCSRange)
+                                                             : FitRange(chart.Points.X));
+  chart.YRange = PaddedRange(FitRange(chart.Points.Y));
+  if (x && y) {
+    chart.XAxisTitle = ChartXAxisTitle(engine.GetSettings().TimeScale);
+    chart.YAxisTitle = ChartYAxisTitle(y->GetDescription(), plot.DataUnit);
+  }
 
   // The regression over the same points (n.a. rows left out as in the drawing).
   TRegressionInfo info = engine.GetRegressionInfo();

@@ -55,7 +55,10 @@ struct TChartPlot {
   bool HasData = false;  // something to draw (else the chart is empty)
   TChartPoints Points;
   std::string Caption;   // chart caption; the panel shows "Chart: " + Caption
-  std::string DataUnit;  // y-axis caption
+  std::string DataUnit;  // unit text of the y column
+  std::string XAxisTitle;  // "Year (TD)"
+  std::string YAxisTitle;  // "Geocentric distance [km]"
+  // The data's ranges with a margin on either side, so that no marker is cut.
   TAxisRange XRange;
   TAxisRange YRange;
   bool ShowRegression = false;

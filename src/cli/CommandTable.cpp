@@ -50,7 +50,7 @@ std::string HelpText() {
     "                          [--eclipse-types LIST] [--saros LIST]\n"
     "                          [--min-magnitude M]\n"
     "                          [--output FILE] [--yes]\n"
-    "                          [--no-progress] --format text|csv|html|xlsx|json\n"
+    "                          [--no-progress] --format text|csv|html|xlsx|ics|json\n"
     "                          [--save-document FILE.qtx]\n"
     "       quorvane-cli table --document FILE.qtx [--catalogue FILE] [--output FILE]\n"
     "                          [--yes] [--no-progress] --format FORMAT\n"
@@ -61,9 +61,12 @@ std::string HelpText() {
     "Calculates an event table from the catalogue, as the program's table engine\n"
     "makes it, and writes the grid (both header rows, then the rows) as plain text,\n"
     "comma-separated values, HTML or an Office Open XML spreadsheet (.xlsx: merged\n"
-    "header cells, column widths, row colours, numbers as numbers), or the typed\n"
-    "data table (columns with their\n"
-    "descriptions, quantities, units and values) as JSON.\n"
+    "header cells, column widths, row colours, numbers as numbers, dates from 1900\n"
+    "on as dates with the Julian day beside them, a page setup for printing), the\n"
+    "table's events as an iCalendar file (.ics: one event per instant in UTC, the\n"
+    "row's other columns as its description; years 1..9999 only), or the typed\n"
+    "data table (columns with their descriptions, quantities, units and values) as\n"
+    "JSON.\n"
     "\n"
     "Options:\n"
     "  --type N|NAME       table type, by number or name:\n"
@@ -130,7 +133,7 @@ std::string HelpText() {
     "  --yes               answer Yes to the question asked before a table of more\n"
     "                      than about 5000 rows (without it the answer is No)\n"
     "  --no-progress       no busy bar on standard error\n"
-    "  --format F          text, csv, html, xlsx or json (required, except with\n"
+    "  --format F          text, csv, html, xlsx, ics or json (required, except with\n"
     "                      --regression)\n"
     "  --regression ID     instead of the table: the least-squares fit of column ID\n"
     "                      over its instants, as the chart's regression curve makes\n"
@@ -403,7 +406,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   const bool regression = p.Has("regression");
   if (!regression && (p.Has("degree") || p.Has("epoch") || p.Has("unit")))
     throw CliError("--degree, --epoch and --unit go with --regression");
-  if (!regression && !p.Has("format")) throw CliError("--format is required: text, csv, html, xlsx or json");
+  if (!regression && !p.Has("format")) throw CliError("--format is required: text, csv, html, xlsx, ics or json");
   const TTableOutputFormat format =
       ParseTableOutputFormat(LowerCase(p.Value("format").value_or(std::string("text"))));
 

@@ -14,6 +14,8 @@
 #include "output/GridHtml.h"
 #include "output/GridText.h"
 #include "output/GridXlsx.h"
+#include "output/ReportLayout.h"
+#include "output/TableIcs.h"
 #include "tables/StandardGenerators.h"
 #include "time/DeltaT.h"
 
@@ -41,7 +43,8 @@ TTableOutputFormat ParseTableOutputFormat(const std::string& text) {
   if (text == "html") return tofHtml;
   if (text == "json") return tofJson;
   if (text == "xlsx") return tofXlsx;
-  throw CliError("--format: text, csv, html, xlsx or json ('" + text + "')");
+  if (text == "ics") return tofIcs;
+  throw CliError("--format: text, csv, html, xlsx, ics or json ('" + text + "')");
 }
 
 void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& out) {
@@ -49,7 +52,17 @@ void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& o
     case tofText: WriteGridText(engine.Grid(), out); break;
     case tofCsv: WriteGridCsv(engine.Grid(), out); break;
     case tofHtml: WriteGridHtml(engine.Grid(), engine.TableTitle(), out); break;
-    case tofXlsx: WriteGridXlsx(engine.Grid(), engine.TableTitle(), out); break;
+    case tofXlsx:
+      WriteGridXlsx(engine.Grid(), TXlsxPage{engine.TableTitle(), ChooseReportTemplate(engine.GetSettings()).Landscape},
+                    out);
+      break;
+    case tofIcs:
+      try {
+        WriteTableIcs(engine, out);
+      } catch (const EIcsRangeError& e) {
+        throw CliError(e.what());
+      }
+      break;
     case tofJson:
       WriteDataTableJson(engine.DataTable(),
                          {engine.TableTitle(),

@@ -29,13 +29,14 @@ class TTableSession {
 };
 
 // The output formats of a table.
-enum TTableOutputFormat { tofText, tofCsv, tofHtml, tofJson, tofXlsx };
+enum TTableOutputFormat { tofText, tofCsv, tofHtml, tofJson, tofXlsx, tofIcs };
 
-// "text", "csv", "html", "json" or "xlsx"; CliError otherwise.
+// "text", "csv", "html", "json", "xlsx" or "ics"; CliError otherwise.
 TTableOutputFormat ParseTableOutputFormat(const std::string& text);
 
 // Writes the finished table: the grid (both header rows, then the rows) as text, CSV,
-// HTML or a spreadsheet (.xlsx bytes), or the typed data table as JSON.
+// HTML or a spreadsheet (.xlsx bytes), the table's events as an iCalendar file, or the
+// typed data table as JSON.
 void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& out);
 
 // Writes `file` with the program's one writer (a temporary file renamed when complete,

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 #include "files/TemporaryFiles.h"
 #include "files/TextForXml.h"
@@ -22,6 +23,11 @@ namespace {
 // Pixel height of one text line in a spreadsheet row (15 points at 96 dpi).
 constexpr int kXlsxLineHeight = 20;
 constexpr size_t kMaxSheetName = 31;
+// Width of a column of Julian days split off an instant column ("2451550.26023").
+constexpr int kJDColumnPixels = 100;
+// A page header holds at most 255 characters with its codes.
+constexpr size_t kMaxHeaderTitle = 200;
+constexpr uint8_t kPaperA4 = 9;
 
 // 0xRRGGBB of a grid colour 0x00BBGGRR; -1 for a system colour or none.
 long XlsxColor(TColor color) {
@@ -30,14 +36,18 @@ long XlsxColor(TColor color) {
 }
 
 // Spreadsheet cells break lines at "\n" only.
-std::string XlsxText(const std::string& text) {
+std::string XlsxText(const std::vector<std::string>& lines) {
   std::string out;
-  const auto lines = TCellGrid::SplitLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += '\n';
     out += lines[i];
   }
   return out;
+}
+
+// The number format of a number shown with `decimals` decimals.
+std::string DecimalsFormat(int decimals) {
+  return decimals == 0 ? "0" : "0." + std::string(static_cast<size_t>(decimals), '0');
 }
 
 // The look of one cell; every distinct look is one format of the workbook.
@@ -47,8 +57,8 @@ struct TCellLook {
   long Font = -1;
   TCellAlignment Alignment = taLeftJustify;
   bool Wrap = false;
-  int Decimals = -1;  // -1: text
-  auto Key() const { return std::tie(Header, Background, Font, Alignment, Wrap, Decimals); }
+  std::string NumFormat;  // empty: text
+  auto Key() const { return std::tie(Header, Background, Font, Alignment, Wrap, NumFormat); }
   bool operator<(const TCellLook& other) const { return Key() < other.Key(); }
 };
 
@@ -63,8 +73,9 @@ class TFormats {
     if (look.Header) {
       format_set_bold(format);
       format_set_border(format, LXW_BORDER_THIN);
-      format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
     }
+    // One-line cells sit in the middle of two-line rows, as in the grid.
+    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
     if (look.Background >= 0) {
       format_set_pattern(format, LXW_PATTERN_SOLID);
       format_set_bg_color(format, static_cast<lxw_color_t>(look.Background));
@@ -76,10 +87,7 @@ class TFormats {
       case taLeftJustify: format_set_align(format, LXW_ALIGN_LEFT); break;
     }
     if (look.Wrap) format_set_text_wrap(format);
-    if (look.Decimals >= 0) {
-      const std::string pattern = look.Decimals == 0 ? "0" : "0." + std::string(static_cast<size_t>(look.Decimals), '0');
-      format_set_num_format(format, pattern.c_str());
-    }
+    if (!look.NumFormat.empty()) format_set_num_format(format, look.NumFormat.c_str());
     FFormats.emplace(look, format);
     return format;
   }
@@ -107,61 +115,319 @@ bool EndsLikeACompleteZip(const std::filesystem::path& file) {
 
 bool IsCovered(const TMergedRange* m, int col, int row) { return m && (m->Col != col || m->Row != row); }
 
-void WriteSheet(const TCellGrid& grid, lxw_worksheet* sheet, TFormats& formats, const std::filesystem::path& file) {
-  const TGridColors& colors = grid.GetColors();
-  const int fixedRows = std::min(grid.GetFixedRows(), grid.GetRowCount());
-  for (int col = 0; col < grid.GetColCount(); ++col)
-    Check(worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
-                                      static_cast<uint32_t>(std::max(grid.GetColWidth(col), 1)), nullptr),
-          file);
-  for (int row = 0; row < grid.GetRowCount(); ++row) {
-    const bool header = row < fixedRows;
-    const TColor rowColor = header ? colors.HeaderColor : grid.GetRowColor(row);
-    size_t lines = 1;
-    for (int col = 0; col < grid.GetColCount(); ++col) {
-      const TMergedRange* m = grid.MergedRangeAt(col, row);
-      if (IsCovered(m, col, row)) continue;
-      const std::string& text = grid.GetCell(col, row);
-      TCellLook look;
-      look.Header = header;
-      look.Background = XlsxColor(rowColor == TCellGrid::kNoColor ? colors.Background : rowColor);
-      const TColor font = grid.GetFontColor(col, row);
-      look.Font = XlsxColor(font == TCellGrid::kNoColor ? (header ? colors.HeaderFont : colors.Font) : font);
-      look.Alignment = header && m && m->ColSpan > 1 ? taCenter : grid.GetAlignment(col, row);
-      const std::string cellText = XlsxText(text);
-      const size_t cellLines = TCellGrid::SplitLines(text).size();
-      look.Wrap = cellLines > 1 || header;
-      double number = 0;
-      int decimals = 0;
-      const bool isNumber = !header && GridCellNumber(text, number, decimals);
-      if (isNumber) look.Decimals = decimals;
-      lxw_format* format = formats.Of(look);
-      const auto r = static_cast<lxw_row_t>(row);
-      const auto c = static_cast<lxw_col_t>(col);
-      if (m && (m->ColSpan > 1 || m->RowSpan > 1)) {
-        const int lastRow = std::min(m->Row + m->RowSpan, grid.GetRowCount()) - 1;
-        const int lastCol = std::min(m->Col + m->ColSpan, grid.GetColCount()) - 1;
-        Check(worksheet_merge_range(sheet, r, c, static_cast<lxw_row_t>(lastRow), static_cast<lxw_col_t>(lastCol),
-                                    cellText.c_str(), format),
-              file);
-        if (isNumber) Check(worksheet_write_number(sheet, r, c, number, format), file);
-        continue;
+// A two-line instant cell: a date (or time) over its Julian day.
+bool IsInstantWithJD(const std::vector<std::string>& lines) {
+  double value = 0;
+  int decimals = 0;
+  return lines.size() == 2 && GridCellNumber(lines[1], value, decimals);
+}
+
+// How the grid's columns lie in the sheet: a column of instants with their Julian days
+// becomes two, the date-time and the Julian day.
+struct TSheetColumns {
+  std::vector<int> First;       // sheet column of each grid column
+  std::vector<bool> Split;      // followed by a column of Julian days
+  int Last(int col) const { return First[static_cast<size_t>(col)] + (Split[static_cast<size_t>(col)] ? 1 : 0); }
+};
+
+TSheetColumns LayOutColumns(const TCellGrid& grid, int fixedRows) {
+  TSheetColumns columns;
+  const auto count = static_cast<size_t>(grid.GetColCount());
+  columns.First.resize(count);
+  columns.Split.assign(count, false);
+  int next = 0;
+  for (int col = 0; col < grid.GetColCount(); ++col) {
+    for (int row = fixedRows; row < grid.GetRowCount() && !columns.Split[static_cast<size_t>(col)]; ++row)
+      if (IsInstantWithJD(TCellGrid::SplitLines(grid.GetCell(col, row)))) columns.Split[static_cast<size_t>(col)] = true;
+    columns.First[static_cast<size_t>(col)] = next;
+    next = columns.Last(col) + 1;
+  }
+  return columns;
+}
+
+// A date with time as the grid shows it: "2021-08-19", "2021-08-19 20h",
+// "2021-08-19  20:28", "2021-08-19  20:28:05", each optionally followed by the
+// daylight-saving mark " *". The number format shows the same text.
+bool ParseGridDateTime(const std::string& text, lxw_datetime& when, std::string& numFormat) {
+  auto digits = [&](size_t at, size_t count, int& value) {
+    if (at + count > text.size()) return false;
+    value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      value = value * 10 + (text[i] - '0');
+    }
+    return true;
+  };
+  int year = 0, month = 0, day = 0;
+  if (!digits(0, 4, year) || text.size() < 10 || text[4] != '-' || !digits(5, 2, month) || text[7] != '-' ||
+      !digits(8, 2, day))
+    return false;
+  // Spreadsheets hold dates from 1900 on (before that, the text stays).
+  if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31) return false;
+  when = lxw_datetime{year, month, day, 0, 0, 0.0};
+  numFormat = "yyyy\\-mm\\-dd";
+  size_t at = 10;
+  const size_t blanks = text.find_first_not_of(' ', at);
+  if (blanks != std::string::npos && blanks > at && text.compare(blanks, 1, "*") != 0) {
+    const std::string separator = text.substr(at, blanks - at);
+    int hour = 0, minute = 0, second = 0;
+    if (!digits(blanks, 2, hour) || hour > 23) return false;
+    at = blanks + 2;
+    if (at < text.size() && text[at] == 'h') {
+      numFormat += separator + "hh\\h";
+      ++at;
+    } else {
+      if (at >= text.size() || text[at] != ':' || !digits(at + 1, 2, minute) || minute > 59) return false;
+      at += 3;
+      numFormat += separator + "hh:mm";
+      if (at < text.size() && text[at] == ':') {
+        if (!digits(at + 1, 2, second) || second > 59) return false;
+        at += 3;
+        numFormat += ":ss";
       }
-      lines = std::max(lines, cellLines);
-      if (isNumber)
-        Check(worksheet_write_number(sheet, r, c, number, format), file);
-      else if (text.empty())
+    }
+    when.hour = hour;
+    when.min = minute;
+    when.sec = second;
+  }
+  if (text.compare(at, std::string::npos, " *") == 0) {
+    numFormat += "\" *\"";
+    at = text.size();
+  }
+  return at == text.size();
+}
+
+// One line of a data cell as what it is: a date-time, a number or text.
+struct TTypedLine {
+  enum { tlText, tlNumber, tlDateTime } Kind = tlText;
+  double Number = 0;
+  lxw_datetime When{};
+  std::string NumFormat;
+};
+
+TTypedLine TypeOf(const std::string& line) {
+  TTypedLine typed;
+  int decimals = 0;
+  if (ParseGridDateTime(line, typed.When, typed.NumFormat)) {
+    typed.Kind = TTypedLine::tlDateTime;
+  } else if (GridCellNumber(line, typed.Number, decimals)) {
+    typed.Kind = TTypedLine::tlNumber;
+    typed.NumFormat = DecimalsFormat(decimals);
+  }
+  return typed;
+}
+
+void WriteTyped(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const std::string& text, const TTypedLine& typed,
+                lxw_format* format, const std::filesystem::path& file) {
+  switch (typed.Kind) {
+    case TTypedLine::tlDateTime: {
+      lxw_datetime when = typed.When;
+      Check(worksheet_write_datetime(sheet, r, c, &when, format), file);
+      return;
+    }
+    case TTypedLine::tlNumber: Check(worksheet_write_number(sheet, r, c, typed.Number, format), file); return;
+    case TTypedLine::tlText:
+      if (text.empty())
         Check(worksheet_write_blank(sheet, r, c, format), file);
       else
-        Check(worksheet_write_string(sheet, r, c, cellText.c_str(), format), file);
-    }
-    if (lines > 1)
-      Check(worksheet_set_row_pixels(sheet, static_cast<lxw_row_t>(row),
-                                     static_cast<uint32_t>(lines) * kXlsxLineHeight, nullptr),
-            file);
+        Check(worksheet_write_string(sheet, r, c, text.c_str(), format), file);
+      return;
   }
-  // The header rows stay in view while the rows scroll.
-  if (fixedRows > 0) worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(fixedRows), 0);
+}
+
+class TSheetWriter {
+ public:
+  TSheetWriter(const TCellGrid& grid, lxw_worksheet* sheet, TFormats& formats, const std::filesystem::path& file)
+      : FGrid(grid),
+        FSheet(sheet),
+        FFormats(formats),
+        FFile(file),
+        FFixedRows(std::min(grid.GetFixedRows(), grid.GetRowCount())),
+        FColumns(LayOutColumns(grid, FFixedRows)) {}
+
+  void Write() {
+    for (int col = 0; col < FGrid.GetColCount(); ++col) {
+      const auto first = static_cast<lxw_col_t>(FColumns.First[static_cast<size_t>(col)]);
+      Check(worksheet_set_column_pixels(FSheet, first, first,
+                                        static_cast<uint32_t>(std::max(FGrid.GetColWidth(col), 1)), nullptr),
+            FFile);
+      if (FColumns.Split[static_cast<size_t>(col)])
+        Check(worksheet_set_column_pixels(FSheet, first + 1, first + 1, kJDColumnPixels, nullptr), FFile);
+    }
+    // Rows are written in order, each whole before the next: the constant-memory mode
+    // keeps only the current row.
+    for (int row = 0; row < FGrid.GetRowCount(); ++row) {
+      if (row < FFixedRows)
+        WriteHeaderRow(row);
+      else
+        WriteDataRow(row);
+    }
+    // The header rows stay in view while the rows scroll.
+    if (FFixedRows > 0) worksheet_freeze_panes(FSheet, static_cast<lxw_row_t>(FFixedRows), 0);
+  }
+
+  int FixedRows() const { return FFixedRows; }
+  int LastSheetColumn() const { return FGrid.GetColCount() > 0 ? FColumns.Last(FGrid.GetColCount() - 1) : 0; }
+
+ private:
+  TCellLook LookOf(int col, int row, bool header) const {
+    const TGridColors& colors = FGrid.GetColors();
+    const TColor rowColor = header ? colors.HeaderColor : FGrid.GetRowColor(row);
+    TCellLook look;
+    look.Header = header;
+    look.Background = XlsxColor(rowColor == TCellGrid::kNoColor ? colors.Background : rowColor);
+    const TColor font = FGrid.GetFontColor(col, row);
+    look.Font = XlsxColor(font == TCellGrid::kNoColor ? (header ? colors.HeaderFont : colors.Font) : font);
+    look.Alignment = FGrid.GetAlignment(col, row);
+    return look;
+  }
+
+  size_t SetRowHeight(int row, size_t lines) {
+    if (lines > 1)
+      Check(worksheet_set_row_pixels(FSheet, static_cast<lxw_row_t>(row), static_cast<uint32_t>(lines) * kXlsxLineHeight,
+                                     nullptr),
+            FFile);
+    return lines;
+  }
+
+  // A merge of the sheet; the caption is written first, the merge after the row's
+  // other cells (a merge reaching down into the next row ends the current one).
+  struct TSheetMerge {
+    lxw_row_t FirstRow, LastRow;
+    lxw_col_t FirstCol, LastCol;
+    std::string Text;
+    lxw_format* Format;
+  };
+
+  void WriteHeaderRow(int row) {
+    const int lastHeader = FFixedRows - 1;
+    size_t lines = 1;
+    for (int col = 0; col < FGrid.GetColCount(); ++col) {
+      const TMergedRange* m = FGrid.MergedRangeAt(col, row);
+      if (IsCovered(m, col, row)) continue;
+      lines = std::max(lines, TCellGrid::SplitLines(FGrid.GetCell(col, row)).size());
+    }
+    SetRowHeight(row, std::min<size_t>(lines, 3));
+    std::vector<TSheetMerge> merges;
+    const auto r = static_cast<lxw_row_t>(row);
+    for (int col = 0; col < FGrid.GetColCount(); ++col) {
+      const TMergedRange* m = FGrid.MergedRangeAt(col, row);
+      if (IsCovered(m, col, row)) continue;
+      const int colSpan = m ? m->ColSpan : 1;
+      const int rowSpan = m ? std::min(m->RowSpan, FFixedRows - row) : 1;
+      const int lastCol = std::min(col + colSpan, FGrid.GetColCount()) - 1;
+      TCellLook look = LookOf(col, row, true);
+      if (colSpan > 1) look.Alignment = taCenter;
+      look.Wrap = true;
+      lxw_format* format = FFormats.Of(look);
+      const std::string text = XlsxText(TCellGrid::SplitLines(FGrid.GetCell(col, row)));
+      const auto first = static_cast<lxw_col_t>(FColumns.First[static_cast<size_t>(col)]);
+      const bool reachesLastHeader = row + rowSpan - 1 == lastHeader;
+      // A single column of instants with their Julian days: the caption stays over the
+      // date-time and "JD" names the column beside it; a caption above other captions
+      // spans both.
+      const bool split = FColumns.Split[static_cast<size_t>(lastCol)];
+      lxw_col_t last = static_cast<lxw_col_t>(FColumns.Last(lastCol));
+      if (split && colSpan == 1 && reachesLastHeader) last = first;
+      Check(text.empty() ? worksheet_write_blank(FSheet, r, first, format)
+                         : worksheet_write_string(FSheet, r, first, text.c_str(), format),
+            FFile);
+      if (last > first || rowSpan > 1)
+        merges.push_back({r, static_cast<lxw_row_t>(row + rowSpan - 1), first, last, text, format});
+      if (split && colSpan == 1 && reachesLastHeader) {
+        const lxw_col_t jd = first + 1;
+        Check(worksheet_write_string(FSheet, r, jd, "JD", format), FFile);
+        if (rowSpan > 1) merges.push_back({r, static_cast<lxw_row_t>(row + rowSpan - 1), jd, jd, "JD", format});
+      }
+    }
+    // Merges within the row first; those reaching into the next row end this row.
+    std::stable_sort(merges.begin(), merges.end(),
+                     [](const TSheetMerge& a, const TSheetMerge& b) { return a.LastRow < b.LastRow; });
+    for (const TSheetMerge& m : merges)
+      Check(worksheet_merge_range(FSheet, m.FirstRow, m.FirstCol, m.LastRow, m.LastCol, m.Text.c_str(), m.Format),
+            FFile);
+  }
+
+  void WriteDataRow(int row) {
+    std::vector<std::vector<std::string>> cells(static_cast<size_t>(FGrid.GetColCount()));
+    size_t lines = 1;
+    for (int col = 0; col < FGrid.GetColCount(); ++col) {
+      auto& cell = cells[static_cast<size_t>(col)];
+      cell = TCellGrid::SplitLines(FGrid.GetCell(col, row));
+      // An instant over its Julian day takes two cells side by side.
+      const bool split = FColumns.Split[static_cast<size_t>(col)] && IsInstantWithJD(cell);
+      lines = std::max(lines, split ? 1 : cell.size());
+    }
+    SetRowHeight(row, lines);
+    const auto r = static_cast<lxw_row_t>(row);
+    for (int col = 0; col < FGrid.GetColCount(); ++col) {
+      const auto& cell = cells[static_cast<size_t>(col)];
+      const auto c = static_cast<lxw_col_t>(FColumns.First[static_cast<size_t>(col)]);
+      const TMergedRange* m = FGrid.MergedRangeAt(col, row);
+      if (IsCovered(m, col, row)) continue;
+      TCellLook look = LookOf(col, row, false);
+      const bool splitColumn = FColumns.Split[static_cast<size_t>(col)];
+      const bool split = splitColumn && IsInstantWithJD(cell);
+      const std::string text = split ? cell[0] : XlsxText(cell);
+      const TTypedLine typed = cell.size() == 1 || split ? TypeOf(cell[0]) : TTypedLine{};
+      look.Wrap = !split && cell.size() > 1;
+      look.NumFormat = typed.NumFormat;
+      WriteTyped(FSheet, r, c, text, typed, FFormats.Of(look), FFile);
+      if (splitColumn) {
+        TCellLook jdLook = LookOf(col, row, false);
+        jdLook.Alignment = taRightJustify;
+        const TTypedLine jd = split ? TypeOf(cell[1]) : TTypedLine{};
+        jdLook.NumFormat = jd.NumFormat;
+        WriteTyped(FSheet, r, c + 1, split ? cell[1] : std::string(), jd, FFormats.Of(jdLook), FFile);
+      }
+    }
+  }
+
+  const TCellGrid& FGrid;
+  lxw_worksheet* FSheet;
+  TFormats& FFormats;
+  const std::filesystem::path& FFile;
+  int FFixedRows;
+  TSheetColumns FColumns;
+};
+
+// "&" starts a code in page headers and footers.
+std::string HeaderFooterText(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\r' || ch == '\n') ch = ' ';
+    out += ch;
+    if (ch == '&') out += '&';
+  }
+  return out;
+}
+
+// Printing from a spreadsheet program: A4, the table type's orientation, one page
+// wide, the header rows on every page, the title above and the page numbers below.
+void SetUpPage(lxw_worksheet* sheet, const TXlsxPage& page, int fixedRows, const std::filesystem::path& file) {
+  worksheet_set_paper(sheet, kPaperA4);
+  if (page.Landscape)
+    worksheet_set_landscape(sheet);
+  else
+    worksheet_set_portrait(sheet);
+  worksheet_fit_to_pages(sheet, 1, 0);
+  if (fixedRows > 0) Check(worksheet_repeat_rows(sheet, 0, static_cast<lxw_row_t>(fixedRows - 1)), file);
+  std::string title = page.Title;
+  if (title.size() > kMaxHeaderTitle) {
+    size_t end = kMaxHeaderTitle;
+    while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80) --end;
+    title.resize(end);
+  }
+  const std::string header = "&C&\"-,Bold\"" + HeaderFooterText(title);
+  Check(worksheet_set_header(sheet, header.c_str()), file);
+  Check(worksheet_set_footer(sheet, "&Cpage &P of &N"), file);
+}
+
+void WriteSheet(const TCellGrid& grid, lxw_worksheet* sheet, TFormats& formats, const TXlsxPage& page,
+                const std::filesystem::path& file) {
+  TSheetWriter writer(grid, sheet, formats, file);
+  SetUpPage(sheet, page, writer.FixedRows(), file);
+  writer.Write();
 }
 
 }  // namespace
@@ -211,7 +477,24 @@ std::string XlsxSheetName(const std::string& title) {
 }
 
 void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::filesystem::path& file) {
-  lxw_workbook* book = workbook_new(file.c_str());
+  WriteGridXlsx(grid, TXlsxPage{title, false}, file);
+}
+
+void WriteGridXlsx(const TCellGrid& grid, const std::string& title, std::ostream& out) {
+  WriteGridXlsx(grid, TXlsxPage{title, false}, out);
+}
+
+void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::filesystem::path& file) {
+  const std::string& title = page.Title;
+  // Constant memory: each row goes to a temporary file as soon as the next one starts,
+  // so a table of several hundred thousand rows needs no more memory than a small one.
+  // Its temporary files go to the system's temporary folder (TMPDIR is honoured).
+  std::error_code noTemporaryFolder;
+  std::string tmpdir = std::filesystem::temp_directory_path(noTemporaryFolder).string();
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  options.tmpdir = noTemporaryFolder ? nullptr : tmpdir.data();
+  lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
   if (!book) throw std::runtime_error("Cannot write " + file.string() + ": the workbook could not be created");
   lxw_error error = LXW_NO_ERROR;
   std::string reason;
@@ -224,7 +507,7 @@ void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::f
     lxw_worksheet* sheet = workbook_add_worksheet(book, XlsxSheetName(xmlTitle).c_str());
     if (!sheet) throw std::runtime_error("Cannot write " + file.string() + ": the sheet could not be added");
     TFormats formats(book);
-    WriteSheet(grid, sheet, formats, file);
+    WriteSheet(grid, sheet, formats, page, file);
   } catch (const std::exception& e) {
     reason = e.what();
   }
@@ -245,12 +528,12 @@ void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::f
                              (closeErrno != 0 ? std::strerror(closeErrno) : "the file is incomplete"));
 }
 
-void WriteGridXlsx(const TCellGrid& grid, const std::string& title, std::ostream& out) {
+void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, std::ostream& out) {
   // The workbook is made by file name: a private file of the temporary folder, created
   // exclusively (never a name another user could plant a link at).
   TTemporaryFile temporary(std::filesystem::temp_directory_path(), "quorvane-export.xlsx");
   temporary.Close();
-  WriteGridXlsx(grid, title, temporary.Path());
+  WriteGridXlsx(grid, page, temporary.Path());
   std::ifstream in(temporary.Path(), std::ios::binary);
   out << in.rdbuf();
 }

@@ -3,8 +3,13 @@
 // sheet holding every row of the grid, the two header rows first with their merged
 // captions, the column widths, row colours, alignment and font colours of the grid. A
 // cell whose whole text is a decimal number is written as a number with as many
-// decimals as the text shows, so it reads back exactly as displayed; every other cell
-// is text (UTF-8; a two-line cell keeps its line break and wraps).
+// decimals as the text shows, so it reads back exactly as displayed; a date from 1900
+// on ("2021-08-19  20:28", with or without seconds, the daylight-saving mark " *") is a
+// date-time with a number format that shows the same text; an instant over its Julian
+// day takes two columns, the date-time (text before 1900, which spreadsheets cannot
+// hold as a date) and the Julian day as a number. Every other cell is text (UTF-8; a
+// two-line cell keeps its line break and wraps). Cells are centred vertically; the
+// sheet prints on A4, one page wide, with the header rows on every page.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -23,6 +28,12 @@ bool GridCellNumber(const std::string& text, double& value, int& decimals);
 // blanks, at most 31 characters, "Table" when nothing is left.
 std::string XlsxSheetName(const std::string& title);
 
+// How the sheet prints: the title as page header, the orientation of the table type.
+struct TXlsxPage {
+  std::string Title;
+  bool Landscape = false;
+};
+
 // Writes the workbook to `file` (created or replaced as it is written); throws
 // std::runtime_error with the reason when it cannot be written.
 void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::filesystem::path& file);
@@ -30,5 +41,9 @@ void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::f
 // Writes the workbook's bytes to `out` (through a temporary file of the system's
 // temporary folder, removed afterwards).
 void WriteGridXlsx(const TCellGrid& grid, const std::string& title, std::ostream& out);
+
+// The same with the page setup of a table type (the title names the sheet as well).
+void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::filesystem::path& file);
+void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, std::ostream& out);
 
 }  // namespace qv

@@ -35,22 +35,22 @@ bool TypeIn(TTableType type, std::initializer_list<TTableType> types) {
 TReportTemplate ChooseReportTemplate(const TTableSettings& s) {
   const bool both = s.TimeFmt == tfBoth;
   switch (s.TableType) {
-    case ttEquinoxesAndSolstices: return both ? TReportTemplate{2, ctrA, true, 9} : TReportTemplate{1, ctrA, false, 9};
+    case ttEquinoxesAndSolstices: return both ? TReportTemplate{2, ctrA, true} : TReportTemplate{1, ctrA, false};
     case ttPeriapsisAndApoapsis:
-      return s.Body == bcMoon && both ? TReportTemplate{2, ctrB, true, 8} : TReportTemplate{1, ctrD, false, 8};
-    case ttConjunctionsAndElongations: return both ? TReportTemplate{3, ctrA, true, 7} : TReportTemplate{4, ctrA, true, 8};
+      return s.Body == bcMoon && both ? TReportTemplate{2, ctrB, true} : TReportTemplate{1, ctrD, false};
+    case ttConjunctionsAndElongations: return both ? TReportTemplate{3, ctrA, true} : TReportTemplate{4, ctrA, true};
     case ttConjunctionsAndOppositions:
       if (s.Body == bcMars || s.Body == bcJupiter || s.Body == bcSaturn)
-        return both ? TReportTemplate{2, ctrA, true, 7.5} : TReportTemplate{4, ctrA, true, 8};
-      return {1, ctrA, false, 8};
-    case ttLunarPhases: return {1, ctrA, false, 9};
+        return both ? TReportTemplate{2, ctrA, true} : TReportTemplate{4, ctrA, true};
+      return {1, ctrA, false};
+    case ttLunarPhases: return {1, ctrA, false};
     case tt5MCSE:
     case tt5MCLE:
-    case ttLE: return {2, ctrC, true, 7};
-    case ttSE: return {5, ctrC, false, 7};
+    case ttLE: return {2, ctrC, true};
+    case ttSE: return {5, ctrC, false};
     case ttGT:
-    case ttTT: return {5, ctrA, false, 7.5};
-    case ttRCS: return {1, ctrA, false, 8};
+    case ttTT: return {5, ctrA, false};
+    case ttRCS: return {1, ctrA, false};
   }
   return {};
 }

@@ -19,11 +19,13 @@ namespace qv {
 enum TCellTextRule { ctrA, ctrB, ctrC, ctrD };
 
 // One of the five page layouts: 2, 3 and 4 are A4 landscape, 1 and 5 A4 portrait.
+// The text size and the split of wide tables over pages are the page layout's
+// (ReportPageLayout.h), which keeps this orientation when the table fits across.
 struct TReportTemplate {
   int Number = 1;
   TCellTextRule Rule = ctrA;
   bool Landscape = false;
-  double FontPoints = 9;  // table font; tables with many columns get a smaller one
+  double FontPoints = 8;  // the grid's text size before any fitting
 };
 
 // The layout and cell-text rule of a table type with its settings.

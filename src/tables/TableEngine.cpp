@@ -21,6 +21,9 @@ constexpr double kMetresPerAU = 1.4959787e11;
 
 // Padding of the column sizing, pixels.
 constexpr int kColumnPadding = 4;
+// Default row heights: one line, and two for a date over its Julian day.
+constexpr int kOneLineRowHeight = 19;
+constexpr int kTwoLineRowHeight = 33;
 
 }  // namespace
 
@@ -265,6 +268,7 @@ void TTableEngine::CalculateTable() {
     FProgressVisible = false;  // the progress window exists, hidden
     generator->Generate(*this);
     FGrid.AutoSizeColumns(kColumnPadding);
+    FitOneLineRows();
     FCalculating = false;
   } catch (const ECalculationCancelled&) {
     // The user asked to stop: the table shown before and the settings that made it
@@ -291,6 +295,17 @@ void TTableEngine::CalculateTable() {
   FHost.ChartRebuild();
 }
 
+void TTableEngine::FitOneLineRows() {
+  const int rows = FGrid.GetRowCount();
+  if (FGrid.GetDefaultRowHeight() != kTwoLineRowHeight) return;
+  for (int row = FGrid.GetFixedRows(); row < rows; ++row)
+    for (int col = 0; col < FGrid.GetColCount(); ++col)
+      if (FGrid.GetCell(col, row).find_first_of("\r\n") != std::string::npos) return;
+  FGrid.SetDefaultRowHeight(kOneLineRowHeight);
+  for (int row = FGrid.GetFixedRows(); row < rows; ++row)
+    if (FGrid.GetRowHeight(row) == kTwoLineRowHeight) FGrid.SetRowHeight(row, 0);
+}
+
 // --- Header framework ---
 
 void TTableEngine::BeginHeader(int colCount) {
@@ -304,7 +319,7 @@ void TTableEngine::BeginHeader(int colCount) {
   colors.SelectionColor = FColors[7];
   FGrid.SetColors(colors);
   FGrid.Clear();
-  FGrid.SetDefaultRowHeight(FSettings.TimeFmt == tfBoth ? 33 : 19);
+  FGrid.SetDefaultRowHeight(FSettings.TimeFmt == tfBoth ? kTwoLineRowHeight : kOneLineRowHeight);
   FGrid.SetRowCount(3);
   FGrid.SetFixedRows(2);
   FGrid.SetFixedCols(0);

@@ -158,7 +158,8 @@ class TTableEngine {
   void SetSiblingPresent(bool present) { FSiblingPresent = present; }
 
   // --- Header framework (called by a generator's WriteHeader) ---
-  // Grid colours, cleared grid, default row height (33 with tfBoth, else 19),
+  // Grid colours, cleared grid, default row height (33 with tfBoth, else 19; 19 again
+  // after the calculation when no data cell has two lines),
   // RowCount 3, FixedRows 2, FixedCols 0, ColCount.
   void BeginHeader(int colCount);
   // A caption over both header rows of one column.
@@ -239,6 +240,10 @@ class TTableEngine {
   void ApplyTimeShiftToDate();
   void ClampTimeRange();
   void ReleaseProgress();
+  // A table whose data cells all have one line (the local eclipse and transit tables,
+  // whose instants are times of day) gets one-line rows even when dates are shown with
+  // their Julian days.
+  void FitOneLineRows();
   void TakeResult(TTableResult& result);
   void RestoreResult(TTableResult& result);
 

@@ -77,7 +77,11 @@ TEST_F(ChartPlotTest, SeasonsPlotAgainstTheirYearsWithRegression) {
   EXPECT_EQ(chart.Caption, "Length of tropical year");
   EXPECT_EQ(FEngine->GetPlotInfo().Caption, chart.Caption);
   EXPECT_DOUBLE_EQ(chart.Points.X.front(), 1990.0);  // years as they are
-  EXPECT_DOUBLE_EQ(chart.XRange.Max, 1999.0);
+  // The years 1990..1999 with 4 % of room on either side; the axes say what they show.
+  EXPECT_DOUBLE_EQ(chart.XRange.Min, 1990.0 - 0.36);
+  EXPECT_DOUBLE_EQ(chart.XRange.Max, 1999.0 + 0.36);
+  EXPECT_EQ(chart.XAxisTitle, "Year (TD)");
+  EXPECT_EQ(chart.YAxisTitle, "Length of tropical year [d]");
   ASSERT_TRUE(chart.ShowRegression);
   // 0.01 day per year: A1 in days per Julian year, A0 the value at J2000.
   EXPECT_NEAR(FEngine->GetRegressionInfo().A1, 0.01, 1e-6);

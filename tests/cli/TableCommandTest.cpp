@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,7 +142,7 @@ TEST_F(TableCommandTest, ClearErrors) {
   const Case cases[] = {
       {{"table", "--format", "text"}, "--type is required"},
       {{"table", "--type", "0"}, "--format is required"},
-      {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html, xlsx or json"},
+      {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html, xlsx, ics or json"},
       {{"table", "--type", "moons", "--format", "text"}, "unknown table type 'moons'"},
       {{"table", "--type", "12", "--format", "text"}, "table types are 0..11"},
       {{"table", "--type", "1", "--body", "Vulcan", "--format", "text"}, "unknown body 'Vulcan'"},
@@ -220,6 +221,22 @@ TEST_F(TableCommandTest, SpreadsheetKeepsTheHeaderRowsAndNumbers) {
   EXPECT_NE(sheet.find("<mergeCell ref=\"A1:A2\"/>"), std::string::npos);
   EXPECT_NE(sheet.find("<v>1990</v>"), std::string::npos);
   EXPECT_NE(sheet.find("<row r=\"13\""), std::string::npos);  // two header rows and 11 years
+}
+
+TEST_F(TableCommandTest, CalendarOfTheSeasons) {
+  const std::filesystem::path file = FFolder / "seasons.ics";
+  const TRun r = Run({"table", "--type", "0", "--from", "1999.6", "--to", "2001.4", "--format", "ics",
+                      "--output", file.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in(file, std::ios::binary);
+  const std::string ics((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(ics.substr(0, 17), "BEGIN:VCALENDAR\r\n");
+  size_t events = 0;
+  for (size_t at = 0; (at = ics.find("BEGIN:VEVENT\r\n", at)) != std::string::npos; ++at) ++events;
+  EXPECT_EQ(events, 8u);  // two years of four seasons
+  // 2000-03-20 06:00 TD less about 64 s of Delta T.
+  EXPECT_NE(ics.find("DTSTART:20000320T0558"), std::string::npos);
+  EXPECT_NE(ics.find("SUMMARY:Spring equinox\r\n"), std::string::npos);
 }
 
 TEST_F(TableCommandTest, EmptyRangeWritesTheHeaderOnly) {

@@ -106,26 +106,29 @@ TEST_F(GridExportTest, SpreadsheetKeepsMergesWidthsColoursAndNumbers) {
   const auto zip = test::ReadZipEntries(file.string());
   ASSERT_TRUE(zip.count("xl/worksheets/sheet1.xml"));
   const std::string sheet = zip.at("xl/worksheets/sheet1.xml");
-  // Both header rows with their merged captions.
-  for (const char* merge : {"<mergeCell ref=\"A1:A2\"/>", "<mergeCell ref=\"B1:C1\"/>", "<mergeCell ref=\"D1:D2\"/>"})
+  // Both header rows with their merged captions; the instant column is two sheet
+  // columns (date-time, Julian day), so the group caption spans three.
+  for (const char* merge : {"<mergeCell ref=\"A1:A2\"/>", "<mergeCell ref=\"B1:D1\"/>", "<mergeCell ref=\"E1:E2\"/>"})
     EXPECT_NE(sheet.find(merge), std::string::npos) << merge;
-  // Numbers as numbers, labels and angles as text.
+  // Numbers as numbers, labels and angles as text (written in place: rows go out one
+  // by one).
   EXPECT_TRUE(std::regex_search(sheet, std::regex("<c r=\"A3\" s=\"\\d+\"><v>-12</v></c>"))) << sheet;
-  EXPECT_TRUE(std::regex_search(sheet, std::regex("<c r=\"C3\" s=\"\\d+\"><v>384400.5</v></c>")));
-  EXPECT_TRUE(std::regex_search(sheet, std::regex("<c r=\"A4\" s=\"\\d+\" t=\"s\">")));
-  EXPECT_TRUE(std::regex_search(sheet, std::regex("<c r=\"D3\" s=\"\\d+\" t=\"s\">")));
-  // The grid's pixel widths, the header rows frozen, the two-line row taller.
+  EXPECT_TRUE(std::regex_search(sheet, std::regex("<c r=\"C3\" s=\"\\d+\"><v>2451550.25</v></c>")));
+  EXPECT_TRUE(std::regex_search(sheet, std::regex("<c r=\"D3\" s=\"\\d+\"><v>384400.5</v></c>")));
+  EXPECT_TRUE(std::regex_search(sheet, std::regex("<c r=\"A4\" s=\"\\d+\" t=\"inlineStr\"><is><t>007</t>")));
+  EXPECT_TRUE(std::regex_search(sheet, std::regex("<c r=\"E3\" s=\"\\d+\" t=\"inlineStr\"><is><t>12° 05' 07''</t>")));
+  EXPECT_NE(sheet.find("&lt;a&amp;b&gt;"), std::string::npos);
+  // The grid's pixel widths, the header rows frozen; the instant over its Julian day
+  // no longer makes its row two lines high.
   EXPECT_TRUE(std::regex_search(sheet, std::regex("<col min=\"2\" max=\"2\" width=\"21\\.\\d+\" customWidth=\"1\"")));
   EXPECT_NE(sheet.find("<pane ySplit=\"2\" topLeftCell=\"A3\""), std::string::npos);
-  EXPECT_TRUE(std::regex_search(sheet, std::regex("<row r=\"3\"[^>]* ht=\"30\" customHeight=\"1\"")));
-  const std::string strings = zip.at("xl/sharedStrings.xml");
-  EXPECT_NE(strings.find("2000-01-06  18:00:00\n2451550.25000"), std::string::npos);
-  EXPECT_NE(strings.find("&lt;a&amp;b&gt;"), std::string::npos);
-  EXPECT_NE(strings.find("12° 05' 07''"), std::string::npos);
-  // The row colour (0x00BBGGRR in the grid) as a solid fill, the shown decimals kept.
+  EXPECT_FALSE(std::regex_search(sheet, std::regex("<row r=\"3\"[^>]* ht=")));
+  // The row colour (0x00BBGGRR in the grid) as a solid fill, the shown decimals kept,
+  // the date-time shown as the grid shows it.
   const std::string styles = zip.at("xl/styles.xml");
   EXPECT_NE(styles.find("<fgColor rgb=\"FFD0E0F0\"/>"), std::string::npos);
   EXPECT_NE(styles.find("formatCode=\"0.00\""), std::string::npos);
+  EXPECT_NE(styles.find("formatCode=\"yyyy\\-mm\\-dd  hh:mm:ss\""), std::string::npos);
   EXPECT_NE(zip.at("xl/workbook.xml").find("<sheet name=\"Phases of the Moon\""), std::string::npos);
 }
 

@@ -58,6 +58,11 @@ TEST_F(LocalSolarEclipseTableTest, TotalEclipseAtJeffersonCityMatchesPublishedCo
   EXPECT_NEAR(Value(17, 0), 148.75 * kSecond, 2 * kSecond);  // totality
   EXPECT_NEAR(Value(4, 0), 1.0101, 0.001);                    // local magnitude
   EXPECT_EQ(Cell(0, 0), "2017-08-21");
+  // Times of day and a date: one line a row, even with dates and Julian days chosen.
+  FEngine->SetTimeFmt(tfBoth);
+  Calculate2017To2023();
+  EXPECT_EQ(Grid().GetDefaultRowHeight(), 19);
+  EXPECT_EQ(Grid().GetRowHeight(2), 19);
   EXPECT_EQ(Cell(5, 0), "total");
   EXPECT_EQ(Cell(10, 0), "18:14:22");
   EXPECT_EQ(Cell(17, 0), "00:02:29");

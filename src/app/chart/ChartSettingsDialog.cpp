@@ -134,7 +134,7 @@ ChartSettingsDialog::ChartSettingsDialog(const TChartSettings& settings, const T
   auto* lineRow = new QHBoxLayout;
   lineRow->addWidget(FLines);
   lineRow->addWidget(FLineColor, 0, Qt::AlignTop);
-  seriesForm->addRow(tr("Line width && color"), lineRow);
+  seriesForm->addRow(tr("Line width and colour"), lineRow);
   tabs->addTab(series, tr("&Series"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

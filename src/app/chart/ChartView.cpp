@@ -13,6 +13,7 @@
 
 #include "app/window/GridColors.h"
 #include "chart/ChartDecimation.h"
+#include "chart/ChartLayout.h"
 #include "chart/ChartDialogModels.h"
 
 namespace qv::app {
@@ -97,6 +98,7 @@ class ChartCurveItem : public QGraphicsItem {
   void Invalidate() {
     prepareGeometryChange();
     FPrepared = false;
+    FFormulaPlaced = false;
     update();
   }
 
@@ -177,15 +179,33 @@ class ChartCurveItem : public QGraphicsItem {
     }
   }
 
-  // The formula box: regression colour on white, framed, at 2 % of both ranges from
-  // the upper left corner.
+  // The formula box: regression colour on white, framed, 2 % of both ranges inside
+  // the corner of the plot where it hides the fewest points.
   void PaintFormula(QPainter& painter, const QRectF& area) {
     const QString text = QString::fromStdString(FPlot->Formula).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QPointF corner = Map(area, FX->min() + 0.02 * (FX->max() - FX->min()), FY->max() - 0.02 * (FY->max() - FY->min()));
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QFontMetricsF metrics(painter.font());
     const QRectF textRect = metrics.boundingRect(QRectF(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, text);
-    const QRectF box(corner, textRect.size() + QSizeF(8, 6));
+    const QSizeF size = textRect.size() + QSizeF(8, 6);
+    if (!FFormulaPlaced) {
+      // Points as fractions of the plot (y up), as the placement counts them.
+      std::vector<double> fx, fy;
+      const TChartPoints& points = FPlot->Points;
+      fx.reserve(points.X.size());
+      fy.reserve(points.Y.size());
+      for (std::size_t i = 0; i < points.X.size() && i < points.Y.size(); ++i) {
+        fx.push_back((points.X[i] - FX->min()) / (FX->max() - FX->min()));
+        fy.push_back((points.Y[i] - FY->min()) / (FY->max() - FY->min()));
+      }
+      FFormulaCorner = PlaceFormulaBox(fx, fy, size.width() / area.width(), size.height() / area.height()).Corner;
+      FFormulaPlaced = true;
+    }
+    const bool left = FFormulaCorner == fcUpperLeft || FFormulaCorner == fcLowerLeft;
+    const bool upper = FFormulaCorner == fcUpperLeft || FFormulaCorner == fcUpperRight;
+    const double marginX = 0.02 * area.width(), marginY = 0.02 * area.height();
+    const QPointF corner(left ? area.left() + marginX : area.right() - marginX - size.width(),
+                         upper ? area.top() + marginY : area.bottom() - marginY - size.height());
+    const QRectF box(corner, size);
     painter.setPen(QPen(ToQColor(0x800000), 1));
     painter.setBrush(Qt::white);
     painter.drawRect(box);
@@ -197,6 +217,8 @@ class ChartCurveItem : public QGraphicsItem {
   QValueAxis* FX;
   QValueAxis* FY;
   const TChartPlot* FPlot = nullptr;
+  bool FFormulaPlaced = false;
+  TFormulaCorner FFormulaCorner = fcUpperLeft;
   TPlotInfo FInfo;
   TRegressionInfo FRegression;
   std::optional<double> FCrossHair;
@@ -229,7 +251,9 @@ ChartCanvas::~ChartCanvas() = default;
 void ChartCanvas::ShowPlot(const TChartPlot& plot, const TPlotInfo& info, const TRegressionInfo& regression) {
   FPlot = plot;
   FChart->setTitle(QString::fromStdString(plot.Caption));
-  FAxisY->setTitleText(QString::fromStdString(plot.DataUnit));
+  // The axes say what they show: the time scale of the years, the quantity and unit.
+  FAxisX->setTitleText(QString::fromStdString(plot.XAxisTitle));
+  FAxisY->setTitleText(QString::fromStdString(plot.YAxisTitle));
   FCurve->SetData(&FPlot, info, regression);
   ResetZoom();
 }
@@ -290,18 +314,29 @@ void ChartCanvas::SetRanges(double x0, double x1, double y0, double y1) {
   if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(x0 + x1 + y0 + y1)) return;
   // The tick interval changes before the range: the axis would otherwise lay out the
   // old interval over the new range (millions of labels from a fine interval).
-  auto ticks = [](QValueAxis* axis, double min, double max, int count) {
-    const double step = NiceStep(max - min, count);
+  const QRectF area = FChart->plotArea();
+  auto ticks = [](QValueAxis* axis, double min, double max, int count, double length, bool horizontal) {
+    // At least `count` labels where they fit; in a narrow panel fewer, never touching.
+    auto decimalsOf = [](double step) { return std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 10); };
+    double step = NiceStep(max - min, count);
+    if (length > 0) {
+      const QFontMetricsF metrics(axis->labelsFont());
+      const int decimals = decimalsOf(step);
+      const double label =
+          horizontal ? std::max(metrics.horizontalAdvance(QString::number(min, 'f', decimals)),
+                                metrics.horizontalAdvance(QString::number(max, 'f', decimals)))
+                     : metrics.height();
+      step = ChartTickStep(max - min, count, length, label);
+    }
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickInterval(std::max(step, axis->tickInterval()));
     axis->setRange(min, max);
     axis->setTickAnchor(std::ceil(min / step) * step);
     axis->setTickInterval(step);
-    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 10);
-    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimalsOf(step)) + QStringLiteral("f"));
   };
-  ticks(FAxisX, x0, x1, FXTicks);
-  ticks(FAxisY, y0, y1, FYTicks);
+  ticks(FAxisX, x0, x1, FXTicks, area.width(), true);
+  ticks(FAxisY, y0, y1, FYTicks, area.height(), false);
   FCurve->Invalidate();
 }
 
@@ -418,6 +453,8 @@ void ChartCanvas::leaveEvent(QEvent* event) {
 
 void ChartCanvas::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
+  // A narrower plot takes fewer tick labels.
+  UpdateTicks();
   FCurve->Invalidate();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/settings/ColorChooser.h"
 #include "chart/ChartDialogModels.h"
+#include "chart/ChartLayout.h"
 
 namespace qv::app {
 
@@ -18,8 +19,7 @@ RegressionDialog::RegressionDialog(const TRegressionInfo& info, QWidget* parent)
   FShow = new QCheckBox(tr("Show regression curve"), this);
   FShow->setChecked(info.ShowRegressionLine);
   FDegree = new QComboBox(this);
-  FDegree->addItems({tr("0 - mean value (constant)"), tr("1 - linear regression (Y=ax+b)"),
-                     tr("2 - quadratic regression (Y=ax\"+bx+c)")});
+  for (const char* caption : kRegressionDegreeCaptions) FDegree->addItem(QString::fromUtf8(caption));
   FDegree->setCurrentIndex(std::clamp(info.Order, 0, 2));
   FEpoch = new QComboBox(this);
   for (const TEpochChoice& e : kRegressionEpochs) FEpoch->addItem(QString::fromLatin1(e.Caption));

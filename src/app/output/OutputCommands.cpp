@@ -11,27 +11,58 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QUrl>
+#include <sstream>
 
 #include "app/chart/ChartPrinting.h"
 #include "app/output/PrintChoiceDialog.h"
 #include "app/output/ReportPrinter.h"
 #include "app/window/MainWindow.h"
+#include "documents/DocumentFiles.h"
+#include "output/SafeFileName.h"
+#include "output/TableIcs.h"
 
 namespace qv::app {
 
 namespace {
 
-// The save dialog's file types, in the order of the formats.
+// The save dialog's file types, in the order of the formats; the calendar is written
+// from the table's events, not from the grid.
 struct ExportType {
   const char* Filter;
-  TExportFormat Format;
+  const char* Extension;
+  const char* MimeType;
 };
-constexpr ExportType kExportTypes[] = {{"Excel (*.xlsx)", efXlsx},
-                                       {"HTML (*.html)", efHtml},
-                                       {"Comma Separated Values (*.csv)", efCsv},
-                                       {"ASCII (*.txt)", efText}};
+constexpr ExportType kExportTypes[] = {
+    {"Excel (*.xlsx)", "xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+    {"HTML (*.html)", "html", "text/html"},
+    {"Comma Separated Values (*.csv)", "csv", "text/csv"},
+    {"ASCII (*.txt)", "txt", "text/plain"},
+    {"iCalendar (*.ics)", "ics", "text/calendar"}};
+constexpr int kCalendarType = 4;
+
+// The file type of a name's extension (case ignored; ".htm" is HTML); -1 for another.
+int ExportTypeOfFile(const QString& file) {
+  QString extension = QFileInfo(file).suffix().toLower();
+  if (extension == QStringLiteral("htm")) extension = QStringLiteral("html");
+  for (int type = 0; type < static_cast<int>(std::size(kExportTypes)); ++type)
+    if (extension == QLatin1String(kExportTypes[type].Extension)) return type;
+  return -1;
+}
+
+// The desktop's program for a MIME type, by `xdg-mime query default`; empty when none
+// is set up (or xdg-mime is missing).
+QString DesktopHandler(const QString& mimeType) {
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+  if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+    query.kill();
+    return {};
+  }
+  return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
 
 // The chart picture is drawn at this many times its screen size.
 constexpr double kChartPictureScale = 3;
@@ -44,9 +75,10 @@ QString Message(const char* text) {
 }  // namespace
 
 OutputCommands::OutputCommands(MainWindow& window)
-    : QObject(&window), FWindow(window), FOpenFile([](const QString& file) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-      }) {
+    : QObject(&window),
+      FWindow(window),
+      FOpenFile([](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }),
+      FFindHandler(DesktopHandler) {
   setObjectName(QStringLiteral("outputCommands"));
   auto take = [this](const char* name, const std::function<void()>& command) {
     if (QAction* action = FWindow.TakeOverCommand(QString::fromLatin1(name)))
@@ -87,20 +119,27 @@ void OutputCommands::Export() {
   QStringList filters;
   for (const ExportType& type : kExportTypes) filters << QString::fromLatin1(type.Filter);
   dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(QString::fromLatin1(ExportExtension(efXlsx)));
+  dialog.setDefaultSuffix(QString::fromLatin1(kExportTypes[0].Extension));
+  // The proposed name: the title, made safe for a file name ("/" and the like become "-").
+  dialog.selectFile(QString::fromStdString(SafeFileName(FWindow.Engine().TableTitle())) + QLatin1Char('.') +
+                    QString::fromLatin1(kExportTypes[0].Extension));
   // A name typed without an extension gets the one of the chosen type.
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
     const qsizetype index = filters.indexOf(filter);
-    if (index >= 0) dialog.setDefaultSuffix(QString::fromLatin1(ExportExtension(kExportTypes[index].Format)));
+    if (index >= 0) dialog.setDefaultSuffix(QString::fromLatin1(kExportTypes[index].Extension));
   });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   QString file = dialog.selectedFiles().constFirst();
-  TExportFormat format = efXlsx;
-  if (!ExportFormatOfFile(file.toStdString(), format)) {
+  if (ExportTypeOfFile(file) < 0) {
     const qsizetype index = std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0);
-    format = kExportTypes[index].Format;
-    file += QLatin1Char('.') + QString::fromLatin1(ExportExtension(format));
+    file += QLatin1Char('.') + QString::fromLatin1(kExportTypes[index].Extension);
   }
+  if (ExportTypeOfFile(file) == kCalendarType) {
+    ExportCalendarTo(file);
+    return;
+  }
+  TExportFormat format = efXlsx;
+  ExportFormatOfFile(file.toStdString(), format);
   ExportTo(file, format);
 }
 
@@ -120,8 +159,51 @@ bool OutputCommands::ExportTo(const QString& file, TExportFormat format) {
     QMessageBox::critical(&FWindow, tr("Export"), QString::fromStdString(e.what()));
     return false;
   }
-  if (format == efXlsx && FOpenFile) FOpenFile(file);
+  OfferToOpen(file);
   return true;
+}
+
+bool OutputCommands::ExportCalendarTo(const QString& file) {
+  if (QFileInfo::exists(file) &&
+      QMessageBox::question(&FWindow, tr("Export"),
+                            tr("File %1 already exists\nOk to overwrite ?").arg(QDir::toNativeSeparators(file)),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  try {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The events are gathered (and the range checked) before anything is written.
+    std::ostringstream text;
+    WriteTableIcs(FWindow.Engine(), text);
+    WriteFileAtomically(file.toStdString(), text.str());
+    QApplication::restoreOverrideCursor();
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    QMessageBox::critical(&FWindow, tr("Export"), QString::fromStdString(e.what()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return false;
+  }
+  OfferToOpen(file);
+  return true;
+}
+
+void OutputCommands::OfferToOpen(const QString& file) {
+  const int type = ExportTypeOfFile(file);
+  const QString handler = type >= 0 && FFindHandler ? FFindHandler(QString::fromLatin1(kExportTypes[type].MimeType)) : QString();
+  const QString shown = QDir::toNativeSeparators(file);
+  if (handler.isEmpty()) {
+    // Nothing on this desktop opens the file: say where it is instead of failing silently.
+    QMessageBox::information(&FWindow, tr("Export"),
+                             tr("The table has been written to %1.\nNo program is set up to open %2 files on this "
+                                "desktop.")
+                                 .arg(shown, QLatin1String(type >= 0 ? kExportTypes[type].Extension : "such")));
+    return;
+  }
+  QString program = handler;
+  program.remove(QStringLiteral(".desktop"));
+  if (QMessageBox::question(&FWindow, tr("Export"),
+                            tr("The table has been written to %1.\nOpen it with %2?").arg(shown, program),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes &&
+      FOpenFile)
+    FOpenFile(file);
 }
 
 void OutputCommands::Print() {
@@ -159,7 +241,8 @@ void OutputCommands::PrintTable(bool preview) {
 void OutputCommands::PrintChart() {
   if (FWindow.Engine().GetCalculating() || !ChartAvailable()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(FWindow.Engine().GetPlotInfo().Caption));
+  // Print dialogs propose a file name from the document name: made safe for one.
+  printer.setDocName(QString::fromStdString(SafeFileName(FWindow.Engine().GetPlotInfo().Caption, "Chart")));
   QPrintDialog dialog(&printer, &FWindow);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintChartOn(printer);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include <stdexcept>
 #include <system_error>
 #include <vector>
+
+#include "output/ReportPageLayout.h"
+#include "output/SafeFileName.h"
 
 namespace qv::app {
 
@@ -53,21 +57,28 @@ int TextFlags(TCellAlignment alignment) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// Everything measured once for the whole report, in device pixels (table parts in
-// unscaled table units, drawn with `Scale`).
+// A4 with the report's margins.
+QPageLayout A4Layout(QPageLayout::Orientation orientation) {
+  return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
+}
+
+// Everything measured once for the whole report, in device pixels (table parts at
+// the grid's text size, drawn with the layout's Scale).
 class ReportGeometry {
  public:
   ReportGeometry(QPrinter& printer, const TTableEngine& engine, const ReportTexts& texts)
       : Template(ChooseReportTemplate(engine.GetSettings())),
         Table(engine.Grid(), Template.Rule),
         Texts(texts),
-        TableFont(Font(Template.FontPoints)),
-        HeaderFont(Font(Template.FontPoints, true)),
+        TableFont(Font(kReportGridPoints)),
+        HeaderFont(Font(kReportGridPoints, true)),
         TitleFont(Font(kTitlePoints, true)),
         InfoFont(Font(kInfoPoints)),
         FooterFont(Font(kFooterPoints)) {
+    // Everything is measured at the grid's text size; the layout may draw it at 7 pt
+    // (Scale) when that is what makes the table fit across.
     const double pt = printer.resolution() / 72.0;
-    Page = QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     const QFontMetricsF table(TableFont, &printer), header(HeaderFont, &printer);
     LineHeight = table.lineSpacing();
     PadX = 3 * pt;
@@ -76,9 +87,6 @@ class ReportGeometry {
     Widths = ReportColumnWidths(
         Table, [&header](const std::string& s) { return header.horizontalAdvance(QString::fromStdString(s)); },
         2 * PadX);
-    ColX.assign(Widths.size() + 1, 0);
-    std::partial_sum(Widths.begin(), Widths.end(), ColX.begin() + 1);
-    Scale = ColX.back() > Page.width() ? Page.width() / ColX.back() : 1.0;
     MeasureHeaderRows();
     RowHeights.resize(static_cast<size_t>(Table.DataRows()));
     for (int row = 0; row < Table.DataRows(); ++row)
@@ -93,9 +101,28 @@ class ReportGeometry {
     for (const QString& line : Texts.Info1.split(QLatin1Char('\n')))
       Info1Width = std::max(Info1Width, info.horizontalAdvance(line));
     FooterHeight = footer.lineSpacing() + 6 * pt;
-    const double headerHeight = HeaderTop.back() * Scale;
-    Pages = PaginateRows(RowHeights, (Page.height() - TitleBandHeight - FooterHeight - headerHeight) / Scale,
-                         (Page.height() - FooterHeight - headerHeight) / Scale);
+
+    TReportLayoutInput in;
+    in.ColumnWidths = Widths;
+    in.RowHeights = RowHeights;
+    in.HeaderHeight = HeaderTop.back();
+    in.BreakBefore = HeaderColumnBreaks(Table);
+    in.RepeatedColumns = std::min(1, Table.ColCount());
+    const QSizeF portrait = PaintSize(printer, QPageLayout::Portrait), landscape = PaintSize(printer, QPageLayout::Landscape);
+    in.PortraitWidth = portrait.width();
+    in.PortraitHeight = portrait.height();
+    in.LandscapeWidth = landscape.width();
+    in.LandscapeHeight = landscape.height();
+    in.TitleBandHeight = TitleBandHeight;
+    in.FooterHeight = FooterHeight;
+    in.TemplateLandscape = Template.Landscape;
+    Layout = LayOutReportPages(in);
+    Page = QRectF(QPointF(0, 0), Layout.Landscape ? landscape : portrait);
+  }
+
+  // The printable area of A4 with the report's margins, device pixels.
+  static QSizeF PaintSize(const QPrinter& printer, QPageLayout::Orientation orientation) {
+    return A4Layout(orientation).paintRectPixels(printer.resolution()).size();
   }
 
   TReportTemplate Template;
@@ -103,11 +130,11 @@ class ReportGeometry {
   ReportTexts Texts;
   QFont TableFont, HeaderFont, TitleFont, InfoFont, FooterFont;
   QRectF Page;
-  double LineHeight = 0, InfoLineHeight = 0, PadX = 0, PadY = 0, Pen = 0, Scale = 1;
+  double LineHeight = 0, InfoLineHeight = 0, PadX = 0, PadY = 0, Pen = 0;
   double TitleHeight = 0, TitleBandHeight = 0, FooterHeight = 0, Info1Width = 0;
-  std::vector<double> Widths, ColX, RowHeights;
+  std::vector<double> Widths, RowHeights;
   std::vector<double> HeaderTop;  // top of each header row, then the header's height
-  std::vector<TReportPage> Pages;
+  TReportPageLayout Layout;
 
  private:
   void MeasureHeaderRows() {
@@ -137,42 +164,71 @@ class ReportGeometry {
   }
 };
 
+// The columns of one page and where each begins (table units); PageX[i] is the left
+// of Columns[i], PageX.back() the right edge.
+struct PageColumns {
+  std::vector<int> Columns;
+  std::vector<double> X;
+  // Index of a grid column on the page, -1 when it is not drawn there.
+  int IndexOf(int col) const {
+    const auto at = std::find(Columns.begin(), Columns.end(), col);
+    return at == Columns.end() ? -1 : static_cast<int>(at - Columns.begin());
+  }
+};
+
+PageColumns ColumnsOfPage(const ReportGeometry& g, int index) {
+  PageColumns page;
+  page.Columns = g.Layout.PageColumns(index, std::min(1, g.Table.ColCount()));
+  page.X.assign(page.Columns.size() + 1, 0);
+  for (size_t i = 0; i < page.Columns.size(); ++i)
+    page.X[i + 1] = page.X[i] + g.Widths[static_cast<size_t>(page.Columns[i])];
+  return page;
+}
+
 // One cell: its fill, its frame in the grid-line pen, its text in black.
 void DrawCell(QPainter& p, const ReportGeometry& g, const QRectF& cell, const QString& text, int flags,
               const QColor& fill) {
   if (fill.isValid()) p.fillRect(cell, fill);
-  p.setPen(QPen(kGridLineColor, g.Pen / g.Scale));
+  p.setPen(QPen(kGridLineColor, g.Pen / g.Layout.Scale));
   p.drawRect(cell);
   p.setPen(Qt::black);
   p.drawText(cell.adjusted(g.PadX, g.PadY, -g.PadX, -g.PadY), flags, text);
 }
 
-// The header rows at the top of the table area (table units).
-double DrawHeader(QPainter& p, const ReportGeometry& g) {
+// The header rows of the page's columns at the top of the table area (table units). A
+// caption over several columns covers those of them on the page.
+double DrawHeader(QPainter& p, const ReportGeometry& g, const PageColumns& page) {
   const TCellGrid& grid = g.Table.Grid();
   p.setFont(g.HeaderFont);
   for (int row = 0; row < g.Table.HeaderRows(); ++row)
-    for (int col = 0; col < g.Table.ColCount(); ++col) {
+    for (size_t i = 0; i < page.Columns.size(); ++i) {
+      const int col = page.Columns[i];
       const TMergedRange* covering = grid.MergedRangeAt(col, row);
-      if (covering && (covering->Col != col || covering->Row != row)) continue;
-      const int lastCol = covering ? std::min(col + covering->ColSpan, g.Table.ColCount()) : col + 1;
+      // Drawn from the first of its columns on the page.
+      if (covering && covering->Row != row) continue;
+      const int first = covering ? covering->Col : col;
+      if (first != col && i > 0 && covering->Contains(page.Columns[i - 1], row)) continue;
+      size_t last = i;
+      while (covering && last + 1 < page.Columns.size() && covering->Contains(page.Columns[last + 1], row)) ++last;
       const int lastRow = covering ? std::min(row + covering->RowSpan, g.Table.HeaderRows()) : row + 1;
-      const QRectF cell(QPointF(g.ColX[static_cast<size_t>(col)], g.HeaderTop[static_cast<size_t>(row)]),
-                        QPointF(g.ColX[static_cast<size_t>(lastCol)], g.HeaderTop[static_cast<size_t>(lastRow)]));
-      DrawCell(p, g, cell, Lines(g.Table.HeaderText(col, row)), Qt::AlignCenter, kHeaderFill);
+      const QRectF cell(QPointF(page.X[i], g.HeaderTop[static_cast<size_t>(row)]),
+                        QPointF(page.X[last + 1], g.HeaderTop[static_cast<size_t>(lastRow)]));
+      const std::string text = covering ? grid.GetCell(covering->Col, covering->Row) : g.Table.HeaderText(col, row);
+      DrawCell(p, g, cell, Lines(text), Qt::AlignCenter, kHeaderFill);
     }
   return g.HeaderTop.back();
 }
 
-void DrawRows(QPainter& p, const ReportGeometry& g, const TReportPage& page, double top) {
+void DrawRows(QPainter& p, const ReportGeometry& g, const PageColumns& page, const TReportPage& rows, double top) {
   const TCellGrid& grid = g.Table.Grid();
   p.setFont(g.TableFont);
   double y = top;
-  for (int row = page.FirstRow; row < page.EndRow; ++row) {
+  for (int row = rows.FirstRow; row < rows.EndRow; ++row) {
     const double height = g.RowHeights[static_cast<size_t>(row)];
     const QColor fill = RowFill(grid.GetRowColor(row + g.Table.HeaderRows()));
-    for (int col = 0; col < g.Table.ColCount(); ++col) {
-      const QRectF cell(g.ColX[static_cast<size_t>(col)], y, g.Widths[static_cast<size_t>(col)], height);
+    for (size_t i = 0; i < page.Columns.size(); ++i) {
+      const int col = page.Columns[i];
+      const QRectF cell(page.X[i], y, page.X[i + 1] - page.X[i], height);
       DrawCell(p, g, cell, Lines(g.Table.DataText(col, row)), TextFlags(g.Table.DataAlignment(col, row)), fill);
     }
     y += height;
@@ -202,18 +258,20 @@ double DrawTitleBand(QPainter& p, const ReportGeometry& g) {
 }
 
 void DrawPage(QPainter& p, const ReportGeometry& g, int index) {
-  double top = index == 0 ? DrawTitleBand(p, g) : 0;
+  // The title band heads the first page of the first block of rows, in every band.
+  const TReportSheet sheet = g.Layout.Sheet(index);
+  double top = sheet.RowPage == 0 ? DrawTitleBand(p, g) : 0;
+  const PageColumns columns = ColumnsOfPage(g, index);
   p.save();
   p.translate(0, top);
-  p.scale(g.Scale, g.Scale);
+  p.scale(g.Layout.Scale, g.Layout.Scale);
   p.setBrush(Qt::NoBrush);
-  const double header = DrawHeader(p, g);
-  DrawRows(p, g, g.Pages[static_cast<size_t>(index)], header);
+  const double header = DrawHeader(p, g, columns);
+  DrawRows(p, g, columns, g.Layout.RowPages[static_cast<size_t>(sheet.RowPage)], header);
   p.restore();
   p.setPen(Qt::black);
   p.setFont(g.FooterFont);
-  const QString footer =
-      QString::fromStdString(PageFooterText(index + 1, static_cast<int>(g.Pages.size())));
+  const QString footer = QString::fromStdString(g.Layout.FooterText(index));
   p.drawText(QRectF(0, g.Page.height() - g.FooterHeight, g.Page.width(), g.FooterHeight),
              Qt::AlignHCenter | Qt::AlignBottom, footer);
 }
@@ -234,11 +292,10 @@ ReportTexts MakeReportTexts(const TTableEngine& engine, const QDate& printDate) 
 }
 
 void SetUpReportPrinter(QPrinter& printer, const TTableEngine& engine) {
-  const TReportTemplate t = ChooseReportTemplate(engine.GetSettings());
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                    t.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                    QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
-  printer.setDocName(QString::fromStdString(engine.TableTitle()));
+  // The orientation in which the table fits across, or needs the fewest pages across.
+  const ReportGeometry geometry(printer, engine, MakeReportTexts(engine, QDate::currentDate()));
+  printer.setPageLayout(A4Layout(geometry.Layout.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
+  printer.setDocName(QString::fromStdString(SafeFileName(engine.TableTitle())));
   printer.setCreator(QStringLiteral("Quorvane"));
 }
 
@@ -247,7 +304,8 @@ int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& prin
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
   painter.setRenderHint(QPainter::Antialiasing, false);
-  const int pages = static_cast<int>(geometry.Pages.size());
+  // Each page goes to the printer (or the PDF file) as soon as it is drawn.
+  const int pages = geometry.Layout.PageCount();
   for (int page = 0; page < pages; ++page) {
     if (page > 0) printer.newPage();
     DrawPage(painter, geometry, page);
@@ -264,6 +322,8 @@ int WriteReportPdf(const QString& file, const TTableEngine& engine, const QDate&
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(temporary.string()));
   SetUpReportPrinter(printer, engine);
+  // The file is named already: the document title is the table's as it is.
+  printer.setDocName(QString::fromStdString(engine.TableTitle()));
   const int pages = PrintReport(printer, engine, printDate);
   std::error_code ec;
   if (pages == 0 || !std::filesystem::exists(temporary, ec)) {

@@ -1,9 +1,11 @@
 #pragma once
 // The printed report of the current table: the title band (title, print date,
-// information lines between two rules) on the first page, the table with its header
-// rows on every page, whole rows only, and the page number "n / N" at the foot of each
-// page. One drawing code serves the preview, the printer and PDF files; the page
-// layout and the row split come from the headless report layout.
+// information lines between two rules) on the first pages, the table with its header
+// rows and first column on every page, whole rows only, at 8 pt (7 pt when that makes
+// it fit across); a table wider than the page continues its columns on the following
+// pages, numbered "page 3 of 12, columns 2 of 3". One drawing code serves the preview,
+// the printer and PDF files, page by page; the page layout comes from the headless
+// report page layout.
 #include <QDate>
 #include <QString>
 
@@ -24,7 +26,9 @@ struct ReportTexts {
 
 ReportTexts MakeReportTexts(const TTableEngine& engine, const QDate& printDate);
 
-// A4 in the template's orientation, the margins, and the title as the document name.
+// A4 in the orientation in which the table fits across (the template's when it fits
+// in both), the margins, and the title as the document name (made safe for a file
+// name, which print dialogs propose from it).
 void SetUpReportPrinter(QPrinter& printer, const TTableEngine& engine);
 
 // Draws every page of the report on `printer` (already set up); returns the number of

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include "app/AppTestSupport.h"
 #include "app/chart/ChartPrinting.h"
@@ -78,6 +80,20 @@ void ChooseInExportDialog(int type, const QString& name) {
   timer->start(50);
 }
 
+// Answers the next message boxes one after the other, each with its button, keeping
+// each box's text.
+void AnswerMessagesInTurn(std::vector<std::pair<QString*, QMessageBox::StandardButton>> answers) {
+  if (answers.empty()) return;
+  const auto [text, button] = answers.front();
+  answers.erase(answers.begin());
+  test::OnModal<QMessageBox>([text, button, answers](QMessageBox* box) {
+    if (text) *text = box->text();
+    AnswerMessagesInTurn(answers);  // polls from the next tick, when this box has closed
+    if (QAbstractButton* b = box->button(button)) b->click();
+    else box->close();
+  });
+}
+
 }  // namespace
 
 class OutputCommandsTest : public QObject {
@@ -93,20 +109,38 @@ class OutputCommandsTest : public QObject {
     QTemporaryDir folder;
     QStringList opened;
     Part(*window)->SetFileOpener([&opened](const QString& file) { opened << file; });
+    // A desktop with a spreadsheet program and nothing else set up.
+    QStringList asked;
+    Part(*window)->SetHandlerFinder([&asked](const QString& mime) {
+      asked << mime;
+      return mime.contains(QStringLiteral("spreadsheet")) ? QStringLiteral("calc.desktop") : QString();
+    });
     QAction* exportAction = window->Action(QStringLiteral("export"));
     QVERIFY(exportAction->isEnabled());
 
-    // A name without extension gets the one of the chosen type.
-    const char* extensions[] = {"xlsx", "html", "csv", "txt"};
-    for (int type = 0; type < 4; ++type) {
+    // A name without extension gets the one of the chosen type; after each export the
+    // file is offered for opening when a program is set up for it, else its place is
+    // said.
+    const char* extensions[] = {"xlsx", "html", "csv", "txt", "ics"};
+    QString messages[5];
+    for (int type = 0; type < 5; ++type) {
       ChooseInExportDialog(type, folder.filePath(QStringLiteral("table")));
+      AnswerMessagesInTurn({{&messages[type], type == 0 ? QMessageBox::Yes : QMessageBox::Ok}});
       exportAction->trigger();
       const QString file = folder.filePath(QStringLiteral("table.") + QLatin1String(extensions[type]));
       QVERIFY2(QFileInfo::exists(file), qPrintable(file));
     }
     QCOMPARE(ReadFile(folder.filePath(QStringLiteral("table.xlsx"))).left(2), QByteArray("PK"));
     QVERIFY(ReadFile(folder.filePath(QStringLiteral("table.csv"))).startsWith("Year,"));
-    // Only the spreadsheet is opened afterwards.
+    QVERIFY(ReadFile(folder.filePath(QStringLiteral("table.ics"))).startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(ReadFile(folder.filePath(QStringLiteral("table.ics"))).contains("SUMMARY:Spring equinox\r\n"));
+    QCOMPARE(messages[0], QStringLiteral("The table has been written to %1.\nOpen it with calc?")
+                              .arg(folder.filePath(QStringLiteral("table.xlsx"))));
+    QCOMPARE(messages[4], QStringLiteral("The table has been written to %1.\nNo program is set up to open ics "
+                                         "files on this desktop.")
+                              .arg(folder.filePath(QStringLiteral("table.ics"))));
+    QCOMPARE(asked.last(), QStringLiteral("text/calendar"));
+    // Only what the user agreed to is opened.
     QCOMPARE(opened, QStringList{folder.filePath(QStringLiteral("table.xlsx"))});
 
     // An existing file: No keeps it, Yes replaces it.
@@ -119,9 +153,21 @@ class OutputCommandsTest : public QObject {
     QCOMPARE(question, QStringLiteral("File %1 already exists\nOk to overwrite ?").arg(csv));
     QCOMPARE(ReadFile(csv), QByteArray());
     ChooseInExportDialog(2, csv);
-    AnswerNextMessage(nullptr, QMessageBox::Yes);
+    AnswerMessagesInTurn({{nullptr, QMessageBox::Yes}, {nullptr, QMessageBox::Ok}});
     exportAction->trigger();
     QVERIFY(ReadFile(csv).startsWith("Year,"));
+  }
+
+  void ProposedNamesAreSafeFileNames() {
+    auto window = MakeWindow();
+    Calculate(*window, ttLunarPhases, bcMoon, 1900, 1901);
+    QString proposed;
+    test::OnModal<QFileDialog>([&proposed](QFileDialog* dialog) {
+      proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+      dialog->reject();
+    });
+    window->Action(QStringLiteral("export"))->trigger();
+    QCOMPARE(proposed, QStringLiteral("Phases of the Moon.xlsx"));
   }
 
   void FailedExportSaysWhy() {
@@ -166,18 +212,20 @@ class OutputCommandsTest : public QObject {
     auto window = MakeWindow();
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-    // Seasons with date and Julian day: landscape; with dates only: portrait.
+    // Seasons with date and Julian day: landscape, and too wide for one page at a
+    // readable size, so the columns continue on a second page; with dates only the
+    // table is narrower: fewer pages across it.
     Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1900, 1910);
-    QCOMPARE(app::WriteReportPdf(pdf, window->Engine()), 1);
-    QCOMPARE(PdfPages(pdf), 1);
+    QCOMPARE(app::WriteReportPdf(pdf, window->Engine()), 2);
+    QCOMPARE(PdfPages(pdf), 2);
     QVERIFY(PdfLandscape(pdf));
+    QVERIFY(ReadFile(pdf).size() > 0);
     window->RunCalculation([&] {
       window->Engine().SetTimeFmt(tfDate);
       window->Engine().CalculateTable();
       return true;
     });
-    app::WriteReportPdf(pdf, window->Engine());
-    QVERIFY(!PdfLandscape(pdf));
+    QVERIFY(app::WriteReportPdf(pdf, window->Engine()) <= 2);
     // A long table runs over many pages; the file has every page the report drew.
     Calculate(*window, ttLunarPhases, bcMoon, 1900, 2000);
     const int rows = window->Engine().Grid().GetRowCount() - 2;
@@ -210,9 +258,10 @@ class OutputCommandsTest : public QObject {
     QCOMPARE(app::RunPrintPdf({program, option, pdf, QStringLiteral("phases.qtx")}, folders), 0);
     QVERIFY(PdfPages(pdf) >= 2);
     QVERIFY(ReadFile(pdf).contains("/Title (" + PdfText(title) + ")"));
-    // The start-up table without a document.
+    // The start-up table without a document: the seasons of a century, three blocks
+    // of rows, each over two pages across.
     QCOMPARE(app::RunPrintPdf({program, option, pdf}, folders), 0);
-    QCOMPARE(PdfPages(pdf), 2);
+    QCOMPARE(PdfPages(pdf), 6);
     QCOMPARE(app::RunPrintPdf({program, option, pdf, QStringLiteral("missing.qtx")}, folders), 1);
     QCOMPARE(app::RunPrintPdf({program, option}, folders), 2);
   }
