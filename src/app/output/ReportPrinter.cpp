@@ -1,6 +1,7 @@
 #include "app/output/ReportPrinter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -242,13 +243,20 @@ void SetUpReportPrinter(QPrinter& printer, const TTableEngine& engine) {
   printer.setCreator(QStringLiteral("Quorvane"));
 }
 
-int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate) {
+int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate,
+                const ReportPageStep& beforePage) {
   const ReportGeometry geometry(printer, engine, MakeReportTexts(engine, printDate));
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
   painter.setRenderHint(QPainter::Antialiasing, false);
   const int pages = static_cast<int>(geometry.Pages.size());
   for (int page = 0; page < pages; ++page) {
+    if (beforePage && !beforePage(page, pages)) {
+      printer.abort();
+      painter.end();
+      if (!printer.outputFileName().isEmpty()) QFile::remove(printer.outputFileName());
+      return -1;
+    }
     if (page > 0) printer.newPage();
     DrawPage(painter, geometry, page);
   }

@@ -6,6 +6,7 @@
 // layout and the row split come from the headless report layout.
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "output/ReportLayout.h"
 #include "tables/TableEngine.h"
@@ -27,9 +28,15 @@ ReportTexts MakeReportTexts(const TTableEngine& engine, const QDate& printDate);
 // A4 in the template's orientation, the margins, and the title as the document name.
 void SetUpReportPrinter(QPrinter& printer, const TTableEngine& engine);
 
+// Before each page: the page about to be drawn (0-based) and the number of pages;
+// false stops the printing.
+using ReportPageStep = std::function<bool(int page, int pages)>;
+
 // Draws every page of the report on `printer` (already set up); returns the number of
-// pages, 0 when the printer could not be started.
-int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate = QDate::currentDate());
+// pages, 0 when the printer could not be started, -1 when `beforePage` stopped it (the
+// print job is aborted, and a file it was writing is removed: no partial file stays).
+int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate = QDate::currentDate(),
+                const ReportPageStep& beforePage = {});
 
 // Writes the report as a PDF file (through a temporary file that replaces `file` when
 // complete). Returns the number of pages; throws std::runtime_error saying why when

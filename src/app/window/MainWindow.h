@@ -28,6 +28,10 @@ class FindDialog;
 class GridView;
 class StatusPanelsBar;
 
+// Twelve months from the current month: where a rise and set table starts unless the
+// user's settings say otherwise.
+TRCSRange CurrentMonthRange();
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -71,6 +75,11 @@ class MainWindow : public QMainWindow {
   // part enables it from then on, typically on statusRefreshed), puts its widget into
   // the chart panel, and follows the calculations through the signals below.
   QAction* TakeOverCommand(const QString& name);
+  // The places window, attached by its part: the table-type dialogs open it from their
+  // place. Empty until attached.
+  using LocationEditor = std::function<bool(QWidget* parent, TObserverData& observer)>;
+  void SetLocationEditor(LocationEditor editor) { FLocationEditor = std::move(editor); }
+  const LocationEditor& GetLocationEditor() const { return FLocationEditor; }
   void SetChartWidget(QWidget* widget);
 
   // Commands (also reached from the status line and the tests).
@@ -150,6 +159,7 @@ class MainWindow : public QMainWindow {
 
  private:
   bool FChartAxesChosen = false;
+  LocationEditor FLocationEditor;
 };
 
 }  // namespace qv::app
