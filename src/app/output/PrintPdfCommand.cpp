@@ -52,6 +52,10 @@ int RunPrintPdf(const QStringList& arguments, const AppFolders& folders) {
     engine.SetJDStop(static_cast<double>(EpochToJD(kStopYear)));
     if (arguments.size() == 4) {
       const QString file = CommandLineFilePath(arguments.at(3));
+      if (!QFileInfo(file).isFile()) {
+        Say(QStringLiteral("File not found: ") + file);
+        return 1;
+      }
       const TTableDocument document =
           ReadTableDocumentFile(file.toStdString(), DocumentFromEngine(engine, ProgramDeltaTModel()));
       ProgramDeltaTModel() = DocumentDeltaTModel(ProgramDeltaTModel(), folders.DeltaT.toStdString(), document);
