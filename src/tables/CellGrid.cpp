@@ -170,17 +170,42 @@ void TCellGrid::AutoSizeCells() {
   }
 }
 
-void TCellGrid::AutoSizeColumns(int padding) {
-  for (int c = 0; c < FColCount; ++c) {
-    int chars = 0;
-    for (int r = 0; r < FRowCount; ++r) {
-      const TMergedRange* m = MergedRangeAt(c, r);
-      if (m && m->ColSpan > 1) continue;
-      for (const std::string& line : SplitLines(GetCell(c, r)))
-        chars = std::max(chars, CharCount(line));
+int TCellGrid::WidestLine(const std::string& text) {
+  int widest = 0;
+  int current = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      widest = std::max(widest, current);
+      current = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ++current;
     }
-    FColWidths[static_cast<size_t>(c)] = chars * kCharWidth + padding;
   }
+  return std::max(widest, current);
+}
+
+void TCellGrid::AutoSizeColumns(int padding, const std::function<void()>& eachRows) {
+  std::vector<int> chars(static_cast<size_t>(FColCount), 0);
+  // Merged captions live in the header rows only; rows below the last merged row need
+  // no look-up per cell.
+  int lastMergedRow = -1;
+  for (const TMergedRange& m : FMerged) lastMergedRow = std::max(lastMergedRow, m.Row + m.RowSpan - 1);
+  for (int r = 0; r < FRowCount; ++r) {
+    const std::vector<TCell>& row = FRows[static_cast<size_t>(r)];
+    for (int c = 0; c < FColCount; ++c) {
+      if (r <= lastMergedRow) {
+        const TMergedRange* m = MergedRangeAt(c, r);
+        if (m && m->ColSpan > 1) continue;
+      }
+      int& widest = chars[static_cast<size_t>(c)];
+      widest = std::max(widest, WidestLine(row[static_cast<size_t>(c)].Text));
+    }
+    if (eachRows && (r + 1) % kAutoSizeRowsPerStep == 0) eachRows();
+  }
+  for (int c = 0; c < FColCount; ++c)
+    FColWidths[static_cast<size_t>(c)] = chars[static_cast<size_t>(c)] * kCharWidth + padding;
 }
 
 }  // namespace qv

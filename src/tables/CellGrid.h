@@ -3,6 +3,7 @@
 // row colours, per-cell alignment and row heights. The table engine writes it; the
 // desktop window renders it and the exports read it. Grid row r + 2 holds data row r.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,14 @@ class TCellGrid {
   // than the default height.
   void AutoSizeCells();
   // Every column as wide as its widest line (characters x kCharWidth) plus padding;
-  // merged cells do not widen a column.
-  void AutoSizeColumns(int padding);
+  // merged cells do not widen a column. `eachRows` (when given) runs after every
+  // kAutoSizeRowsPerStep rows: a long table is measured while the window stays
+  // responsive, and the callback may stop the measuring by raising.
+  void AutoSizeColumns(int padding, const std::function<void()>& eachRows = {});
+  static constexpr int kAutoSizeRowsPerStep = 2000;
+  // Characters of the widest line of a cell text (as SplitLines and CharCount count
+  // them, without making the lines).
+  static int WidestLine(const std::string& text);
 
  private:
   struct TCell {

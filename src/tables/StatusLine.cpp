@@ -92,7 +92,9 @@ TCommandAvailability CommandAvailability(const TTableSettings& s, const TTableSt
   a.Equinox = type == ttPeriapsisAndApoapsis;
   a.ReferenceFrame = type >= ttPeriapsisAndApoapsis && type <= ttLunarPhases;
   a.TimeShiftMode = IsUT(s);
-  a.Location = IsUT(s);
+  // The place is the user's to set at any time: a TD table does not use it, but the
+  // next UT or local table does, and a new user has to be able to find where.
+  a.Location = true;
   a.Refraction = local;
   a.RiseSetSettings = type == ttRCS;
   a.AzimuthMode = type == ttRCS;

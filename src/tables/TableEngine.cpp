@@ -267,7 +267,8 @@ void TTableEngine::CalculateTable() {
     FHost.ProcessEvents();
     FProgressVisible = false;  // the progress window exists, hidden
     generator->Generate(*this);
-    FGrid.AutoSizeColumns(kColumnPadding);
+    // Measuring a long table takes a while too: Cancel still works meanwhile.
+    FGrid.AutoSizeColumns(kColumnPadding, [this] { FHost.ProcessEvents(); });
     FitOneLineRows();
     FCalculating = false;
   } catch (const ECalculationCancelled&) {

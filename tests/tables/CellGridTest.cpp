@@ -65,5 +65,22 @@ TEST(CellGrid, AutoSizeByLinesAndCharacters) {
   EXPECT_EQ(g.GetColWidth(1), 17 * TCellGrid::kCharWidth + 4);
 }
 
+TEST(CellGrid, MeasuringLongTablesStepsAndCanBeStopped) {
+  TCellGrid g;
+  g.SetColCount(2);
+  g.SetRowCount(2 * TCellGrid::kAutoSizeRowsPerStep + 5);
+  g.SetCell(1, 7, "\xC3\xA9t\xC3\xA9\r\nwinter solstice\rx");  // "été", 15 characters wide
+  int steps = 0;
+  g.AutoSizeColumns(0, [&steps] { ++steps; });
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(g.GetColWidth(1), 15 * TCellGrid::kCharWidth);
+  EXPECT_EQ(TCellGrid::WidestLine("\xC3\xA9t\xC3\xA9"), 3);
+  EXPECT_EQ(TCellGrid::WidestLine(""), 0);
+  // A step that raises (the user's Cancel) stops the measuring; the widths stay.
+  g.SetColWidth(1, 99);
+  EXPECT_THROW(g.AutoSizeColumns(0, [] { throw std::runtime_error("stop"); }), std::runtime_error);
+  EXPECT_EQ(g.GetColWidth(1), 99);
+}
+
 }  // namespace
 }  // namespace qv

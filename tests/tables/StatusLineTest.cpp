@@ -109,6 +109,7 @@ TEST(StatusLine, CommandAvailabilityByTypeAndState) {
   EXPECT_TRUE(a.TimeScaleChoice);
   EXPECT_FALSE(a.BodySelection);
   EXPECT_FALSE(a.TimeShiftMode);  // TD
+  EXPECT_TRUE(a.Location);        // the place can be set in every time scale
   EXPECT_FALSE(a.TableCommands);  // no rows: print, export, copy, go-to and find unavailable
   EXPECT_FALSE(a.Find);
 

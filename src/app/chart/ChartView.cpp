@@ -156,7 +156,7 @@ class ChartCurveItem : public QGraphicsItem {
 
     QPainter painter(&FLayer);
     if (FInfo.LineStyle != psClear) {
-      painter.setPen(QPen(ToQColor(FInfo.LineColor), std::max(1, FInfo.LineWidth), ToQtPenStyle(FInfo.LineStyle)));
+      painter.setPen(QPen(ShownColor(FInfo.LineColor), std::max(1, FInfo.LineWidth), ToQtPenStyle(FInfo.LineStyle)));
       for (const QPolygonF& line : lines) painter.drawPolyline(line);
     }
     // One marker drawn once, then copied to every point.
@@ -165,7 +165,7 @@ class ChartCurveItem : public QGraphicsItem {
     sprite.fill(Qt::transparent);
     {
       QPainter sp(&sprite);
-      const QColor color = ToQColor(FInfo.MarkerColor);
+      const QColor color = ShownColor(FInfo.MarkerColor);
       sp.setPen(QPen(color, 1));
       sp.setBrush(look.Filled ? QBrush(color) : Qt::NoBrush);
       DrawMarker(sp, QPointF(side / 2.0, side / 2.0), look);
@@ -206,7 +206,7 @@ class ChartCurveItem : public QGraphicsItem {
     const QPointF corner(left ? area.left() + marginX : area.right() - marginX - size.width(),
                          upper ? area.top() + marginY : area.bottom() - marginY - size.height());
     const QRectF box(corner, size);
-    painter.setPen(QPen(ToQColor(0x800000), 1));
+    painter.setPen(QPen(ShownColor(0x800000), 1));
     painter.setBrush(Qt::white);
     painter.drawRect(box);
     painter.setPen(ToQColor(FRegression.LineColor));
@@ -254,6 +254,10 @@ void ChartCanvas::ShowPlot(const TChartPlot& plot, const TPlotInfo& info, const 
   // The axes say what they show: the time scale of the years, the quantity and unit.
   FAxisX->setTitleText(QString::fromStdString(plot.XAxisTitle));
   FAxisY->setTitleText(QString::fromStdString(plot.YAxisTitle));
+  setAccessibleName(tr("Chart: %1").arg(QString::fromStdString(plot.Caption)));
+  setAccessibleDescription(tr("%1 over time in years, %2 points")
+                               .arg(plot.DataUnit.empty() ? tr("The column") : QString::fromStdString(plot.DataUnit))
+                               .arg(plot.Points.X.size()));
   FCurve->SetData(&FPlot, info, regression);
   ResetZoom();
 }
@@ -263,18 +267,20 @@ void ChartCanvas::Clear() {
   FChart->setTitle(QString());
   FAxisX->setTitleText(QString());
   FAxisY->setTitleText(QString());
+  setAccessibleName(tr("Chart"));
+  setAccessibleDescription(tr("No column is drawn: put the cursor into a column and create the diagram (F7)"));
   FCurve->SetData(&FPlot, TPlotInfo(), TRegressionInfo());
   SetCrossHair(std::nullopt);
   SetRanges(0, 1, 0, 1);
 }
 
 void ChartCanvas::ApplySettings(const TChartSettings& s) {
-  const QColor background = ToQColor(s.BackgroundColor);
+  const QColor background = ShownColor(s.BackgroundColor);
   FChart->setBackgroundBrush(background);
   FChart->setPlotAreaBackgroundBrush(background);
   FChart->setPlotAreaBackgroundVisible(true);
   FChart->setBackgroundRoundness(0);
-  const QColor x = ToQColor(s.XAxisColor), y = ToQColor(s.YAxisColor);
+  const QColor x = ShownColor(s.XAxisColor), y = ShownColor(s.YAxisColor);
   FAxisX->setLinePenColor(x);
   FAxisX->setLabelsColor(x);
   FAxisX->setTitleBrush(x);
@@ -285,7 +291,7 @@ void ChartCanvas::ApplySettings(const TChartSettings& s) {
   FYTicks = std::max(1, s.YTicks);
   const bool vertical = s.GridStyle != gsNone && s.GridStyle != gsHorizLines && s.GridStyle != gsHorizDotLines;
   const bool horizontal = s.GridStyle != gsNone && s.GridStyle != gsVertLines && s.GridStyle != gsVertDotLines;
-  QPen grid(ToQColor(s.GridColor), 1);
+  QPen grid(ShownColor(s.GridColor), 1);
   if (s.GridStyle == gsDotLines || s.GridStyle == gsVertDotLines || s.GridStyle == gsHorizDotLines)
     grid.setStyle(Qt::DotLine);
   if (s.GridStyle == gsPoints) grid.setDashPattern({1, 6});

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace qv::app {
 
@@ -12,17 +14,26 @@ namespace {
 // One message at a time: the message box takes the focus from the next field, which
 // must not be checked in turn. The dialog carries the flag.
 constexpr const char* kShowingMessage = "qvShowingMessage";
+// Return in a field both ends its editing and presses the default button, one right
+// after the other: the field's message is shown once, and the second check of the same
+// key press only refuses.
+constexpr const char* kJustRefused = "qvJustRefused";
 
 }  // namespace
 
 bool CheckField(QWidget* dialog, QLineEdit* field, const FieldReader& reader) {
   const QString message = reader(field->text());
   if (message.isEmpty()) return true;
+  if (field->property(kJustRefused).toBool()) return false;
   dialog->setProperty(kShowingMessage, true);
   QMessageBox::warning(dialog, dialog->windowTitle(), message);
   dialog->setProperty(kShowingMessage, false);
   field->setFocus();
   field->selectAll();
+  field->setProperty(kJustRefused, true);
+  QTimer::singleShot(0, field, [field = QPointer<QLineEdit>(field)] {
+    if (field) field->setProperty(kJustRefused, false);
+  });
   return false;
 }
 

@@ -52,7 +52,8 @@ DocumentCommands::DocumentCommands(MainWindow& window) : QObject(&window), FWind
   FConfiguration.DocumentsFolder = window.Folders().Documents.toStdString();
   FConfiguration.ExportFolder = window.Folders().Export.toStdString();
   connect(window.TakeOverCommand(QStringLiteral("new")), &QAction::triggered, this, &DocumentCommands::CmdNew);
-  connect(window.TakeOverCommand(QStringLiteral("save")), &QAction::triggered, this, &DocumentCommands::CmdSave);
+  connect(window.TakeOverCommand(QStringLiteral("save")), &QAction::triggered, this, [this] { CmdSave(); });
+  connect(window.TakeOverCommand(QStringLiteral("saveAs")), &QAction::triggered, this, [this] { CmdSaveAs(); });
   connect(window.TakeOverCommand(QStringLiteral("open")), &QAction::triggered, this, &DocumentCommands::CmdOpen);
   for (std::size_t i = 0; i < kLastUsedFilesMax; ++i) {
     QAction* action = window.ReopenMenu()->addAction(QString());
@@ -60,12 +61,15 @@ DocumentCommands::DocumentCommands(MainWindow& window) : QObject(&window), FWind
     action->setVisible(false);
     connect(action, &QAction::triggered, this, [this, i] {
       // The list stays as it is when an entry is reopened.
-      if (i < FConfiguration.LastUsedFiles.size())
+      if (i < FConfiguration.LastUsedFiles.size() && MayDiscardChanges())
         OpenDocument(QString::fromStdString(FConfiguration.LastUsedFiles[i]), false);
     });
     FReopen.append(action);
   }
-  connect(&window, &MainWindow::statusRefreshed, this, &DocumentCommands::RefreshAvailability);
+  connect(&window, &MainWindow::statusRefreshed, this, [this] {
+    RefreshAvailability();
+    UpdateCaption();
+  });
   connect(&window, &MainWindow::closing, this, &DocumentCommands::WriteConfigurationFile);
   window.setAcceptDrops(true);
   window.installEventFilter(this);
@@ -74,22 +78,49 @@ DocumentCommands::DocumentCommands(MainWindow& window) : QObject(&window), FWind
 
 void DocumentCommands::RefreshAvailability() {
   const bool idle = !FWindow.Engine().GetCalculating();
-  for (const char* name : {"new", "save", "open"})
+  for (const char* name : {"new", "save", "saveAs", "open"})
     if (QAction* action = FWindow.Action(QString::fromLatin1(name))) action->setEnabled(idle);
   FWindow.ReopenMenu()->setEnabled(idle && !FConfiguration.LastUsedFiles.empty());
 }
 
 void DocumentCommands::Start(const QString& argument, bool calculate) {
   ReadConfigurationFile();
-  if (!calculate) return;
-  if (!argument.isEmpty()) {
-    const QString file =
-        QFileInfo(argument).fileName() == argument ? DocumentsFolder() + QLatin1Char('/') + argument : argument;
-    OpenDocument(QFileInfo(file).absoluteFilePath(), true);
-  } else if (FPreviousRun) {
-    ApplyDocument(*FPreviousRun);
+  FUnappliedPreviousRun = FPreviousRun;
+  if (calculate) {
+    bool opened = false;
+    if (!argument.isEmpty()) opened = OpenDocument(CommandLineFilePath(argument), true);
+    // A document that did not open leaves the previous run's settings in place.
+    if (opened || (FPreviousRun && ApplyDocument(*FPreviousRun))) FUnappliedPreviousRun.reset();
   }
   FPreviousRun.reset();
+  FStartFingerprint = SettingsFingerprint();
+  MarkUnmodified();
+}
+
+std::string DocumentCommands::SettingsFingerprint() const {
+  TTableDocument d = DocumentFromEngine(FWindow.Engine(), ProgramDeltaTModel());
+  d.GridRow = 0;
+  d.GridCol = 0;
+  d.LayoutState.clear();
+  return TableDocumentText(d);
+}
+
+void DocumentCommands::MarkUnmodified() {
+  FSavedFingerprint = SettingsFingerprint();
+  UpdateCaption();
+}
+
+bool DocumentCommands::IsModified() const {
+  return FSavedFingerprint && *FSavedFingerprint != SettingsFingerprint();
+}
+
+bool DocumentCommands::MayDiscardChanges() {
+  if (FWindow.Engine().GetCalculating() || !IsModified()) return true;
+  const auto answer = QMessageBox::question(
+      &FWindow, QApplication::applicationName(), tr("Save changes?"),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return CmdSave();
+  return answer == QMessageBox::Discard;
 }
 
 // ---- Documents ----
@@ -155,7 +186,7 @@ bool DocumentCommands::OpenDocument(const QString& file, bool addToList) {
   if (!QFileInfo(file).isFile()) {
     // Said, rather than nothing at all: a reopen entry or a name typed on the command
     // line that leads nowhere would otherwise look like an open that did nothing.
-    ShowMessage(QString::fromLatin1(kFileNotFoundMessage) + file);
+    ShowMessage(tr("File not found: %1").arg(QDir::toNativeSeparators(file)));
     return false;
   }
   FActiveFile.clear();
@@ -175,6 +206,7 @@ bool DocumentCommands::OpenDocument(const QString& file, bool addToList) {
         UpdateReopenCommands();
       }
       FActiveFile = QFileInfo(file).absoluteFilePath();
+      MarkUnmodified();
     }
   }
   UpdateCaption();
@@ -195,17 +227,19 @@ bool DocumentCommands::SaveDocument(const QString& file) {
   FActiveFile = name;
   AddLastUsedFile(FConfiguration.LastUsedFiles, name.toStdString());
   UpdateReopenCommands();
-  UpdateCaption();
+  MarkUnmodified();
   return true;
 }
 
 void DocumentCommands::CmdNew() {
   TTableEngine& engine = FWindow.Engine();
-  if (engine.GetCalculating()) return;
+  if (engine.GetCalculating() || !MayDiscardChanges()) return;
   TTableSettings defaults;
+  defaults.RCSRange = CurrentMonthRange();
   defaults.Location.Assign(engine.GetSettings().Location);
   defaults.Location.SetOnChanged(nullptr);
   TableTypeDialog dialog(defaults, engine.D(), &FWindow);
+  dialog.SetLocationEditor(FWindow.GetLocationEditor());
   if (dialog.exec() != QDialog::Accepted) return;
   const TTableSettings chosen = dialog.Model().Settings();
   const bool made = FWindow.RunCalculation([&engine, &chosen] {
@@ -235,11 +269,11 @@ void DocumentCommands::CmdNew() {
   FWindow.SetChartAxesChosen(false);
   FWindow.ChartDock()->hide();
   FActiveFile.clear();
-  UpdateCaption();
+  MarkUnmodified();
 }
 
 void DocumentCommands::CmdOpen() {
-  if (FWindow.Engine().GetCalculating()) return;
+  if (FWindow.Engine().GetCalculating() || !MayDiscardChanges()) return;
   const QString folder = FActiveFile.isEmpty() ? DocumentsFolder() : QFileInfo(FActiveFile).path();
   QFileDialog dialog(&FWindow, tr("Open"), folder, FilterText());
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -249,16 +283,22 @@ void DocumentCommands::CmdOpen() {
   OpenDocument(dialog.selectedFiles().front(), true);
 }
 
-void DocumentCommands::CmdSave() {
-  if (FWindow.Engine().GetCalculating()) return;
+bool DocumentCommands::CmdSave() {
+  if (FWindow.Engine().GetCalculating()) return false;
+  if (!FActiveFile.isEmpty()) return SaveDocument(FActiveFile);
+  return CmdSaveAs();
+}
+
+bool DocumentCommands::CmdSaveAs() {
+  if (FWindow.Engine().GetCalculating()) return false;
   const QString folder = FActiveFile.isEmpty() ? DocumentsFolder() : QFileInfo(FActiveFile).path();
   QFileDialog dialog(&FWindow, tr("Save"), folder, FilterText());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QString::fromLatin1(kDocumentExtension));
   if (!FActiveFile.isEmpty()) dialog.selectFile(QFileInfo(FActiveFile).fileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  SaveDocument(dialog.selectedFiles().front());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return SaveDocument(dialog.selectedFiles().front());
 }
 
 // ---- Layout ----
@@ -353,7 +393,11 @@ bool DocumentCommands::WriteConfigurationFile() {
   };
   try {
     QDir().mkpath(QFileInfo(file).path());
-    WriteFileAtomically(PathOf(file), ConfigurationText(CurrentDocument(), c, systemColor));
+    // A previous run that could not be applied at start is written back as it was
+    // read, unless the user has made other settings since.
+    const bool keepPrevious = FUnappliedPreviousRun && SettingsFingerprint() == FStartFingerprint;
+    const TTableDocument document = keepPrevious ? *FUnappliedPreviousRun : CurrentDocument();
+    WriteFileAtomically(PathOf(file), ConfigurationText(document, c, systemColor));
   } catch (const std::exception& e) {
     ShowMessage(QString::fromStdString(e.what()));
     return false;
@@ -383,6 +427,7 @@ void DocumentCommands::UpdateCaption() {
     if (name.endsWith(extension, Qt::CaseInsensitive)) name.chop(extension.size());
     caption += QStringLiteral(" - [") + name + QLatin1Char(']');
   }
+  if (IsModified()) caption += QStringLiteral(" *");
   if (FWindow.windowTitle() != caption) FWindow.setWindowTitle(caption);
 }
 
@@ -392,7 +437,12 @@ void DocumentCommands::ShowMessage(const QString& text) {
 
 bool DocumentCommands::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &FWindow) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::DragEnter) {
+  if (event->type() == QEvent::Close) {
+    if (!MayDiscardChanges()) {
+      event->ignore();
+      return true;
+    }
+  } else if (event->type() == QEvent::DragEnter) {
     auto* drag = static_cast<QDragEnterEvent*>(event);
     const QList<QUrl> urls = drag->mimeData()->urls();
     if (!urls.isEmpty() && urls.front().isLocalFile() && !FWindow.Engine().GetCalculating()) {
@@ -405,7 +455,8 @@ bool DocumentCommands::eventFilter(QObject* watched, QEvent* event) {
     for (const QUrl& url : drop->mimeData()->urls())
       if (url.isLocalFile()) files.append(url.toLocalFile());
     drop->acceptProposedAction();
-    for (const QString& file : files) OpenDocument(file, true);
+    for (const QString& file : files)
+      if (MayDiscardChanges()) OpenDocument(file, true);
     return true;
   }
   return QObject::eventFilter(watched, event);

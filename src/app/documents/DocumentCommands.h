@@ -37,10 +37,18 @@ class DocumentCommands : public QObject {
   // extension); the file becomes the active file and enters the last used files.
   bool SaveDocument(const QString& file);
 
-  // The commands with their dialogs.
+  // The commands with their dialogs. Save writes a document that has a name without
+  // asking; Save As always asks for one. Both return true when the file was written.
   void CmdNew();
   void CmdOpen();
-  void CmdSave();
+  bool CmdSave();
+  bool CmdSaveAs();
+
+  // Whether the table's settings differ from those last saved, opened or started with.
+  bool IsModified() const;
+  // Before the current settings are given up (close, New, Open): when they are
+  // modified, asks "Save changes?" (Save / Discard / Cancel). True to go on.
+  bool MayDiscardChanges();
 
   // Reads "qvt.ini" (defaults first; a damaged file is renamed and said so) and writes
   // it with the current state.
@@ -80,6 +88,10 @@ class DocumentCommands : public QObject {
   void UpdateCaption();
   void ShowMessage(const QString& text);
   void RefreshAvailability();
+  // The settings that make the table, as text (without grid position and layout):
+  // what the modified mark compares.
+  std::string SettingsFingerprint() const;
+  void MarkUnmodified();
 
   MainWindow& FWindow;
   TProgramConfiguration FConfiguration;
@@ -87,6 +99,13 @@ class DocumentCommands : public QObject {
   QList<QAction*> FReopen;
   // The previous run's document read with the configuration, restored at start.
   std::optional<TTableDocument> FPreviousRun;
+  // The previous run's document when it could not be applied at start (no catalogue,
+  // a failed calculation): written back to the configuration unless the user has
+  // changed the settings since, so a start that made no table loses nothing.
+  std::optional<TTableDocument> FUnappliedPreviousRun;
+  std::string FStartFingerprint;
+  // The settings last saved or opened; empty before start-up has run.
+  std::optional<std::string> FSavedFingerprint;
 };
 
 }  // namespace qv::app

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QUrl>
 #include <sstream>
 
@@ -232,9 +233,20 @@ void OutputCommands::PrintTable(bool preview) {
   }
   QPrintDialog dialog(&printer, &FWindow);
   if (dialog.exec() != QDialog::Accepted) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int pages = PrintReport(printer, engine);
-  QApplication::restoreOverrideCursor();
+  // A long report takes a while: progress by pages, and Cancel stops the job.
+  QProgressDialog progress(&FWindow);
+  progress.setObjectName(QStringLiteral("printProgress"));
+  progress.setWindowTitle(tr("Print"));
+  progress.setMinimumDuration(500);
+  progress.setWindowModality(Qt::WindowModal);
+  const int pages = PrintReport(printer, engine, QDate::currentDate(), [&progress](int page, int count) {
+    progress.setRange(0, count);
+    progress.setLabelText(tr("Printing page %1 of %2").arg(page + 1).arg(count));
+    progress.setValue(page);
+    return !progress.wasCanceled();
+  });
+  progress.reset();
+  if (pages < 0) FWindow.statusBar()->showMessage(tr("Printing cancelled."), 5000);
   if (pages == 0) QMessageBox::critical(&FWindow, tr("Print"), Message(kPrintAbortedMessage));
 }
 

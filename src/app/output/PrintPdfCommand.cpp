@@ -51,8 +51,11 @@ int RunPrintPdf(const QStringList& arguments, const AppFolders& folders) {
     engine.SetJDStart(static_cast<double>(EpochToJD(kStartYear)));
     engine.SetJDStop(static_cast<double>(EpochToJD(kStopYear)));
     if (arguments.size() == 4) {
-      QString file = arguments.at(3);
-      if (QFileInfo(file).fileName() == file) file = folders.Documents + QLatin1Char('/') + file;
+      const QString file = CommandLineFilePath(arguments.at(3));
+      if (!QFileInfo(file).isFile()) {
+        Say(QStringLiteral("File not found: ") + file);
+        return 1;
+      }
       const TTableDocument document =
           ReadTableDocumentFile(file.toStdString(), DocumentFromEngine(engine, ProgramDeltaTModel()));
       ProgramDeltaTModel() = DocumentDeltaTModel(ProgramDeltaTModel(), folders.DeltaT.toStdString(), document);

@@ -1,6 +1,7 @@
 #include "app/output/ReportPrinter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -299,7 +300,8 @@ void SetUpReportPrinter(QPrinter& printer, const TTableEngine& engine) {
   printer.setCreator(QStringLiteral("Quorvane"));
 }
 
-int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate) {
+int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate,
+                const ReportPageStep& beforePage) {
   const ReportGeometry geometry(printer, engine, MakeReportTexts(engine, printDate));
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
@@ -307,6 +309,12 @@ int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& prin
   // Each page goes to the printer (or the PDF file) as soon as it is drawn.
   const int pages = geometry.Layout.PageCount();
   for (int page = 0; page < pages; ++page) {
+    if (beforePage && !beforePage(page, pages)) {
+      printer.abort();
+      painter.end();
+      if (!printer.outputFileName().isEmpty()) QFile::remove(printer.outputFileName());
+      return -1;
+    }
     if (page > 0) printer.newPage();
     DrawPage(painter, geometry, page);
   }

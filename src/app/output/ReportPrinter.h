@@ -8,6 +8,7 @@
 // report page layout.
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "output/ReportLayout.h"
 #include "tables/TableEngine.h"
@@ -31,9 +32,15 @@ ReportTexts MakeReportTexts(const TTableEngine& engine, const QDate& printDate);
 // name, which print dialogs propose from it).
 void SetUpReportPrinter(QPrinter& printer, const TTableEngine& engine);
 
+// Before each page: the page about to be drawn (0-based) and the number of pages;
+// false stops the printing.
+using ReportPageStep = std::function<bool(int page, int pages)>;
+
 // Draws every page of the report on `printer` (already set up); returns the number of
-// pages, 0 when the printer could not be started.
-int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate = QDate::currentDate());
+// pages, 0 when the printer could not be started, -1 when `beforePage` stopped it (the
+// print job is aborted, and a file it was writing is removed: no partial file stays).
+int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate = QDate::currentDate(),
+                const ReportPageStep& beforePage = {});
 
 // Writes the report as a PDF file (through a temporary file that replaces `file` when
 // complete). Returns the number of pages; throws std::runtime_error saying why when

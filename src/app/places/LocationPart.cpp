@@ -34,6 +34,9 @@ LocationPart::LocationPart(MainWindow& window) : QObject(&window), FWindow(windo
   connect(&window, &MainWindow::statusRefreshed, this,
           [this, action] { action->setEnabled(FWindow.Availability().Location); });
   action->setEnabled(window.Availability().Location);
+  window.SetLocationEditor([this](QWidget* parent, TObserverData& observer) {
+    return EditObserver(parent, FWindow.Folders(), observer, &FExpanded);
+  });
 }
 
 void LocationPart::ChooseLocation() {

@@ -1,12 +1,10 @@
-// The desktop program: folders, Delta T, the splash window for one second, the main
-// window with its engine and the catalogue, the default table, the configuration and
+// The desktop program: folders, Delta T, the About window while the program loads, the
+// main window with its engine and the catalogue, the default table, the configuration and
 // the previous run's settings (or a document given as the argument), then the event
 // loop.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QThread>
 #include <cstdio>
 
 #include "app/documents/DocumentCommands.h"
@@ -19,12 +17,6 @@
 #include "app/window/MainWindow.h"
 #include "app/window/ProgramApplication.h"
 #include "app/window/ProgramIcon.h"
-
-namespace {
-
-constexpr int kSplashMilliseconds = 1000;
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   // Help, version and usage errors are answered before the toolkit looks for a display.
@@ -54,13 +46,9 @@ int main(int argc, char* argv[]) {
 
   qv::app::AboutDialog splash;
   splash.setWindowFlag(Qt::SplashScreen);
+  // Shown while the window loads, and no longer: nobody waits for a splash window.
   splash.show();
-  QElapsedTimer shown;
-  shown.start();
-  while (shown.elapsed() < kSplashMilliseconds) {
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(20);
-  }
+  QApplication::processEvents();
 
   const auto openedWindow = qv::app::OpenMainWindow(folders);
   qv::app::MainWindow& window = *openedWindow;

@@ -1,10 +1,15 @@
 // Renders the main window with each of the twelve table types, and each dialog of the
 // window, to PNG files, so the screens can be looked at without a display:
 //   QT_QPA_PLATFORM=offscreen quorvane-screenshots --catalogue FILE --out FOLDER
+// With "--variant dark" (a dark palette) or "--variant NAME" under another screen or
+// scale (QT_SCALE_FACTOR), only the main window and two dialogs, named NAME-*.png.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QStandardPaths>
 #include <QWidget>
 #include <clocale>
@@ -88,6 +93,52 @@ bool SaveDialog(QWidget& dialog, const QString& folder, const QString& name) {
   return ok;
 }
 
+// A dark palette as a dark desktop theme gives it.
+void UseDarkPalette() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPalette p;
+  const QColor window(45, 45, 48), base(30, 30, 32), text(225, 225, 225), button(60, 60, 64);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
+  p.setColor(QPalette::ToolTipBase, QColor(60, 60, 40));
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, button);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::Link, QColor(110, 170, 255));
+  p.setColor(QPalette::Highlight, QColor(50, 100, 170));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+  QApplication::setPalette(p);
+}
+
+// The main window as it opens (its first size fitted to the screen) with a table and
+// its chart, and two dialogs.
+bool SaveVariant(MainWindow& window, const QString& folder, const QString& variant) {
+  qv::TTableEngine& engine = window.Engine();
+  window.RunCalculation([&] {
+    engine.SetTableType(qv::ttPeriapsisAndApoapsis);
+    engine.SetBody(qv::bcMoon);
+    engine.SetJDStart(static_cast<double>(qv::EpochToJD(2024)));
+    engine.SetJDStop(static_cast<double>(qv::EpochToJD(2026)));
+    engine.CalculateTable();
+    return true;
+  });
+  window.Grid()->setCurrentIndex(window.Grid()->model()->index(0, 4));
+  if (QAction* chart = window.Action(QStringLiteral("createDiagram"))) chart->trigger();
+  bool ok = Save(window, folder, variant + QStringLiteral("-main-window"));
+  qv::app::TableTypeDialog tableType(engine.GetSettings(), engine.D(), &window);
+  ok = SaveDialog(tableType, folder, variant + QStringLiteral("-dialog-table-type")) && ok;
+  qv::app::ColorsDialog colors(engine.GetColors(), &window);
+  ok = SaveDialog(colors, folder, variant + QStringLiteral("-dialog-colors")) && ok;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -98,12 +149,14 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
-  QString catalogue, folder = QStringLiteral("screenshots");
+  QString catalogue, folder = QStringLiteral("screenshots"), variant;
   const QStringList args = QApplication::arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == QLatin1String("--catalogue")) catalogue = args[i + 1];
     if (args[i] == QLatin1String("--out")) folder = args[i + 1];
+    if (args[i] == QLatin1String("--variant")) variant = args[i + 1];
   }
+  if (variant == QLatin1String("dark")) UseDarkPalette();
   QDir().mkpath(folder);
   qv::app::AppFolders folders = qv::app::SetUpFolders();
   if (!catalogue.isEmpty()) folders.Catalogue = catalogue;
@@ -111,9 +164,10 @@ int main(int argc, char* argv[]) {
 
   const auto openedWindow = OpenMainWindow(folders);
   MainWindow& window = *openedWindow;
-  window.resize(1280, 800);
+  if (variant.isEmpty()) window.resize(1280, 800);
   window.show();
   if (!window.ConnectCatalogue(folders.Catalogue)) return 1;
+  if (!variant.isEmpty()) return SaveVariant(window, folder, variant) ? 0 : 1;
   bool ok = true;
   qv::TTableEngine& engine = window.Engine();
   for (const TableShot& shot : kTables) {

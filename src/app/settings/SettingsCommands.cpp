@@ -1,6 +1,7 @@
 #include "app/settings/SettingsCommands.h"
 
 #include <QAction>
+#include <algorithm>
 
 #include "app/settings/ColorsDialog.h"
 #include "app/settings/DeltaTDialog.h"
@@ -8,6 +9,7 @@
 #include "app/settings/RefractionDialog.h"
 #include "app/settings/RiseSetDialog.h"
 #include "app/table/EclipseFilterDialog.h"
+#include "app/window/GridView.h"
 #include "app/window/MainWindow.h"
 #include "time/DeltaT.h"
 
@@ -102,10 +104,18 @@ void SettingsCommands::Colors() {
   if (engine.GetCalculating()) return;
   ColorsDialog dialog(engine.GetColors(), &FWindow);
   if (dialog.exec() != QDialog::Accepted) return;
-  FWindow.RunCalculation([&engine, &dialog] {
+  // New colours make the same rows: the cursor stays where the user left it.
+  GridView* grid = FWindow.Grid();
+  const QModelIndex kept = grid->currentIndex();
+  const int row = kept.row(), col = kept.column();
+  const bool made = FWindow.RunCalculation([&engine, &dialog] {
     dialog.Model().Apply(engine);
     return true;
   });
+  if (made && row >= 0 && row < grid->model()->rowCount() && col < grid->model()->columnCount()) {
+    grid->setCurrentIndex(grid->model()->index(row, std::max(0, col)));
+    grid->scrollTo(grid->currentIndex());
+  }
 }
 
 void SettingsCommands::DeltaT() {

@@ -19,8 +19,6 @@ namespace qv::app {
 
 namespace {
 
-constexpr const char* kLater = "Not available in this version yet.";
-
 // Shows a setting in one of its four states.
 void ShowState(QLabel* label, QPushButton* button, TSettingState state) {
   const bool hidden = state == ssHidden;
@@ -62,6 +60,8 @@ TableTypeDialog::TableTypeDialog(const TTableSettings& settings, TDate& date, QW
     Row row{new QLabel(caption, box), new QPushButton(box)};
     row.Button->setObjectName(QString::fromLatin1(name));
     row.Button->setMinimumWidth(170);
+    // The caption's access key goes to its setting.
+    row.Label->setBuddy(row.Button);
     const int r = grid->rowCount();
     grid->addWidget(row.Label, r, 0);
     grid->addWidget(row.Button, r, 1);
@@ -75,7 +75,6 @@ TableTypeDialog::TableTypeDialog(const TTableSettings& settings, TDate& date, QW
   FLocation = addRow(tr("Location:"), "location");
   FFilter = addRow(tr("Eclipse filter:"), "filter");
   grid->setRowStretch(grid->rowCount(), 1);
-  FLocation.Button->setToolTip(QString::fromLatin1(kLater));
 
   connect(FBody.Button, &QPushButton::clicked, this, &TableTypeDialog::EditBody);
   connect(FEquinox.Button, &QPushButton::clicked, this, [this] {
@@ -89,6 +88,7 @@ TableTypeDialog::TableTypeDialog(const TTableSettings& settings, TDate& date, QW
   connect(FTimeShift.Button, &QPushButton::clicked, this, &TableTypeDialog::EditTimeShift);
   connect(FRange.Button, &QPushButton::clicked, this, &TableTypeDialog::EditTimeRange);
   connect(FFilter.Button, &QPushButton::clicked, this, &TableTypeDialog::EditFilter);
+  connect(FLocation.Button, &QPushButton::clicked, this, &TableTypeDialog::EditLocation);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -114,8 +114,7 @@ void TableTypeDialog::Refresh() {
   ShowState(FFilter.Label, FFilter.Button, states.Filter);
   ShowState(FRange.Label, FRange.Button, ssEditable);
   ShowState(FTimeShift.Label, FTimeShift.Button, FModel.TimeShiftEditable() ? ssEditable : ssDisabled);
-  // The places store comes with its own window; until then the place is shown only.
-  ShowState(FLocation.Label, FLocation.Button, FModel.LocationEditable() ? ssFixed : ssDisabled);
+  ShowState(FLocation.Label, FLocation.Button, FLocationEditor ? ssEditable : ssFixed);
 
   FBody.Button->setText(QString::fromStdString(FModel.BodyText()));
   FEquinox.Button->setText(QString::fromStdString(FModel.EquinoxText()));
@@ -139,6 +138,21 @@ void TableTypeDialog::EditTimeShift() {
   TimeShiftModeDialog dialog(s.TimeShiftMode, s.Location, this);
   if (dialog.exec() != QDialog::Accepted) return;
   FModel.SetTimeShiftMode(dialog.Mode());
+  Refresh();
+}
+
+void TableTypeDialog::SetLocationEditor(LocationEditor editor) {
+  FLocationEditor = std::move(editor);
+  Refresh();
+}
+
+void TableTypeDialog::EditLocation() {
+  if (!FLocationEditor) return;
+  TObserverData observer;
+  observer.Assign(FModel.Settings().Location);
+  observer.SetOnChanged({});
+  if (!FLocationEditor(this, observer)) return;
+  FModel.SetLocation(observer);
   Refresh();
 }
 

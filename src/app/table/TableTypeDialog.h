@@ -4,6 +4,7 @@
 // for the equinox and the time scale). The dialog edits a copy of the engine's
 // settings; the caller applies it on OK.
 #include <QDialog>
+#include <functional>
 
 #include "tables/TableTypeDialogModel.h"
 
@@ -32,12 +33,19 @@ class TableTypeDialog : public QDialog {
   // "timeRange", "location", "filter".
   QPushButton* SettingButton(const char* name) const;
 
+  // Edits an observer in the places window; true when one was chosen.
+  using LocationEditor = std::function<bool(QWidget* parent, TObserverData& observer)>;
+  // With an editor the place opens it on a click (in every time scale: the next UT
+  // table uses it); without one the place is shown only.
+  void SetLocationEditor(LocationEditor editor);
+
  private:
   void Refresh();
   void EditBody();
   void EditTimeShift();
   void EditTimeRange();
   void EditFilter();
+  void EditLocation();
 
   TTableTypeDialogModel FModel;
   TDate& FDate;
@@ -47,6 +55,7 @@ class TableTypeDialog : public QDialog {
     QPushButton* Button;
   };
   Row FBody, FEquinox, FTimeScale, FTimeShift, FRange, FLocation, FFilter;
+  LocationEditor FLocationEditor;
 };
 
 }  // namespace qv::app

@@ -55,4 +55,11 @@ QString SetUpDeltaT(const AppFolders& folders) {
   }
 }
 
+QString CommandLineFilePath(const QString& argument, const QString& currentFolder) {
+  if (argument.isEmpty()) return argument;
+  return QDir::cleanPath(QDir(currentFolder).absoluteFilePath(argument));
+}
+
+QString CommandLineFilePath(const QString& argument) { return CommandLineFilePath(argument, QDir::currentPath()); }
+
 }  // namespace qv::app

@@ -37,4 +37,10 @@ AppFolders SetUpFolders();
 // message of a table file that was refused (the program goes on without it).
 QString SetUpDeltaT(const AppFolders& folders);
 
+// A file named on the command line as an absolute path: a relative name is taken
+// against `currentFolder` (the folder the program was started in), as every program
+// on the command line does; the documents folder is only where the file dialogs start.
+QString CommandLineFilePath(const QString& argument, const QString& currentFolder);
+QString CommandLineFilePath(const QString& argument);
+
 }  // namespace qv::app

@@ -30,4 +30,23 @@ QColor ToQColor(TColor color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
+bool PaletteIsDark() { return QApplication::palette().color(QPalette::Base).lightness() < 128; }
+
+QColor ShownColor(TColor color) {
+  if (!PaletteIsDark()) return ToQColor(color);
+  const QPalette palette = QApplication::palette();
+  switch (color) {
+    case 0xFFFFFF: return palette.color(QPalette::Base);           // cell and chart background
+    case 0xF0F0F0: return palette.color(QPalette::AlternateBase);  // alternate cell background
+    case 0xE8E8E8: return palette.color(QPalette::Button);         // header cells
+    case 0x800000:                                                // font, chart markers
+    case 0x000000: return palette.color(QPalette::Text);           // chart axes
+    case 0x808080:                                                // font (lowlight)
+    case 0xC0C0C0: return palette.color(QPalette::PlaceholderText);  // chart grid and line
+    case 0xFF0000: return palette.color(QPalette::Link);           // font (highlighted)
+    case 0xF0CAA6: return palette.color(QPalette::Highlight);      // active cell
+    default: return ToQColor(color);
+  }
+}
+
 }  // namespace qv::app

@@ -9,4 +9,13 @@ namespace qv::app {
 
 QColor ToQColor(TColor color);
 
+// The colour as the window shows it: the program's own default colours suit a light
+// window; under a dark palette each of them gives way to the palette's colour of the
+// same role (background, alternate background, header, text, grid lines), so a dark
+// desktop gets no white grid. Colours the user chose are shown as they are.
+QColor ShownColor(TColor color);
+
+// True when the palette's base colour is dark.
+bool PaletteIsDark();
+
 }  // namespace qv::app

@@ -56,21 +56,43 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::BackgroundRole: {
       const TColor c = FGrid.GetRowColor(row);
-      return ToQColor(c == TCellGrid::kNoColor ? FGrid.GetColors().Background : c);
+      return ShownColor(c == TCellGrid::kNoColor ? FGrid.GetColors().Background : c);
     }
     case Qt::ForegroundRole: {
       const TColor c = FGrid.GetFontColor(col, row);
-      return ToQColor(c == TCellGrid::kNoColor ? FGrid.GetColors().Font : c);
+      return ShownColor(c == TCellGrid::kNoColor ? FGrid.GetColors().Font : c);
     }
     default: return {};
   }
 }
 
+QString GridModel::HeaderCaption(int section, int tier) const {
+  // A merged caption belongs to every column it spans.
+  const TMergedRange* merge = FGrid.MergedRangeAt(section, tier);
+  if (merge && merge->Row != tier) return {};  // the tier above spans this one
+  QString text = DisplayText(merge ? FGrid.GetCell(merge->Col, merge->Row) : FGrid.GetCell(section, tier));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text.simplified();
+}
+
+QString GridModel::HeaderName(int section) const {
+  // Both tiers: "Date" alone would be heard four times in a table with four dates.
+  const QString upper = HeaderCaption(section, 0);
+  const QString lower = HeaderCaption(section, 1);
+  if (upper.isEmpty() || upper == lower) return lower;
+  if (lower.isEmpty()) return upper;
+  return upper + QStringLiteral(", ") + lower;
+}
+
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && FColumnToolTip && !FResetting &&
-      section < FCols) {
-    const QString tip = FColumnToolTip(section);
-    return tip.isEmpty() ? QVariant() : QVariant(tip);
+  if (orientation == Qt::Horizontal && section >= 0 && section < FCols) {
+    if (role == Qt::ToolTipRole && FColumnToolTip && !FResetting) {
+      const QString tip = FColumnToolTip(section);
+      return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+    if (role == Qt::AccessibleTextRole) return HeaderName(section);
+    if (role == Qt::AccessibleDescriptionRole)
+      return tr("Column %1 of %2").arg(section + 1).arg(FCols);
   }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;

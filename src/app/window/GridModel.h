@@ -35,8 +35,14 @@ class GridModel : public QAbstractTableModel {
 
   // A cell text as shown: the grid's line breaks as newlines.
   static QString DisplayText(const std::string& text);
+  // What a screen reader says for a column: the captions of both header tiers.
+  QString HeaderName(int section) const;
 
  private:
+  // The caption of one tier over a column, on one line; empty when a merged caption of
+  // the tier above covers it.
+  QString HeaderCaption(int section, int tier) const;
+
   const TCellGrid& FGrid;
   int FRows = 0;
   int FCols = 0;

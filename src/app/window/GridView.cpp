@@ -35,6 +35,8 @@ GridView::GridView(const TCellGrid& grid, std::function<bool()> calculating, QWi
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the grid for the next control; the arrow keys walk the cells.
+  setTabKeyNavigation(false);
   setWordWrap(false);
   setContextMenuPolicy(Qt::CustomContextMenu);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -55,8 +57,8 @@ void GridView::EndRecalculation() {
   // Grid colours of the selection and the active row.
   QPalette p = palette();
   const TGridColors& colors = FGrid.GetColors();
-  p.setColor(QPalette::Highlight, ToQColor(colors.SelectionColor));
-  p.setColor(QPalette::HighlightedText, ToQColor(colors.SelectionTextColor));
+  p.setColor(QPalette::Highlight, ShownColor(colors.SelectionColor));
+  p.setColor(QPalette::HighlightedText, ShownColor(colors.SelectionTextColor));
   setPalette(p);
   if (FModel->rowCount() > 0)
     setCurrentIndex(FModel->index(0, std::min(FKeepColumn, FModel->columnCount() - 1)));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <clocale>
 #include <exception>
 
+#include "app/common/DialogHabits.h"
 #include "app/table/FindDialog.h"
 #include "app/window/GridModel.h"
 #include "app/window/GridView.h"
@@ -24,6 +26,7 @@
 #include "tables/StandardGenerators.h"
 #include "time/Calendars.h"
 #include "time/DeltaT.h"
+#include "time/MonthRange.h"
 
 namespace qv::app {
 
@@ -34,6 +37,16 @@ constexpr int kDefaultFromYear = 1900;
 constexpr int kDefaultToYear = 2000;
 
 }  // namespace
+
+TRCSRange CurrentMonthRange() {
+  const QDate today = QDate::currentDate();
+  TRCSRange range;
+  range.YearStart = today.year();
+  range.MonthStart = today.month();
+  range.NumMonths = 12;
+  CompleteMonthRange(range);
+  return range;
+}
 
 MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
     : QMainWindow(parent), FFolders(folders), FHost(this), FEngine(FHost, ProgramDeltaTModel()) {
@@ -46,6 +59,7 @@ MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
   setWindowIcon(ProgramIcon());
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
   RegisterStandardGenerators(FEngine);
+  FEngine.SetRCSRange(CurrentMonthRange());
 
   FGrid = new GridView(FEngine.Grid(), [this] { return FEngine.GetCalculating(); }, this);
   FGrid->Model()->SetColumnToolTips([this](int column) {
@@ -104,6 +118,11 @@ MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
     emit currentCellChanged();
   });
   resize(1180, 720);
+  // The first size fits the screen, also when the screen is small or scaled.
+  FitToScreen(this);
+  // Every dialog of the program gets access keys, leaves its lists with Tab and fits
+  // on the screen, whichever part of the program it comes from.
+  qApp->installEventFilter(new DialogHabits(this));
   RefreshStatus();
 }
 

@@ -32,6 +32,10 @@ class StatusPanelsBar;
 // shortcut, as in "Calculate (F9)".
 QString CommandToolTip(const QAction& action);
 
+// Twelve months from the current month: where a rise and set table starts unless the
+// user's settings say otherwise.
+TRCSRange CurrentMonthRange();
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -75,6 +79,11 @@ class MainWindow : public QMainWindow {
   // part enables it from then on, typically on statusRefreshed), puts its widget into
   // the chart panel, and follows the calculations through the signals below.
   QAction* TakeOverCommand(const QString& name);
+  // The places window, attached by its part: the table-type dialogs open it from their
+  // place. Empty until attached.
+  using LocationEditor = std::function<bool(QWidget* parent, TObserverData& observer)>;
+  void SetLocationEditor(LocationEditor editor) { FLocationEditor = std::move(editor); }
+  const LocationEditor& GetLocationEditor() const { return FLocationEditor; }
   void SetChartWidget(QWidget* widget);
 
   // Commands (also reached from the status line and the tests).
@@ -154,6 +163,7 @@ class MainWindow : public QMainWindow {
 
  private:
   bool FChartAxesChosen = false;
+  LocationEditor FLocationEditor;
 };
 
 }  // namespace qv::app

@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDockWidget>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -18,6 +19,11 @@ namespace qv::app {
 namespace {
 
 constexpr const char* kNotYet = "Not available in this version yet.";
+
+// The desktop's own icon of that freedesktop name when its theme has one; else ours.
+QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback) {
+  return QIcon::fromTheme(QString::fromLatin1(name), QApplication::style()->standardIcon(fallback));
+}
 
 }  // namespace
 
@@ -61,16 +67,23 @@ QActionGroup* MainWindow::MakeChoice(QMenu* menu, std::initializer_list<QAction*
 }
 
 void MainWindow::CreateActions() {
-  QStyle* style = QApplication::style();
   // File (documents, printing and export come with their own parts of the program).
-  LaterAction("new", tr("&New..."), QKeySequence(Qt::CTRL | Qt::Key_N))->setIcon(style->standardIcon(QStyle::SP_FileIcon));
-  LaterAction("save", tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S))->setIcon(style->standardIcon(QStyle::SP_DialogSaveButton));
-  LaterAction("open", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O))->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
-  LaterAction("print", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P))->setIcon(style->standardIcon(QStyle::SP_FileDialogListView));
-  LaterAction("export", tr("&Export..."))->setIcon(style->standardIcon(QStyle::SP_ArrowRight));
+  LaterAction("new", tr("&New..."), QKeySequence(Qt::CTRL | Qt::Key_N))
+      ->setIcon(ThemeIcon("document-new", QStyle::SP_FileIcon));
+  LaterAction("save", tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S))
+      ->setIcon(ThemeIcon("document-save", QStyle::SP_DialogSaveButton));
+  LaterAction("saveAs", tr("Save &as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))
+      ->setIcon(ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton));
+  LaterAction("open", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O))
+      ->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
+  LaterAction("print", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P))
+      ->setIcon(ThemeIcon("document-print", QStyle::SP_ComputerIcon));
+  LaterAction("export", tr("&Export..."))->setIcon(ThemeIcon("document-export", QStyle::SP_DriveFDIcon));
   LaterAction("printTable", tr("Print..."));
-  connect(MakeAction("exit", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
-  Action(QStringLiteral("exit"))->setIcon(style->standardIcon(QStyle::SP_DialogCloseButton));
+  // Ctrl+Q quits as in every desktop program, through the same question as closing.
+  connect(MakeAction("exit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
+          &QWidget::close);
+  Action(QStringLiteral("exit"))->setIcon(ThemeIcon("application-exit", QStyle::SP_DialogCloseButton));
 
   // Edit.
   connect(MakeAction("copy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered, this,
@@ -83,41 +96,45 @@ void MainWindow::CreateActions() {
           [this] { FGrid->SelectCurrentColumn(); });
   QAction* first = MakeAction("goToFirstRow", tr("Go to &first row"));
   connect(first, &QAction::triggered, this, [this] { FGrid->GoToFirstRow(); });
-  first->setIcon(style->standardIcon(QStyle::SP_MediaSkipBackward));
+  first->setIcon(ThemeIcon("go-first", QStyle::SP_MediaSkipBackward));
   QAction* goTo = MakeAction("goTo", tr("Go &to..."), QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(goTo, &QAction::triggered, this, &MainWindow::CmdGoTo);
-  goTo->setIcon(style->standardIcon(QStyle::SP_ArrowForward));
+  goTo->setIcon(ThemeIcon("go-jump", QStyle::SP_ArrowForward));
   QAction* last = MakeAction("goToLastRow", tr("Go to &last row"));
   connect(last, &QAction::triggered, this, [this] { FGrid->GoToLastRow(); });
-  last->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
+  last->setIcon(ThemeIcon("go-last", QStyle::SP_MediaSkipForward));
   QAction* find = MakeAction("find", tr("F&ind..."), QKeySequence(Qt::CTRL | Qt::Key_F));
   connect(find, &QAction::triggered, this, &MainWindow::CmdFind);
-  find->setIcon(style->standardIcon(QStyle::SP_FileDialogContentsView));
+  find->setIcon(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView));
   connect(MakeAction("findAgain", tr("Fi&nd again"), QKeySequence(Qt::Key_F3)), &QAction::triggered, this,
           &MainWindow::CmdFindAgain);
 
-  // View: the panels' own toggles, so their check marks follow the panels however
+  // View: commands of their own (the panels' toggles take the panel titles as their
+  // captions), checked from the panels' toggles so the marks follow the panels however
   // they are shown or closed.
-  QAction* viewTable = FTableDock->toggleViewAction();
-  viewTable->setObjectName(QStringLiteral("viewTable"));
-  viewTable->setText(tr("V&iew table"));
-  viewTable->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F6));
-  FActions[viewTable->objectName()] = viewTable;
-  addAction(viewTable);
-  QAction* viewChart = FChartDock->toggleViewAction();
-  viewChart->setObjectName(QStringLiteral("viewChart"));
-  viewChart->setText(tr("&View chart"));
-  viewChart->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F7));
-  FActions[viewChart->objectName()] = viewChart;
-  addAction(viewChart);
-  connect(viewTable, &QAction::toggled, this, [this] { RefreshStatus(); });
-  connect(viewChart, &QAction::toggled, this, [this] { RefreshStatus(); });
+  const auto viewCommand = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
+                                  QDockWidget* dock) {
+    QAction* view = MakeAction(name, caption, shortcut);
+    view->setCheckable(true);
+    QAction* toggle = dock->toggleViewAction();
+    view->setChecked(toggle->isChecked());
+    connect(view, &QAction::triggered, dock, [dock](bool on) {
+      dock->setVisible(on);
+      if (on) dock->raise();
+    });
+    connect(toggle, &QAction::toggled, this, [this, view](bool on) {
+      view->setChecked(on);
+      RefreshStatus();
+    });
+  };
+  viewCommand("viewTable", tr("V&iew table"), QKeySequence(Qt::ALT | Qt::Key_F6), FTableDock);
+  viewCommand("viewChart", tr("&View chart"), QKeySequence(Qt::ALT | Qt::Key_F7), FChartDock);
   LaterAction("colors", tr("&Colors..."));
 
   // Settings.
   QAction* calculate = MakeAction("calculate", tr("C&alculate..."), QKeySequence(Qt::Key_F9));
   connect(calculate, &QAction::triggered, this, &MainWindow::CmdCalculate);
-  calculate->setIcon(style->standardIcon(QStyle::SP_BrowserReload));
+  calculate->setIcon(ThemeIcon("view-refresh", QStyle::SP_BrowserReload));
   connect(MakeAction("bodySelection", tr("&Body selection...")), &QAction::triggered, this,
           &MainWindow::CmdBodySelection);
   connect(MakeAction("equinoxOfDate", tr("&of date")), &QAction::triggered, this, [this] { SetEquinox(eqOfDate); });
@@ -135,14 +152,15 @@ void MainWindow::CreateActions() {
           &QAction::triggered, this, &MainWindow::CmdTimeShiftMode);
   LaterAction("location", tr("&Location..."));
   LaterAction("refraction", tr("R&efraction..."));
-  LaterAction("eclipseFilter", tr("Ecli&pse filter..."), QKeySequence(Qt::ALT | Qt::Key_F));
+  // Alt+F belongs to the File menu; the filter takes a key nothing else uses.
+  LaterAction("eclipseFilter", tr("Ecli&pse filter..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   connect(MakeAction("azimuthNorth", tr("from &north (navigation)")), &QAction::triggered, this,
           [this] { SetAzimuthMode(amNorth); });
   connect(MakeAction("azimuthSouth", tr("from &south (astronomy)")), &QAction::triggered, this,
           [this] { SetAzimuthMode(amSouth); });
   LaterAction("formatting", tr("F&ormatting..."));
   LaterAction("deltaT", tr("&delta T..."));
-  LaterAction("riseAndSet", tr("Rise and set..."));
+  LaterAction("riseAndSet", tr("Rise a&nd set..."));
   connect(MakeAction("timeScaleToggle", tr("Time scale")), &QAction::triggered, this, &MainWindow::ToggleTimeScale);
   connect(MakeAction("equinoxToggle", tr("Equinox")), &QAction::triggered, this, [this] {
     SetEquinox(FEngine.GetSettings().Equinox == eqJ2000 ? eqOfDate : eqJ2000);
@@ -153,7 +171,7 @@ void MainWindow::CreateActions() {
 
   // Chart (the chart and the regression come with their own part of the program).
   LaterAction("createDiagram", tr("&Create diagram"), QKeySequence(Qt::Key_F7))
-      ->setIcon(style->standardIcon(QStyle::SP_FileDialogDetailedView));
+      ->setIcon(ThemeIcon("office-chart-line", QStyle::SP_FileDialogDetailedView));
   LaterAction("regression", tr("&Regression curve..."), QKeySequence(Qt::CTRL | Qt::Key_F7));
   LaterAction("chartSettings", tr("&Settings..."));
   LaterAction("chartPrint", tr("&Print..."));
@@ -162,30 +180,31 @@ void MainWindow::CreateActions() {
   LaterAction("mouseNone", tr("&No action"))->setCheckable(true);
   LaterAction("mouseZoom", tr("&Zoom"))->setCheckable(true);
   LaterAction("mousePan", tr("&Pan"))->setCheckable(true);
-  LaterAction("mouseReset", tr("&Reset"));
-  LaterAction("chartReset", tr("R&eset"));
+  // Two different resets: the zoom of the mouse actions, and the whole chart.
+  LaterAction("mouseReset", tr("&Reset zoom"));
+  LaterAction("chartReset", tr("R&eset chart"));
   Action(QStringLiteral("mouseNone"))->setChecked(true);
 
   // Help.
   QAction* documentation = MakeAction("documentation", tr("&Documentation"), QKeySequence(Qt::Key_F1));
   connect(documentation, &QAction::triggered, this, [this] { ShowDocumentation(0); });
-  documentation->setIcon(style->standardIcon(QStyle::SP_FileDialogInfoView));
+  documentation->setIcon(ThemeIcon("help-contents", QStyle::SP_FileDialogInfoView));
   QAction* tableHelp = MakeAction("tableHelp", tr("&Table help..."), QKeySequence(Qt::CTRL | Qt::Key_F1));
   connect(tableHelp, &QAction::triggered, this,
           [this] { ShowDocumentation(20 + 10 * static_cast<int>(FEngine.GetTableType())); });
-  tableHelp->setIcon(style->standardIcon(QStyle::SP_MessageBoxQuestion));
+  tableHelp->setIcon(ThemeIcon("help-contextual", QStyle::SP_MessageBoxQuestion));
   connect(MakeAction("web", tr("&Quorvane on the web")), &QAction::triggered, this, &MainWindow::AskOpenWebPage);
   connect(MakeAction("about", tr("Ab&out...")), &QAction::triggered, this, &MainWindow::ShowAbout);
 
   // The sibling program's hand-over is offered only when that program is installed.
   LaterAction("runInSibling", tr("&Run in Tessivo"), QKeySequence(Qt::CTRL | Qt::Key_F9))
-      ->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
+      ->setIcon(ThemeIcon("system-run", QStyle::SP_MediaPlay));
 }
 
 void MainWindow::CreateMenus() {
   auto a = [this](const char* name) { return Action(QString::fromLatin1(name)); };
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  file->addActions({a("new"), a("save"), a("open")});
+  file->addActions({a("new"), a("save"), a("saveAs"), a("open")});
   FReopenMenu = file->addMenu(tr("&Reopen"));
   FReopenMenu->setEnabled(false);
   file->addSeparator();
@@ -212,7 +231,8 @@ void MainWindow::CreateMenus() {
   MakeChoice(settings->addMenu(tr("E&quinox")), {a("equinoxOfDate"), a("equinoxJ2000")});
   MakeChoice(settings->addMenu(tr("&Reference frame")), {a("ecliptical"), a("equatorial")});
   MakeChoice(settings->addMenu(tr("Time s&cale")), {a("timeScaleUT"), a("timeScaleTD")});
-  settings->addActions({a("timeRange"), a("timeShiftMode"), a("location"), a("refraction"), a("eclipseFilter")});
+  settings->addActions(
+      {a("timeRange"), a("timeShiftMode"), a("location"), a("refraction"), a("eclipseFilter"), a("riseAndSet")});
   MakeChoice(settings->addMenu(tr("A&zimuth mode")), {a("azimuthNorth"), a("azimuthSouth")});
   settings->addSeparator();
   settings->addActions({a("formatting"), a("deltaT")});

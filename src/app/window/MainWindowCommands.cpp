@@ -31,6 +31,7 @@ namespace qv::app {
 void MainWindow::CmdCalculate() {
   if (FEngine.GetCalculating()) return;
   TableTypeDialog dialog(FEngine.GetSettings(), FEngine.D(), this);
+  dialog.SetLocationEditor(FLocationEditor);
   if (dialog.exec() != QDialog::Accepted) return;
   RunCalculation([this, &dialog] { return dialog.Model().Apply(FEngine); });
 }

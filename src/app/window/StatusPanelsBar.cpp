@@ -4,6 +4,19 @@
 
 namespace qv::app {
 
+namespace {
+
+// What each panel shows, for a screen reader (the panel's text is its value).
+const char* const kPanelNames[] = {"Body",         "Time range", "Time scale", "Delta T source", "Equinox",
+                                   "Location",     "Eclipse filter", "Azimuth mode", "Refraction"};
+const char* const kPanelActions[] = {"choose the body",       "change the time range",
+                                     "change the time scale or shift", "change the Delta T table",
+                                     "switch the equinox",   "choose the place",
+                                     "change the eclipse filter", "switch the azimuth mode",
+                                     "change the refraction or the rise and set settings"};
+
+}  // namespace
+
 void StatusPanel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();
   QLabel::mousePressEvent(event);
@@ -18,6 +31,8 @@ StatusPanelsBar::StatusPanelsBar(QWidget* parent) : QStatusBar(parent) {
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setCursor(Qt::PointingHandCursor);
+    panel->setAccessibleName(tr(kPanelNames[i]));
+    panel->setAccessibleDescription(tr("Click to %1").arg(tr(kPanelActions[i])));
     connect(panel, &StatusPanel::clicked, this, [this, i] { emit panelClicked(i); });
     FPanels[static_cast<std::size_t>(i)] = panel;
     addWidget(panel);
@@ -29,6 +44,7 @@ void StatusPanelsBar::SetPanels(const TStatusPanels& panels) {
     StatusPanel* panel = FPanels[i];
     const QString text = QString::fromStdString(panels[i]);
     panel->setText(text);
+    panel->setAccessibleName(tr(kPanelNames[i]) + QStringLiteral(": ") + text);
     // Text plus 10 pixels (and the frame); an empty panel takes no room.
     const int width = StatusPanelWidth(panels[i], panel->fontMetrics().horizontalAdvance(text));
     panel->setVisible(width > 0);

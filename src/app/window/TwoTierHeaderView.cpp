@@ -69,17 +69,17 @@ QRect TwoTierHeaderView::CellRect(int col, int row, int colSpan, int rowSpan) co
 }
 
 void TwoTierHeaderView::PaintCell(QPainter& painter, const QRect& rect, const std::string& text) const {
-  painter.fillRect(rect, ToQColor(FGrid.GetColors().HeaderColor));
+  painter.fillRect(rect, ShownColor(FGrid.GetColors().HeaderColor));
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawLine(rect.topRight(), rect.bottomRight());
   painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-  painter.setPen(ToQColor(FGrid.GetColors().HeaderFont));
+  painter.setPen(ShownColor(FGrid.GetColors().HeaderFont));
   painter.drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignCenter, GridModel::DisplayText(text));
 }
 
 void TwoTierHeaderView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  painter.fillRect(event->rect(), ToQColor(FGrid.GetColors().HeaderColor));
+  painter.fillRect(event->rect(), ShownColor(FGrid.GetColors().HeaderColor));
   if (count() == 0) return;
   int first = visualIndexAt(event->rect().left());
   int last = visualIndexAt(event->rect().right());

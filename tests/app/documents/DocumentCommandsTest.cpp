@@ -1,7 +1,9 @@
 // Wiring of documents and the configuration: save and open, the reopen list and the
 // caption, refused documents that change nothing, files dropped on the window, the
 // configuration written on close and read at the next start, a damaged configuration
-// set aside, the layout fallback and the New command.
+// set aside, the layout fallback and the New command; the modified mark and the
+// question before unsaved settings are given up; command-line names and a start that
+// made no table.
 #include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
@@ -13,6 +15,7 @@
 #include "app/AppTestSupport.h"
 #include "app/documents/DocumentCommands.h"
 #include "app/table/TableTypeDialog.h"
+#include "app/window/AppFolders.h"
 #include "app/window/GridView.h"
 
 using namespace qv;
@@ -56,6 +59,7 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane - [moon]"));
 
     Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1980, 1990);
+    AnswerNextMessage(nullptr, QMessageBox::Discard);  // "Save changes?"
     window->ReopenMenu()->actions().front()->trigger();
     QCOMPARE(window->Engine().GetTableType(), ttLunarPhases);
     QCOMPARE(window->Engine().GetSettings().TimeScale, kTimeScaleUT);
@@ -117,6 +121,7 @@ class DocumentCommandsTest : public QObject {
     QApplication::sendEvent(window.get(), &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    AnswerNextMessage(nullptr, QMessageBox::Discard);  // "Save changes?"
     QApplication::sendEvent(window.get(), &drop);
     QCOMPARE(window->Engine().GetTableType(), ttLunarPhases);
     QCOMPARE(Documents(*window).ActiveFile(), file);
@@ -170,17 +175,105 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(window->Engine().GetColors(), DefaultTableColors());
   }
 
-  void CommandLineNameWithoutFolderIsTakenFromTheDocumentsFolder() {
+  void CommandLineNamesAreTakenAgainstTheCurrentFolder() {
+    QCOMPARE(app::CommandLineFilePath(QStringLiteral("a/../b.qtx"), QStringLiteral("/x/y")),
+             QStringLiteral("/x/y/b.qtx"));
+    QCOMPARE(app::CommandLineFilePath(QStringLiteral("/abs/c.qtx"), QStringLiteral("/x/y")),
+             QStringLiteral("/abs/c.qtx"));
     auto window = MakeWindow();
     Calculate(*window, ttLunarPhases, bcMoon, 1990, 1991);
-    const QString file = window->Folders().Documents + QStringLiteral("/qv_test_argument.qtx");
-    QVERIFY(Documents(*window).SaveDocument(file));
+    QVERIFY(Documents(*window).SaveDocument(FFolder + QStringLiteral("/relative.qtx")));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(FFolder);
     auto other = MakeWindow();
     other->CalculateDefaultTable();
-    Documents(*other).Start(QStringLiteral("qv_test_argument.qtx"), true);
+    Documents(*other).Start(QStringLiteral("relative.qtx"), true);
+    QDir::setCurrent(before);
     QCOMPARE(other->Engine().GetTableType(), ttLunarPhases);
-    QCOMPARE(other->windowTitle(), QStringLiteral("Quorvane - [qv_test_argument]"));
-    QFile::remove(file);
+    QCOMPARE(other->windowTitle(), QStringLiteral("Quorvane - [relative]"));
+  }
+
+  void MissingDocumentAtStartKeepsThePreviousRun() {
+    {
+      auto window = MakeWindow();
+      Documents(*window).Start(QString(), true);
+      Calculate(*window, ttPeriapsisAndApoapsis, bcMoon, 1970, 1971);
+      AnswerNextMessage(nullptr, QMessageBox::Discard);
+      QVERIFY(window->close());
+    }
+    auto window = MakeWindow();
+    window->CalculateDefaultTable();
+    QString message;
+    AnswerNextMessage(&message);
+    Documents(*window).Start(QStringLiteral("no-such-file.qtx"), true);
+    QCOMPARE(message, QStringLiteral("File not found: ") + QDir::currentPath() + QStringLiteral("/no-such-file.qtx"));
+    QCOMPARE(window->Engine().GetTableType(), ttPeriapsisAndApoapsis);
+  }
+
+  void StartWithoutATableKeepsTheConfiguration() {
+    {
+      auto window = MakeWindow();
+      Documents(*window).Start(QString(), true);
+      Calculate(*window, ttLunarPhases, bcMoon, 1960, 1961);
+      AnswerNextMessage(nullptr, QMessageBox::Discard);
+      QVERIFY(window->close());
+    }
+    {
+      // No catalogue, no table: closing must not write the defaults over the user's
+      // settings.
+      auto window = MakeWindow();
+      Documents(*window).Start(QString(), false);
+      QVERIFY(window->close());
+    }
+    auto window = MakeWindow();
+    window->CalculateDefaultTable();
+    Documents(*window).Start(QString(), true);
+    QCOMPARE(window->Engine().GetTableType(), ttLunarPhases);
+  }
+
+  void ModifiedMarkSaveWithoutAskingAndTheCloseQuestion() {
+    auto window = MakeWindow();
+    Documents(*window).Start(QString(), true);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+    Calculate(*window, ttLunarPhases, bcMoon, 1950, 1951);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane *"));
+    const QString file = FFolder + QStringLiteral("/marked.qtx");
+    QVERIFY(Documents(*window).SaveDocument(file));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane - [marked]"));
+    Calculate(*window, ttLunarPhases, bcMoon, 1950, 1955);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane - [marked] *"));
+    QVERIFY(Documents(*window).IsModified());
+
+    // Save with a name writes it at once: no file dialog.
+    bool asked = false;
+    OnModal<QDialog>([&asked](QDialog* dialog) {
+      asked = true;
+      dialog->reject();
+    }, 300);
+    window->Action(QStringLiteral("save"))->trigger();
+    QTest::qWait(350);
+    QVERIFY(!asked);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane - [marked]"));
+
+    // Closing, New and Open ask first; Cancel keeps everything.
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1950, 1960);
+    QString question;
+    AnswerNextMessage(&question, QMessageBox::Cancel);
+    QVERIFY(!window->close());
+    QCOMPARE(question, QStringLiteral("Save changes?"));
+    QVERIFY(window->isVisible());
+    AnswerNextMessage(&question, QMessageBox::Cancel);
+    window->Action(QStringLiteral("new"))->trigger();
+    QCOMPARE(window->Engine().GetTableType(), ttEquinoxesAndSolstices);
+    AnswerNextMessage(&question, QMessageBox::Cancel);
+    window->Action(QStringLiteral("open"))->trigger();
+    QVERIFY(window->isVisible());
+    // Save in the question writes the named document, then the window closes.
+    AnswerNextMessage(nullptr, QMessageBox::Save);
+    QVERIFY(window->close());
+    auto other = MakeWindow();
+    QVERIFY(Documents(*other).OpenDocument(file, false));
+    QCOMPARE(other->Engine().GetTableType(), ttEquinoxesAndSolstices);
   }
 
   void LayoutThatDoesNotRestoreFallsBack() {

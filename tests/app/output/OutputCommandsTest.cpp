@@ -254,8 +254,13 @@ class OutputCommandsTest : public QObject {
     const QString pdf = folder.filePath(QStringLiteral("phases.pdf"));
     const QString program = QStringLiteral("quorvane");
     const QString option = QStringLiteral("--print-pdf");
-    // A name without folder is taken from the documents folder.
-    QCOMPARE(app::RunPrintPdf({program, option, pdf, QStringLiteral("phases.qtx")}, folders), 0);
+    // A relative name is taken from the folder the program runs in, as on every
+    // command line; the documents folder is not looked at.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const int fromCurrent = app::RunPrintPdf({program, option, pdf, QStringLiteral("phases.qtx")}, folders);
+    QDir::setCurrent(before);
+    QCOMPARE(fromCurrent, 0);
     QVERIFY(PdfPages(pdf) >= 2);
     QVERIFY(ReadFile(pdf).contains("/Title (" + PdfText(title) + ")"));
     // The start-up table without a document: the seasons of a century, three blocks

@@ -1,15 +1,17 @@
 // Wiring of the "Location..." command: the location database window sets the
-// observer and the table is recalculated; a store that cannot be opened is reported
+// observer and the table is recalculated, also from the place of the table-type dialog; a store that cannot be opened is reported
 // and changes nothing; the rules list asks before it deletes.
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include "app/AppTestSupport.h"
 #include "app/places/DSTRulesDialog.h"
 #include "app/places/LocationDatabaseDialog.h"
 #include "app/places/PlaceEditorDialog.h"
+#include "app/table/TableTypeDialog.h"
 #include "observer/DSTRuleEditorModel.h"
 
 using namespace qv;
@@ -24,11 +26,27 @@ class LocationTest : public QObject {
     test::RemoveTestCatalogue();
   }
 
+  void PlaceInTheTableTypeDialogOpensTheLocationWindow() {
+    auto window = test::MakeWindow();
+    app::TableTypeDialog dialog(window->Engine().GetSettings(), window->Engine().D(), window.get());
+    dialog.SetLocationEditor(window->GetLocationEditor());
+    QPushButton* place = dialog.SettingButton("location");
+    QVERIFY(place->isEnabled());  // also in the default TD table
+    test::OnModal<app::LocationDatabaseDialog>([](app::LocationDatabaseDialog* list) {
+      list->SetCurrentRow(list->Model().FindCityPrefix("Reykjav"));
+      list->accept();
+    });
+    place->click();
+    QCOMPARE(QString::fromStdString(dialog.Model().Settings().Location.GetPlace()),
+             QString::fromUtf8("Reykjav\u00edk (Iceland)"));
+    QCOMPARE(place->text(), QString::fromUtf8("Reykjav\u00edk (Iceland)"));
+  }
+
   void ChoosingAPlaceSetsTheObserverAndRecalculates() {
     auto window = test::MakeWindow();
     QAction* location = window->Action(QStringLiteral("location"));
-    // The place matters to tables in Universal Time only.
-    QVERIFY(!location->isEnabled());
+    // The place can be set in every time scale (the next UT table uses it).
+    QVERIFY(location->isEnabled());
     test::Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1990, 2000, kTimeScaleUT);
     QVERIFY(location->isEnabled());
     bool found = false;
