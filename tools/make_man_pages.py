@@ -18,7 +18,7 @@ import subprocess
 import sys
 
 COMMANDS = ["default", "table", "catalogue", "convert", "deltat", "position", "riseset",
-            "eclipse", "handover", "places"]
+            "eclipse", "eclipse-map", "handover", "places"]
 
 
 def roff_text(text):

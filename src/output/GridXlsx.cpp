@@ -35,12 +35,13 @@ long XlsxColor(TColor color) {
   return static_cast<long>(((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu));
 }
 
-// Spreadsheet cells break lines at "\n" only.
+// Spreadsheet cells break lines at "\n" only. Cells are written inline into the sheet's
+// XML (constant-memory mode), which allows no control characters.
 std::string XlsxText(const std::vector<std::string>& lines) {
   std::string out;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += '\n';
-    out += lines[i];
+    out += WithoutControlCharacters(lines[i]);
   }
   return out;
 }
@@ -368,7 +369,7 @@ class TSheetWriter {
       TCellLook look = LookOf(col, row, false);
       const bool splitColumn = FColumns.Split[static_cast<size_t>(col)];
       const bool split = splitColumn && IsInstantWithJD(cell);
-      const std::string text = split ? cell[0] : XlsxText(cell);
+      const std::string text = split ? WithoutControlCharacters(cell[0]) : XlsxText(cell);
       const TTypedLine typed = cell.size() == 1 || split ? TypeOf(cell[0]) : TTypedLine{};
       look.Wrap = !split && cell.size() > 1;
       look.NumFormat = typed.NumFormat;
@@ -412,7 +413,7 @@ void SetUpPage(lxw_worksheet* sheet, const TXlsxPage& page, int fixedRows, const
     worksheet_set_portrait(sheet);
   worksheet_fit_to_pages(sheet, 1, 0);
   if (fixedRows > 0) Check(worksheet_repeat_rows(sheet, 0, static_cast<lxw_row_t>(fixedRows - 1)), file);
-  std::string title = page.Title;
+  std::string title = WithoutControlCharacters(page.Title);
   if (title.size() > kMaxHeaderTitle) {
     size_t end = kMaxHeaderTitle;
     while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80) --end;

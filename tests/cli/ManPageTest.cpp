@@ -13,8 +13,8 @@
 namespace qv::cli::test {
 namespace {
 
-const char* const kCommands[] = {"default", "table",    "catalogue", "convert", "deltat",
-                                 "position", "riseset", "eclipse",   "handover", "places"};
+const char* const kCommands[] = {"default",  "table",   "catalogue", "convert",     "deltat",  "position",
+                                 "riseset",  "eclipse", "eclipse-map", "handover", "places"};
 
 std::string ReadManPage() {
   std::ifstream in(std::string(QV_SOURCE_DIR) + "/dist/man/quorvane-cli.1");

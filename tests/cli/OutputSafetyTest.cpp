@@ -156,7 +156,7 @@ TEST_F(OutputSafetyTest, RefusedInput) {
   const TCase cases[] = {
       {{"table", "--type", "5", "--eclipse-types", "", "--format", "text"}, "--eclipse-types: at least one of"},
       {{"table", "--type", "6", "--eclipse-types", "none", "--format", "text"}, "--eclipse-types: at least one of"},
-      {{"places", "search", "a", "--limit", "4294967296"}, "--limit: 1..1000000"},
+      {{"places", "search", "a", "--limit", "4294967296"}, "--limit: from 1 to 100000"},
   };
   for (const TCase& c : cases) {
     std::vector<std::string> args = c.Args;

@@ -1,6 +1,7 @@
 // Wiring of the "Location..." command: the location database window sets the
-// observer and the table is recalculated, also from the place of the table-type dialog; a store that cannot be opened is reported
-// and changes nothing; the rules list asks before it deletes.
+// observer and the table is recalculated, also from the place of the table-type
+// dialog; a store that cannot be opened is reported and changes nothing; the rules list
+// asks before it deletes.
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ class LocationTest : public QObject {
     QPushButton* place = dialog.SettingButton("location");
     QVERIFY(place->isEnabled());  // also in the default TD table
     test::OnModal<app::LocationDatabaseDialog>([](app::LocationDatabaseDialog* list) {
-      list->SetCurrentRow(list->Model().FindCityPrefix("Reykjav"));
+      list->SearchField()->setText(QStringLiteral("Reykjavik"));
       list->accept();
     });
     place->click();
