@@ -8,4 +8,8 @@ namespace qv {
 
 std::string WithoutControlCharacters(const std::string& text);
 
+// Text for XML or HTML written by hand (element text and attribute values in double
+// quotes): & < > " as entities, control characters left out.
+std::string XmlEscaped(const std::string& text);
+
 }  // namespace qv

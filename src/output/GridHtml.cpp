@@ -3,34 +3,17 @@
 #include <cstdio>
 #include <ostream>
 
+#include "files/TextForXml.h"
 #include "tables/CellGrid.h"
 
 namespace qv {
-
-namespace {
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string HtmlCellText(const std::string& text) {
   std::string out;
   const auto lines = TCellGrid::SplitLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += "<br>";
-    out += Escaped(lines[i]);
+    out += XmlEscaped(lines[i]);
   }
   return out;
 }
@@ -45,12 +28,12 @@ std::string HtmlColor(TColor color) {
 
 void WriteGridHtml(const TCellGrid& grid, const std::string& title, std::ostream& out) {
   const std::string headerColor = HtmlColor(grid.GetColors().HeaderColor);
-  out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" << Escaped(title)
+  out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" << XmlEscaped(title)
       << "</title>\n<style>\ntable { border-collapse: collapse; }\n"
          "th, td { border: 1px solid #A0A0A0; padding: 2px 4px; vertical-align: top; "
          "white-space: nowrap; }\n";
   if (!headerColor.empty()) out << "th { background: " << headerColor << "; }\n";
-  out << "</style>\n</head>\n<body>\n<table>\n<caption>" << Escaped(title) << "</caption>\n";
+  out << "</style>\n</head>\n<body>\n<table>\n<caption>" << XmlEscaped(title) << "</caption>\n";
   for (int row = 0; row < grid.GetRowCount(); ++row) {
     const bool header = row < grid.GetFixedRows();
     if (row == 0 && header) out << "<thead>\n";

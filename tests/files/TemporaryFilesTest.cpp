@@ -91,6 +91,8 @@ TEST_F(TemporaryFilesTest, StaleTemporariesOfEndedProcessesAreRemoved) {
 TEST(TextForXmlTest, ControlCharactersAreLeftOut) {
   EXPECT_EQ(WithoutControlCharacters("Ber\x01lin\x1f"), "Berlin");
   EXPECT_EQ(WithoutControlCharacters("a\tb\r\nc \xc3\xa9"), "a\tb\r\nc \xc3\xa9");
+  // Hand-written XML (map files, HTML export): entities, and no control characters.
+  EXPECT_EQ(XmlEscaped("<a href=\"x\">R&D\x02</a>"), "&lt;a href=&quot;x&quot;&gt;R&amp;D&lt;/a&gt;");
 }
 
 }  // namespace
