@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/AppFolders.h"
-#include "app/MainWindow.h"
+#include "app/program/MainWindowParts.h"
+#include "app/window/AppFolders.h"
+#include "app/window/MainWindow.h"
 #include "documents/DocumentFiles.h"
 
 int main(int argc, char* argv[]) {
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
   }
   // Nothing of the user's configuration is read or written.
   QStandardPaths::setTestModeEnabled(true);
-  qv::app::MainWindow window(qv::app::SetUpFolders());
+  const auto openedWindow = qv::app::OpenMainWindow(qv::app::SetUpFolders());
+  qv::app::MainWindow& window = *openedWindow;
   window.show();
   QApplication::processEvents();
   try {

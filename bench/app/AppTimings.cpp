@@ -19,10 +19,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/AppFolders.h"
-#include "app/GridModel.h"
-#include "app/GridView.h"
-#include "app/MainWindow.h"
+#include "app/program/MainWindowParts.h"
+#include "app/window/AppFolders.h"
+#include "app/window/GridModel.h"
+#include "app/window/GridView.h"
+#include "app/window/MainWindow.h"
 #include "time/Calendars.h"
 
 namespace {
@@ -85,7 +86,8 @@ int main(int argc, char* argv[]) {
   qv::app::AppFolders folders = qv::app::SetUpFolders();
   if (!catalogue.isEmpty()) folders.Catalogue = catalogue;
   qv::app::SetUpDeltaT(folders);
-  qv::app::MainWindow window(folders);
+  const auto openedWindow = qv::app::OpenMainWindow(folders);
+  qv::app::MainWindow& window = *openedWindow;
   window.resize(1280, 800);
   window.show();
   if (!window.ConnectCatalogue(folders.Catalogue)) return 1;

@@ -12,11 +12,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/AppFolders.h"
-#include "app/ChartPart.h"
-#include "app/ChartView.h"
-#include "app/GridView.h"
-#include "app/MainWindow.h"
+#include "app/chart/ChartPart.h"
+#include "app/chart/ChartView.h"
+#include "app/program/MainWindowParts.h"
+#include "app/window/AppFolders.h"
+#include "app/window/GridView.h"
+#include "app/window/MainWindow.h"
 #include "time/Calendars.h"
 
 namespace {
@@ -57,7 +58,8 @@ int main(int argc, char* argv[]) {
   qv::app::AppFolders folders = qv::app::SetUpFolders();
   if (!catalogue.isEmpty()) folders.Catalogue = catalogue;
   qv::app::SetUpDeltaT(folders);
-  qv::app::MainWindow window(folders);
+  const auto openedWindow = qv::app::OpenMainWindow(folders);
+  qv::app::MainWindow& window = *openedWindow;
   window.resize(1280, 800);
   window.show();
   if (!window.ConnectCatalogue(folders.Catalogue)) return 1;

@@ -10,8 +10,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "app/AppFolders.h"
-#include "app/ReportPrinter.h"
+#include "app/output/ReportPrinter.h"
+#include "app/window/AppFolders.h"
 #include "output/GridExport.h"
 #include "tables/EngineHost.h"
 #include "tables/StandardGenerators.h"

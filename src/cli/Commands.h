@@ -20,6 +20,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& err);
 int RunTable(const Args& args, std::ostream& out, std::ostream& err);
 int RunCatalogue(const Args& args, std::ostream& out, std::ostream& err);
 int RunEclipse(const Args& args, std::ostream& out, std::ostream& err);
+int RunEclipseMap(const Args& args, std::ostream& out, std::ostream& err);
 int RunHandover(const Args& args, std::ostream& out, std::ostream& err);
 int RunPlaces(const Args& args, std::ostream& out, std::ostream& err);
 

@@ -27,6 +27,7 @@ const std::map<std::string, Subcommand>& Subcommands() {
       {"table", {RunTable, "calculate an event table"}},
       {"catalogue", {RunCatalogue, "build or inspect the event catalogue"}},
       {"eclipse", {RunEclipse, "elements and circumstances of one eclipse"}},
+      {"eclipse-map", {RunEclipseMap, "map of one eclipse (SVG, GeoJSON, KML)"}},
       {"handover", {RunHandover, "the sibling program's document for one row of a table"}},
       {"places", {RunPlaces, "search the places store (IDs for --place-id)"}},
   };

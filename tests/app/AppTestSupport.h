@@ -13,8 +13,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/AppFolders.h"
-#include "app/MainWindow.h"
+#include "app/program/MainWindowParts.h"
+#include "app/window/AppFolders.h"
+#include "app/window/MainWindow.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "time/Calendars.h"
 
@@ -44,7 +45,7 @@ inline std::unique_ptr<app::MainWindow> MakeWindow() {
   app::AppFolders folders = app::SetUpFolders();
   folders.Catalogue = TestCatalogue();
   app::SetUpDeltaT(folders);
-  auto window = std::make_unique<app::MainWindow>(folders);
+  auto window = app::OpenMainWindow(folders);
   window->show();
   window->ConnectCatalogue(folders.Catalogue);
   return window;

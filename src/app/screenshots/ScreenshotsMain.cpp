@@ -11,29 +11,31 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/AboutDialog.h"
-#include "app/AppFolders.h"
-#include "app/BodySelectionDialog.h"
-#include "app/ChartScreens.h"
-#include "app/ColorsDialog.h"
-#include "app/DeltaTDialog.h"
-#include "app/EclipseFilterDialog.h"
-#include "app/FormattingDialog.h"
-#include "app/RefractionDialog.h"
-#include "app/RiseSetDialog.h"
-#include "app/RunInVXDialog.h"
+#include "app/handover/RunInVXDialog.h"
+#include "app/program/MainWindowParts.h"
+#include "app/screenshots/ChartScreens.h"
+#include "app/screenshots/EclipseMapScreens.h"
+#include "app/screenshots/LocationScreens.h"
+#include "app/screenshots/OutputScreens.h"
+#include "app/settings/ColorsDialog.h"
+#include "app/settings/DeltaTDialog.h"
+#include "app/settings/FormattingDialog.h"
+#include "app/settings/RefractionDialog.h"
+#include "app/settings/RiseSetDialog.h"
+#include "app/table/BodySelectionDialog.h"
+#include "app/table/EclipseFilterDialog.h"
+#include "app/table/FindDialog.h"
+#include "app/table/GoToDialog.h"
+#include "app/table/RCSRangeDialog.h"
+#include "app/table/TableTypeDialog.h"
+#include "app/table/TimeRangeDialog.h"
+#include "app/table/TimeShiftModeDialog.h"
+#include "app/window/AboutDialog.h"
+#include "app/window/AppFolders.h"
+#include "app/window/GridView.h"
+#include "app/window/MainWindow.h"
+#include "app/window/ProgressWindow.h"
 #include "bridge/HandOverBuilders.h"
-#include "app/FindDialog.h"
-#include "app/GoToDialog.h"
-#include "app/GridView.h"
-#include "app/LocationScreens.h"
-#include "app/MainWindow.h"
-#include "app/OutputScreens.h"
-#include "app/ProgressWindow.h"
-#include "app/RCSRangeDialog.h"
-#include "app/TableTypeDialog.h"
-#include "app/TimeRangeDialog.h"
-#include "app/TimeShiftModeDialog.h"
 #include "time/Calendars.h"
 #include "time/DeltaT.h"
 #include "time/MonthRange.h"
@@ -105,7 +107,8 @@ int main(int argc, char* argv[]) {
   if (!catalogue.isEmpty()) folders.Catalogue = catalogue;
   qv::app::SetUpDeltaT(folders);
 
-  MainWindow window(folders);
+  const auto openedWindow = OpenMainWindow(folders);
+  MainWindow& window = *openedWindow;
   window.resize(1280, 800);
   window.show();
   if (!window.ConnectCatalogue(folders.Catalogue)) return 1;
@@ -183,5 +186,7 @@ int main(int argc, char* argv[]) {
   ok = SaveDialog(about, folder, QStringLiteral("dialog-about")) && ok;
   qv::app::ProgressWindow progress(&window);
   ok = SaveDialog(progress, folder, QStringLiteral("window-progress")) && ok;
+  // Last: the eclipse maps change the table and the observer.
+  ok = qv::app::SaveEclipseMapScreens(window, [&](QWidget& w, const QString& name) { return Save(w, folder, name); }) && ok;
   return ok ? 0 : 1;
 }

@@ -1,0 +1,124 @@
+#include "app/maps/EclipseMapPanel.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/maps/EclipseMapView.h"
+#include "app/maps/LocalCircumstancesText.h"
+#include "maps/MapSvg.h"
+#include "time/DeltaT.h"
+
+namespace qv::app {
+
+EclipseMapPanel::EclipseMapPanel(const QString& landFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), FLand(LoadLandRings(landFile.toStdString())), FContext(ProgramDeltaTModel()) {
+  setObjectName(QStringLiteral("eclipseMapPanel"));
+  setWindowTitle(tr("Eclipse map"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  FTools = new QToolBar(this);
+  layout->addWidget(FTools);
+  FView = new EclipseMapView(this);
+  layout->addWidget(FView, 1);
+  FPlace = new QLabel(this);
+  FPlace->setObjectName(QStringLiteral("eclipseMapPlace"));
+  FPlace->setWordWrap(true);
+  FPlace->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  FPlace->setContentsMargins(10, 6, 10, 8);
+  FPlace->setText(tr("Click on the map for the local circumstances there."));
+  layout->addWidget(FPlace);
+
+  const auto add = [this](const char* name, const QString& caption, const QKeySequence& key, auto slot) {
+    QAction* action = FTools->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  add("mapZoomIn", tr("Zoom in"), QKeySequence::ZoomIn, [this] { FView->ZoomBy(1.5); });
+  add("mapZoomOut", tr("Zoom out"), QKeySequence::ZoomOut, [this] { FView->ZoomBy(1 / 1.5); });
+  add("mapWhole", tr("Whole eclipse"), QKeySequence(), [this] { FView->ShowWholeEclipse(); });
+  FTools->addSeparator();
+  add("mapPrint", tr("Print..."), QKeySequence::Print, [this] { Print(); });
+  add("mapSave", tr("Save picture..."), QKeySequence::Save, [this] { AskSavePicture(); });
+  connect(FView, &EclipseMapView::placeClicked, this, &EclipseMapPanel::ShowPlace);
+  resize(1000, 720);
+}
+
+void EclipseMapPanel::ShowEclipse(TEclipseMapSource source, const std::optional<TMapObserver>& observer) {
+  FSource = std::make_unique<TEclipseMapSource>(std::move(source));
+  FObserver = observer;
+  setWindowTitle(tr("Eclipse map") + QStringLiteral(" - ") + QString::fromStdString(FSource->Map.Title));
+  FView->SetMap(&FSource->Map, &FLand, observer);
+  if (observer) ShowPlace(observer->LonEast, observer->Lat);
+  else FPlace->setText(tr("Click on the map for the local circumstances there."));
+}
+
+void EclipseMapPanel::ShowPlace(double lonEast, double lat) {
+  if (!FSource) return;
+  FView->SetProbe(TLonLat{lonEast, lat});
+  FPlace->setText(LocalCircumstancesText(*FSource, FContext, lonEast, lat));
+}
+
+QString EclipseMapPanel::PlaceText() const { return FPlace->text(); }
+
+QString EclipseMapPanel::SavePicture(const QString& file) const {
+  if (!FSource) return tr("No eclipse map to save.");
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
+  if (QFileInfo(file).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+    TSvgMapCanvas canvas(FView->width(), FView->height());
+    TMapDrawOptions options;
+    options.Land = &FLand;
+    options.Observer = FObserver;
+    DrawEclipseMap(FSource->Map, FView->Viewport(), options, canvas);
+    const std::string text = canvas.Document();
+    out.write(text.data(), static_cast<qint64>(text.size()));
+  } else {
+    // Twice the screen's pixels, for print-like sharpness.
+    QImage image(FView->size() * 2, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    FView->Render(painter);
+    painter.end();
+    if (!image.save(&out, "PNG")) {
+      out.cancelWriting();
+      return tr("The picture could not be written.");
+    }
+  }
+  if (!out.commit()) return out.errorString();
+  return {};
+}
+
+void EclipseMapPanel::AskSavePicture() {
+  const QString file = QFileDialog::getSaveFileName(this, tr("Save picture"), QString(),
+                                                    tr("PNG picture (*.png);;SVG picture (*.svg)"));
+  if (file.isEmpty()) return;
+  if (const QString error = SavePicture(file); !error.isEmpty())
+    QMessageBox::warning(this, windowTitle(), tr("Error saving %1: %2").arg(file, error));
+}
+
+void EclipseMapPanel::Print() {
+  if (!FSource) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter(&printer);
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double scale = std::min(page.width() / FView->width(), page.height() / FView->height());
+  painter.scale(scale, scale);
+  FView->Render(painter);
+}
+
+}  // namespace qv::app

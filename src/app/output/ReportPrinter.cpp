@@ -1,0 +1,282 @@
+#include "app/output/ReportPrinter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace qv::app {
+
+namespace {
+
+constexpr double kMarginMm = 12;
+constexpr double kTitlePoints = 13;
+constexpr double kInfoPoints = 9;
+constexpr double kFooterPoints = 8;
+const QColor kHeaderFill(0xE4, 0xE4, 0xE4);
+const QColor kRuleColor(0x60, 0x60, 0x60);
+const QColor kGridLineColor(0xA0, 0xA0, 0xA0);
+
+QString Lines(const std::string& text) {
+  QStringList lines;
+  for (const std::string& line : TCellGrid::SplitLines(text)) lines << QString::fromStdString(line);
+  return lines.join(QLatin1Char('\n'));
+}
+
+QFont Font(double points, bool bold = false) {
+  QFont font;
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// A grid colour 0x00BBGGRR as a fill, invalid for none, system colours and white.
+QColor RowFill(TColor color) {
+  if ((color >> 24) != 0 || (color & 0xFFFFFFu) == 0xFFFFFFu) return {};
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+int TextFlags(TCellAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify: return Qt::AlignRight | Qt::AlignTop;
+    case taCenter: return Qt::AlignHCenter | Qt::AlignTop;
+    case taLeftJustify: break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Everything measured once for the whole report, in device pixels (table parts in
+// unscaled table units, drawn with `Scale`).
+class ReportGeometry {
+ public:
+  ReportGeometry(QPrinter& printer, const TTableEngine& engine, const ReportTexts& texts)
+      : Template(ChooseReportTemplate(engine.GetSettings())),
+        Table(engine.Grid(), Template.Rule),
+        Texts(texts),
+        TableFont(Font(Template.FontPoints)),
+        HeaderFont(Font(Template.FontPoints, true)),
+        TitleFont(Font(kTitlePoints, true)),
+        InfoFont(Font(kInfoPoints)),
+        FooterFont(Font(kFooterPoints)) {
+    const double pt = printer.resolution() / 72.0;
+    Page = QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QFontMetricsF table(TableFont, &printer), header(HeaderFont, &printer);
+    LineHeight = table.lineSpacing();
+    PadX = 3 * pt;
+    PadY = 1.5 * pt;
+    Pen = 0.5 * pt;
+    Widths = ReportColumnWidths(
+        Table, [&header](const std::string& s) { return header.horizontalAdvance(QString::fromStdString(s)); },
+        2 * PadX);
+    ColX.assign(Widths.size() + 1, 0);
+    std::partial_sum(Widths.begin(), Widths.end(), ColX.begin() + 1);
+    Scale = ColX.back() > Page.width() ? Page.width() / ColX.back() : 1.0;
+    MeasureHeaderRows();
+    RowHeights.resize(static_cast<size_t>(Table.DataRows()));
+    for (int row = 0; row < Table.DataRows(); ++row)
+      RowHeights[static_cast<size_t>(row)] = Table.DataLines(row) * LineHeight + 2 * PadY;
+
+    const QFontMetricsF title(TitleFont, &printer), info(InfoFont, &printer), footer(FooterFont, &printer);
+    InfoLineHeight = info.lineSpacing();
+    const int infoLines = std::max(Texts.Info1.count(QLatin1Char('\n')), Texts.Info2.count(QLatin1Char('\n'))) + 1;
+    TitleHeight = title.lineSpacing();
+    TitleBandHeight = TitleHeight + 4 * pt + infoLines * InfoLineHeight + 4 * pt + 8 * pt;
+    Info1Width = 0;
+    for (const QString& line : Texts.Info1.split(QLatin1Char('\n')))
+      Info1Width = std::max(Info1Width, info.horizontalAdvance(line));
+    FooterHeight = footer.lineSpacing() + 6 * pt;
+    const double headerHeight = HeaderTop.back() * Scale;
+    Pages = PaginateRows(RowHeights, (Page.height() - TitleBandHeight - FooterHeight - headerHeight) / Scale,
+                         (Page.height() - FooterHeight - headerHeight) / Scale);
+  }
+
+  TReportTemplate Template;
+  TReportTable Table;
+  ReportTexts Texts;
+  QFont TableFont, HeaderFont, TitleFont, InfoFont, FooterFont;
+  QRectF Page;
+  double LineHeight = 0, InfoLineHeight = 0, PadX = 0, PadY = 0, Pen = 0, Scale = 1;
+  double TitleHeight = 0, TitleBandHeight = 0, FooterHeight = 0, Info1Width = 0;
+  std::vector<double> Widths, ColX, RowHeights;
+  std::vector<double> HeaderTop;  // top of each header row, then the header's height
+  std::vector<TReportPage> Pages;
+
+ private:
+  void MeasureHeaderRows() {
+    const int rows = Table.HeaderRows();
+    std::vector<double> heights(static_cast<size_t>(rows), LineHeight + 2 * PadY);
+    auto need = [this](const std::string& text) {
+      return static_cast<double>(TCellGrid::SplitLines(text).size()) * LineHeight + 2 * PadY;
+    };
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < Table.ColCount(); ++col) {
+        const TMergedRange* m = Table.HeaderMerge(col, row);
+        if (!m || m->RowSpan == 1) heights[static_cast<size_t>(row)] = std::max(heights[static_cast<size_t>(row)], need(Table.HeaderText(col, row)));
+      }
+    // A caption over several rows takes what it still needs from the last of them.
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < Table.ColCount(); ++col) {
+        const TMergedRange* m = Table.HeaderMerge(col, row);
+        if (!m || m->RowSpan == 1) continue;
+        const int last = std::min(row + m->RowSpan, rows) - 1;
+        double room = 0;
+        for (int r = row; r <= last; ++r) room += heights[static_cast<size_t>(r)];
+        const double wanted = need(Table.HeaderText(col, row));
+        if (wanted > room) heights[static_cast<size_t>(last)] += wanted - room;
+      }
+    HeaderTop.assign(static_cast<size_t>(rows) + 1, 0);
+    std::partial_sum(heights.begin(), heights.end(), HeaderTop.begin() + 1);
+  }
+};
+
+// One cell: its fill, its frame in the grid-line pen, its text in black.
+void DrawCell(QPainter& p, const ReportGeometry& g, const QRectF& cell, const QString& text, int flags,
+              const QColor& fill) {
+  if (fill.isValid()) p.fillRect(cell, fill);
+  p.setPen(QPen(kGridLineColor, g.Pen / g.Scale));
+  p.drawRect(cell);
+  p.setPen(Qt::black);
+  p.drawText(cell.adjusted(g.PadX, g.PadY, -g.PadX, -g.PadY), flags, text);
+}
+
+// The header rows at the top of the table area (table units).
+double DrawHeader(QPainter& p, const ReportGeometry& g) {
+  const TCellGrid& grid = g.Table.Grid();
+  p.setFont(g.HeaderFont);
+  for (int row = 0; row < g.Table.HeaderRows(); ++row)
+    for (int col = 0; col < g.Table.ColCount(); ++col) {
+      const TMergedRange* covering = grid.MergedRangeAt(col, row);
+      if (covering && (covering->Col != col || covering->Row != row)) continue;
+      const int lastCol = covering ? std::min(col + covering->ColSpan, g.Table.ColCount()) : col + 1;
+      const int lastRow = covering ? std::min(row + covering->RowSpan, g.Table.HeaderRows()) : row + 1;
+      const QRectF cell(QPointF(g.ColX[static_cast<size_t>(col)], g.HeaderTop[static_cast<size_t>(row)]),
+                        QPointF(g.ColX[static_cast<size_t>(lastCol)], g.HeaderTop[static_cast<size_t>(lastRow)]));
+      DrawCell(p, g, cell, Lines(g.Table.HeaderText(col, row)), Qt::AlignCenter, kHeaderFill);
+    }
+  return g.HeaderTop.back();
+}
+
+void DrawRows(QPainter& p, const ReportGeometry& g, const TReportPage& page, double top) {
+  const TCellGrid& grid = g.Table.Grid();
+  p.setFont(g.TableFont);
+  double y = top;
+  for (int row = page.FirstRow; row < page.EndRow; ++row) {
+    const double height = g.RowHeights[static_cast<size_t>(row)];
+    const QColor fill = RowFill(grid.GetRowColor(row + g.Table.HeaderRows()));
+    for (int col = 0; col < g.Table.ColCount(); ++col) {
+      const QRectF cell(g.ColX[static_cast<size_t>(col)], y, g.Widths[static_cast<size_t>(col)], height);
+      DrawCell(p, g, cell, Lines(g.Table.DataText(col, row)), TextFlags(g.Table.DataAlignment(col, row)), fill);
+    }
+    y += height;
+  }
+}
+
+double DrawTitleBand(QPainter& p, const ReportGeometry& g) {
+  const double width = g.Page.width();
+  p.setFont(g.TitleFont);
+  p.drawText(QRectF(0, 0, width, g.TitleHeight), Qt::AlignLeft | Qt::AlignVCenter, g.Texts.Title);
+  p.setFont(g.InfoFont);
+  p.drawText(QRectF(0, 0, width, g.TitleHeight), Qt::AlignRight | Qt::AlignVCenter, g.Texts.PrintDate);
+  const double gap = g.InfoLineHeight / 3;
+  double y = g.TitleHeight + gap;
+  p.setPen(QPen(kRuleColor, g.Pen * 2));
+  p.drawLine(QPointF(0, y), QPointF(width, y));
+  const double infoTop = y + gap;
+  const double infoHeight = g.TitleBandHeight - infoTop - 2 * gap;
+  p.setPen(Qt::black);
+  p.drawText(QRectF(0, infoTop, width, infoHeight), Qt::AlignLeft | Qt::AlignTop, g.Texts.Info1);
+  const double info2Left = std::max(width / 2, g.Info1Width + 4 * g.InfoLineHeight);
+  p.drawText(QRectF(info2Left, infoTop, width - info2Left, infoHeight), Qt::AlignLeft | Qt::AlignTop, g.Texts.Info2);
+  y = infoTop + infoHeight;
+  p.setPen(QPen(kRuleColor, g.Pen * 2));
+  p.drawLine(QPointF(0, y), QPointF(width, y));
+  return g.TitleBandHeight;
+}
+
+void DrawPage(QPainter& p, const ReportGeometry& g, int index) {
+  double top = index == 0 ? DrawTitleBand(p, g) : 0;
+  p.save();
+  p.translate(0, top);
+  p.scale(g.Scale, g.Scale);
+  p.setBrush(Qt::NoBrush);
+  const double header = DrawHeader(p, g);
+  DrawRows(p, g, g.Pages[static_cast<size_t>(index)], header);
+  p.restore();
+  p.setPen(Qt::black);
+  p.setFont(g.FooterFont);
+  const QString footer =
+      QString::fromStdString(PageFooterText(index + 1, static_cast<int>(g.Pages.size())));
+  p.drawText(QRectF(0, g.Page.height() - g.FooterHeight, g.Page.width(), g.FooterHeight),
+             Qt::AlignHCenter | Qt::AlignBottom, footer);
+}
+
+// Lines joined by "\r\n" as lines for drawing.
+QString InfoText(const std::string& block) { return Lines(block); }
+
+}  // namespace
+
+ReportTexts MakeReportTexts(const TTableEngine& engine, const QDate& printDate) {
+  const auto [info1, info2] = SplitInfoLines(ReportInfoLines(engine.GetSettings(), engine.GetStatusPanels()));
+  ReportTexts texts;
+  texts.Title = QString::fromStdString(engine.TableTitle());
+  texts.Info1 = InfoText(info1);
+  texts.Info2 = InfoText(info2);
+  texts.PrintDate = printDate.toString(QStringLiteral("yyyy-MM-dd"));
+  return texts;
+}
+
+void SetUpReportPrinter(QPrinter& printer, const TTableEngine& engine) {
+  const TReportTemplate t = ChooseReportTemplate(engine.GetSettings());
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                    t.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+  printer.setDocName(QString::fromStdString(engine.TableTitle()));
+  printer.setCreator(QStringLiteral("Quorvane"));
+}
+
+int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate) {
+  const ReportGeometry geometry(printer, engine, MakeReportTexts(engine, printDate));
+  QPainter painter;
+  if (!painter.begin(&printer)) return 0;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const int pages = static_cast<int>(geometry.Pages.size());
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0) printer.newPage();
+    DrawPage(painter, geometry, page);
+  }
+  painter.end();
+  return pages;
+}
+
+int WriteReportPdf(const QString& file, const TTableEngine& engine, const QDate& printDate) {
+  const std::filesystem::path target = file.toStdString();
+  std::filesystem::path temporary = target;
+  temporary += "." + std::to_string(QCoreApplication::applicationPid()) + ".tmp";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(temporary.string()));
+  SetUpReportPrinter(printer, engine);
+  const int pages = PrintReport(printer, engine, printDate);
+  std::error_code ec;
+  if (pages == 0 || !std::filesystem::exists(temporary, ec)) {
+    std::filesystem::remove(temporary, ec);
+    throw std::runtime_error("Cannot write " + target.string() + ": the file could not be created");
+  }
+  std::filesystem::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw std::runtime_error("Cannot write " + target.string() + ": " + ec.message());
+  }
+  return pages;
+}
+
+}  // namespace qv::app

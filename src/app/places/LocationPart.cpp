@@ -1,0 +1,51 @@
+#include "app/places/LocationPart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <optional>
+
+#include "app/places/LocationDatabaseDialog.h"
+#include "app/window/MainWindow.h"
+#include "observer/PlacesStore.h"
+
+namespace qv::app {
+
+bool EditObserver(QWidget* parent, const AppFolders& folders, TObserverData& observer, bool* expanded) {
+  std::optional<TPlacesStore> store;
+  try {
+    store.emplace(TPlacesStore::OpenOrCreate(folders.PlacesFile.toStdString(),
+                                             (folders.Program + QStringLiteral("/Places")).toStdString()));
+  } catch (const std::exception& e) {
+    QMessageBox::critical(parent, QApplication::applicationName(), QString::fromStdString(e.what()));
+    return false;
+  }
+  LocationDatabaseDialog dialog(*store, folders.Program + QStringLiteral("/Places/Land.txt"),
+                                expanded && *expanded, parent);
+  dialog.LocateObserver(observer);
+  const bool chosen = dialog.exec() == QDialog::Accepted && dialog.ChooseFor(observer);
+  if (expanded) *expanded = dialog.Expanded();
+  return chosen;
+}
+
+LocationPart::LocationPart(MainWindow& window) : QObject(&window), FWindow(window) {
+  QAction* action = window.TakeOverCommand(QStringLiteral("location"));
+  connect(action, &QAction::triggered, this, &LocationPart::ChooseLocation);
+  connect(&window, &MainWindow::statusRefreshed, this,
+          [this, action] { action->setEnabled(FWindow.Availability().Location); });
+  action->setEnabled(window.Availability().Location);
+}
+
+void LocationPart::ChooseLocation() {
+  TObserverData observer;
+  observer.Assign(FWindow.Engine().GetSettings().Location);
+  observer.SetOnChanged({});
+  if (!EditObserver(&FWindow, FWindow.Folders(), observer, &FExpanded)) return;
+  FWindow.RunCalculation([&] {
+    FWindow.Engine().SetLocation(observer);
+    FWindow.Engine().CalculateTable();
+    return true;
+  });
+}
+
+}  // namespace qv::app

@@ -1,0 +1,267 @@
+#include "app/window/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <clocale>
+#include <exception>
+
+#include "app/table/FindDialog.h"
+#include "app/window/GridModel.h"
+#include "app/window/GridView.h"
+#include "app/window/ProgramIcon.h"
+#include "app/window/StatusPanelsBar.h"
+#include "tables/StandardGenerators.h"
+#include "time/Calendars.h"
+#include "time/DeltaT.h"
+
+namespace qv::app {
+
+namespace {
+
+constexpr const char* kChartNoData = "Chart: (no data)";
+constexpr int kDefaultFromYear = 1900;
+constexpr int kDefaultToYear = 2000;
+
+}  // namespace
+
+MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
+    : QMainWindow(parent), FFolders(folders), FHost(this), FEngine(FHost, ProgramDeltaTModel()) {
+  // Numbers always with "." and no thousands separator, whatever the system's locale
+  // (the toolkit takes the user's locale at start).
+  QLocale::setDefault(QLocale::c());
+  std::setlocale(LC_NUMERIC, "C");
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(QStringLiteral("Quorvane"));
+  setWindowIcon(ProgramIcon());
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+  RegisterStandardGenerators(FEngine);
+
+  FGrid = new GridView(FEngine.Grid(), [this] { return FEngine.GetCalculating(); }, this);
+  FTableDock = new QDockWidget(tr("Ephemeris data"), this);
+  FTableDock->setObjectName(QStringLiteral("tablePanel"));
+  FTableDock->setWidget(FGrid);
+  FTableDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                          QDockWidget::DockWidgetFloatable);
+  addDockWidget(Qt::LeftDockWidgetArea, FTableDock);
+
+  // The chart panel: the column chart comes with its own part of the program.
+  auto* chart = new QWidget(this);
+  auto* chartLayout = new QVBoxLayout(chart);
+  FChartCaption = new QLabel(QString::fromLatin1(kChartNoData), chart);
+  FChartCaption->setAlignment(Qt::AlignCenter);
+  chartLayout->addWidget(FChartCaption);
+  FChartDock = new QDockWidget(QString::fromLatin1(kChartNoData), this);
+  FChartDock->setObjectName(QStringLiteral("chartPanel"));
+  FChartDock->setWidget(chart);
+  addDockWidget(Qt::RightDockWidgetArea, FChartDock);
+  FChartDock->hide();
+  // The docks fill the window; no central widget of its own.
+  auto* centre = new QWidget(this);
+  centre->setMaximumSize(0, 0);
+  setCentralWidget(centre);
+
+  FStatus = new StatusPanelsBar(this);
+  setStatusBar(FStatus);
+  connect(FStatus, &StatusPanelsBar::panelClicked, this, &MainWindow::RunPanelCommand);
+
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  CreateGridMenu();
+  FFindDialog = new FindDialog(this);
+
+  FHost.OnStatusChanged = [this] { RefreshStatus(); };
+  FHost.OnChartCleared = [this] {
+    // The engine starts to rewrite its grid: the view lets go of it.
+    if (!FRecalculating) {
+      FRecalculating = true;
+      FGrid->BeginRecalculation();
+    }
+    FChartDock->setWindowTitle(QString::fromLatin1(kChartNoData));
+    if (FChartCaption) FChartCaption->setText(QString::fromLatin1(kChartNoData));
+    emit chartCleared();
+  };
+  // The chart is rebuilt once the grid shows the new rows (end of RunCalculation).
+  FHost.OnChartRebuild = [this] { FChartRebuildPending = true; };
+  connect(FGrid, &GridView::currentCellChanged, this, [this] {
+    if (FEngine.GetCalculating()) return;
+    RefreshStatus();
+    emit currentCellChanged();
+  });
+  resize(1180, 720);
+  RefreshStatus();
+}
+
+MainWindow::~MainWindow() {
+  // The grid reads the engine's cells; it goes before the engine does.
+  FHost.OnStatusChanged = nullptr;
+  FHost.OnChartCleared = nullptr;
+  // Closing the window hides the panels; their toggles must not refresh a status
+  // whose grid is already gone.
+  disconnect(FTableDock->toggleViewAction(), nullptr, this, nullptr);
+  disconnect(FChartDock->toggleViewAction(), nullptr, this, nullptr);
+  delete FTableDock;
+}
+
+QAction* MainWindow::Action(const QString& name) const {
+  auto it = FActions.find(name);
+  return it == FActions.end() ? nullptr : it->second;
+}
+
+bool MainWindow::ConnectCatalogue(const QString& file) {
+  try {
+    FEngine.ConnectCatalogue(file.toStdString());
+    return true;
+  } catch (const std::exception&) {
+    ShowError(tr("Error opening database.\n%1\n\nThe event catalogue can be built with\n"
+                 "quorvane-cli catalogue build")
+                  .arg(file));
+    return false;
+  }
+}
+
+void MainWindow::CalculateDefaultTable() {
+  RunCalculation([this] {
+    FEngine.SetTableType(ttEquinoxesAndSolstices);
+    FEngine.SetBody(bcSun);
+    FEngine.SetJDStart(static_cast<double>(EpochToJD(kDefaultFromYear)));
+    FEngine.SetJDStop(static_cast<double>(EpochToJD(kDefaultToYear)));
+    FEngine.CalculateTable();
+    return true;
+  });
+}
+
+bool MainWindow::RunCalculation(const std::function<bool()>& command) {
+  if (FEngine.GetCalculating()) return false;  // one calculation at a time
+  bool result = false;
+  try {
+    result = command();
+  } catch (const ECalculationCancelled&) {
+    statusBar()->showMessage(tr("Calculation cancelled; the previous table is kept."), 5000);
+  } catch (const std::exception& e) {
+    ShowError(QString::fromStdString(e.what()));
+  }
+  if (FRecalculating) {
+    FRecalculating = false;
+    FGrid->EndRecalculation();
+  }
+  RefreshStatus();
+  if (FChartRebuildPending) {
+    FChartRebuildPending = false;
+    emit chartRebuild();
+  }
+  return result;
+}
+
+void MainWindow::ApplyAndCalculate(const std::function<void()>& change) {
+  RunCalculation([this, &change] {
+    change();
+    FEngine.CalculateTable();
+    return true;
+  });
+}
+
+TCommandAvailability MainWindow::Availability() const {
+  TTableState state = FEngine.TableState();
+  const int col = FGrid->CurrentColumn();
+  state.CurrentColumnPlotable =
+      col >= 0 && col < static_cast<int>(FEngine.GetPlotableCols().size()) &&
+      FEngine.GetPlotableCols().test(static_cast<std::size_t>(col));
+  state.ChartAxesChosen = FChartAxesChosen;
+  return CommandAvailability(FEngine.GetSettings(), state);
+}
+
+QAction* MainWindow::TakeOverCommand(const QString& name) {
+  QAction* action = Action(name);
+  if (!action || !action->property("qvLater").toBool()) return action;
+  action->setProperty("qvLater", false);
+  QString tip = action->text();
+  tip.remove(QLatin1Char('&'));
+  action->setToolTip(tip);
+  action->setStatusTip(QString());
+  action->setEnabled(true);
+  return action;
+}
+
+void MainWindow::SetChartWidget(QWidget* widget) {
+  QWidget* old = FChartDock->widget();
+  FChartDock->setWidget(widget);
+  FChartCaption = nullptr;
+  delete old;
+}
+
+void MainWindow::RefreshStatus() {
+  const TTableSettings& s = FEngine.GetSettings();
+  FStatus->SetPanels(FEngine.GetStatusPanels());
+  FTableDock->setWindowTitle(QString::fromStdString(FEngine.TableTitle()));
+  const TCommandAvailability can = Availability();
+  const bool idle = !FEngine.GetCalculating();
+  auto enable = [this, idle](const char* name, bool on) {
+    if (QAction* action = Action(QString::fromLatin1(name)))
+      if (!action->property("qvLater").toBool()) action->setEnabled(idle && on);
+  };
+  auto check = [this](const char* name, bool on) {
+    if (QAction* action = Action(QString::fromLatin1(name))) action->setChecked(on);
+  };
+  enable("timeScaleToggle", can.TimeScaleToggle);
+  enable("timeScaleUT", can.TimeScaleChoice);
+  enable("timeScaleTD", can.TimeScaleChoice);
+  enable("bodySelection", can.BodySelection);
+  enable("equinoxOfDate", can.Equinox);
+  enable("equinoxJ2000", can.Equinox);
+  enable("equinoxToggle", can.Equinox);
+  enable("ecliptical", can.ReferenceFrame);
+  enable("equatorial", can.ReferenceFrame);
+  enable("timeShiftMode", can.TimeShiftMode);
+  enable("azimuthNorth", can.AzimuthMode);
+  enable("azimuthSouth", can.AzimuthMode);
+  enable("azimuthModeToggle", can.AzimuthMode);
+  for (const char* name : {"copy", "selectAll", "selectRow", "selectColumn", "goToFirstRow", "goTo", "goToLastRow"})
+    enable(name, can.TableCommands);
+  const TDataSeries* found = FEngine.GetDSFind();
+  enable("findAgain", can.TableCommands && found && found->GetCanFindAgain());
+  enable("find", can.Find);
+  enable("calculate", true);
+  enable("timeRange", true);
+  check("equinoxJ2000", s.Equinox == eqJ2000);
+  check("equinoxOfDate", s.Equinox != eqJ2000);
+  check("ecliptical", can.CheckedEcliptical);
+  check("equatorial", !can.CheckedEcliptical);
+  check("timeScaleUT", can.CheckedUT);
+  check("timeScaleTD", !can.CheckedUT);
+  check("azimuthNorth", can.CheckedNorth);
+  check("azimuthSouth", !can.CheckedNorth);
+  emit statusRefreshed();
+}
+
+void MainWindow::ShowError(const QString& message) {
+  // The program's one error handler: the message, and nothing is lost.
+  QMessageBox::critical(this, QApplication::applicationName(), MessageText(message.toStdString()));
+}
+
+void MainWindow::ShowNotYet(const QString& command) {
+  QString name = command;
+  name.remove(QLatin1Char('&'));
+  QMessageBox::information(this, QApplication::applicationName(),
+                           tr("\"%1\" is not available in this version yet.").arg(name));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (FEngine.GetCalculating()) {
+    event->ignore();  // the progress window's Cancel ends a calculation first
+    return;
+  }
+  emit closing();
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace qv::app

@@ -1,0 +1,220 @@
+// Wiring of documents and the configuration: save and open, the reopen list and the
+// caption, refused documents that change nothing, files dropped on the window, the
+// configuration written on close and read at the next start, a damaged configuration
+// set aside, the layout fallback and the New command.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/AppTestSupport.h"
+#include "app/documents/DocumentCommands.h"
+#include "app/table/TableTypeDialog.h"
+#include "app/window/GridView.h"
+
+using namespace qv;
+using namespace qv::test;
+using app::DocumentCommands;
+using app::MainWindow;
+
+namespace {
+
+DocumentCommands& Documents(MainWindow& window) { return *window.findChild<DocumentCommands*>(); }
+
+}  // namespace
+
+class DocumentCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(QFileInfo::exists(TestCatalogue()));
+    FFolder = QDir::tempPath() + QStringLiteral("/qv_documents_app_%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(FFolder);
+  }
+  void cleanupTestCase() {
+    RemoveTestCatalogue();
+    QDir(FFolder).removeRecursively();
+  }
+  void init() {
+    // Every test starts as a first run.
+    auto window = MakeWindow();
+    QFile::remove(window->Folders().ConfigFile);
+    QFile::remove(window->Folders().ConfigFile + QStringLiteral(".damaged"));
+  }
+
+  void SavedDocumentOpensWithItsTableCaptionAndReopenEntry() {
+    auto window = MakeWindow();
+    Calculate(*window, ttLunarPhases, bcMoon, 1950, 1952, kTimeScaleUT);
+    window->Grid()->setCurrentIndex(window->Grid()->model()->index(5, 2));
+    const QString file = FFolder + QStringLiteral("/moon.qtx");
+    QVERIFY(Documents(*window).SaveDocument(FFolder + QStringLiteral("/moon")));
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane - [moon]"));
+
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1980, 1990);
+    window->ReopenMenu()->actions().front()->trigger();
+    QCOMPARE(window->Engine().GetTableType(), ttLunarPhases);
+    QCOMPARE(window->Engine().GetSettings().TimeScale, kTimeScaleUT);
+    QCOMPARE(window->Grid()->CurrentDataRow(), 5);
+    QCOMPARE(window->Grid()->CurrentColumn(), 2);
+    QCOMPARE(Documents(*window).ReopenActions().front()->text(), QStringLiteral("&1 ") + file);
+    QVERIFY(Documents(*window).ReopenActions().front()->isVisible());
+    QVERIFY(!Documents(*window).ReopenActions().at(1)->isVisible());
+  }
+
+  void RefusedDocumentLeavesTableAndSettings() {
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1980, 1990);
+    const std::string before = window->Engine().Grid().GetCell(0, 4);
+    const QString file = FFolder + QStringLiteral("/newer.qtx");
+    QVERIFY(Documents(*window).SaveDocument(file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray text = f.readAll();
+    text.replace("<Minor>0</Minor>", "<Minor>1</Minor>");
+    text.replace("<TableType>0</TableType>", "<TableType>4</TableType>");
+    f.resize(0);
+    f.write(text);
+    f.close();
+
+    QString message;
+    AnswerNextMessage(&message);
+    QVERIFY(!Documents(*window).OpenDocument(file, true));
+    QCOMPARE(message, QStringLiteral("Invalid file version information (3.1)."));
+    QCOMPARE(window->Engine().GetTableType(), ttEquinoxesAndSolstices);
+    QCOMPARE(window->Engine().Grid().GetCell(0, 4), before);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+  }
+
+  void FileOfAnotherTypeClearsTheActiveFileOnly() {
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1980, 1990);
+    QVERIFY(Documents(*window).SaveDocument(FFolder + QStringLiteral("/seasons.qtx")));
+    const QString other = FFolder + QStringLiteral("/notes.txt");
+    QFile f(other);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<QVTDocument/>");
+    f.close();
+    QVERIFY(!Documents(*window).OpenDocument(other, true));
+    QVERIFY(Documents(*window).ActiveFile().isEmpty());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+  }
+
+  void DroppedDocumentIsOpened() {
+    auto window = MakeWindow();
+    Calculate(*window, ttLunarPhases, bcMoon, 1960, 1961);
+    const QString file = FFolder + QStringLiteral("/dropped.qtx");
+    QVERIFY(Documents(*window).SaveDocument(file));
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1980, 1990);
+    QVERIFY(window->acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QCOMPARE(window->Engine().GetTableType(), ttLunarPhases);
+    QCOMPARE(Documents(*window).ActiveFile(), file);
+  }
+
+  void ConfigurationWrittenOnCloseComesBackAtTheNextStart() {
+    QString configFile;
+    {
+      auto window = MakeWindow();
+      Documents(*window).Start(QString(), true);
+      Calculate(*window, ttPeriapsisAndApoapsis, bcMoon, 1970, 1971);
+      QVERIFY(Documents(*window).SaveDocument(FFolder + QStringLiteral("/apsides.qtx")));
+      auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("toolbar"));
+      window->addToolBar(Qt::LeftToolBarArea, toolbar);
+      auto colors = window->Engine().GetColors();
+      colors[1] = 0x00123456;
+      window->Engine().SetColors(colors);
+      window->close();
+      configFile = window->Folders().ConfigFile;
+    }
+    QVERIFY(QFileInfo::exists(configFile));
+    auto window = MakeWindow();
+    window->CalculateDefaultTable();
+    Documents(*window).Start(QString(), true);
+    QCOMPARE(window->Engine().GetTableType(), ttPeriapsisAndApoapsis);
+    QCOMPARE(window->Engine().GetBody(), std::uint8_t{bcMoon});
+    QCOMPARE(window->Engine().GetColors()[1], TColor{0x00123456});
+    QCOMPARE(window->toolBarArea(window->findChild<QToolBar*>(QStringLiteral("toolbar"))), Qt::LeftToolBarArea);
+    QVERIFY(Documents(*window).ReopenActions().front()->text().endsWith(QStringLiteral("apsides.qtx")));
+    // The previous run is not a document of its own: no active file.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+  }
+
+  void DamagedConfigurationIsSetAsideAndDefaultsAreUsed() {
+    auto window = MakeWindow();
+    const QString configFile = window->Folders().ConfigFile;
+    QDir().mkpath(QFileInfo(configFile).path());
+    QFile f(configFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?><QVTDocument><Major>3</Major><Minor>0</Minor><Settings>");
+    f.close();
+    window->CalculateDefaultTable();
+    QString message;
+    AnswerNextMessage(&message);
+    Documents(*window).Start(QString(), true);
+    QVERIFY2(message.startsWith(QStringLiteral("The configuration file could not be read")), qPrintable(message));
+    QVERIFY(message.contains(configFile + QStringLiteral(".damaged")));
+    QVERIFY(!QFileInfo::exists(configFile));
+    QVERIFY(QFileInfo::exists(configFile + QStringLiteral(".damaged")));
+    QCOMPARE(window->Engine().GetTableType(), ttEquinoxesAndSolstices);
+    QCOMPARE(window->Engine().GetColors(), DefaultTableColors());
+  }
+
+  void CommandLineNameWithoutFolderIsTakenFromTheDocumentsFolder() {
+    auto window = MakeWindow();
+    Calculate(*window, ttLunarPhases, bcMoon, 1990, 1991);
+    const QString file = window->Folders().Documents + QStringLiteral("/qv_test_argument.qtx");
+    QVERIFY(Documents(*window).SaveDocument(file));
+    auto other = MakeWindow();
+    other->CalculateDefaultTable();
+    Documents(*other).Start(QStringLiteral("qv_test_argument.qtx"), true);
+    QCOMPARE(other->Engine().GetTableType(), ttLunarPhases);
+    QCOMPARE(other->windowTitle(), QStringLiteral("Quorvane - [qv_test_argument]"));
+    QFile::remove(file);
+  }
+
+  void LayoutThatDoesNotRestoreFallsBack() {
+    auto window = MakeWindow();
+    window->ChartDock()->show();
+    const std::string withChart = Documents(*window).LayoutState();
+    window->ChartDock()->hide();
+    QVERIFY(Documents(*window).RestoreLayout(withChart));
+    QVERIFY(window->ChartDock()->isVisible());
+    QVERIFY(!Documents(*window).RestoreLayout("bm90IGEgbGF5b3V0"));
+    QVERIFY(window->TableDock()->isVisible());
+    QVERIFY(!window->ChartDock()->isVisible());
+  }
+
+  void NewTableClearsTheActiveFileAndHidesTheChart() {
+    auto window = MakeWindow();
+    Calculate(*window, ttLunarPhases, bcMoon, 1950, 1951);
+    QVERIFY(Documents(*window).SaveDocument(FFolder + QStringLiteral("/before-new.qtx")));
+    window->ChartDock()->show();
+    OnModal<app::TableTypeDialog>([](app::TableTypeDialog* dialog) {
+      // The dialog's own defaults: the seasons of 1900 to 2000 with the current observer.
+      QCOMPARE(dialog->Model().Settings().TableType, ttEquinoxesAndSolstices);
+      dialog->accept();
+    });
+    window->Action(QStringLiteral("new"))->trigger();
+    QCOMPARE(window->Engine().GetTableType(), ttEquinoxesAndSolstices);
+    QVERIFY(!window->ChartDock()->isVisible());
+    QVERIFY(Documents(*window).ActiveFile().isEmpty());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+  }
+
+ private:
+  QString FFolder;
+};
+
+QTEST_MAIN(DocumentCommandsTest)
+#include "DocumentCommandsTest.moc"

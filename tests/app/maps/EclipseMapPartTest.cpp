@@ -1,0 +1,158 @@
+// Wiring of the eclipse map: the command on the grid's context menu and in the Chart
+// menu, the map of the current row's eclipse, a click on the map and the pictures.
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+#include "app/AppTestSupport.h"
+#include "app/maps/EclipseMapPanel.h"
+#include "app/maps/EclipseMapPart.h"
+#include "app/maps/EclipseMapView.h"
+#include "app/program/MainWindowParts.h"
+#include "app/window/AppFolders.h"
+#include "app/window/GridView.h"
+#include "tables/DataTable.h"
+
+namespace qv::app {
+namespace {
+
+// A catalogue with the eclipses of 2023 and 2024 (canons, Besselian elements, lunar
+// eclipse polynomials), built once with the program's own builder.
+QString EclipseCatalogue() {
+  static const QString file = [] {
+    const QString folder = QDir::tempPath() + QStringLiteral("/qv_map_tests_%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    TCatalogueBuildOptions options;
+    options.FYearFrom = 2023;
+    options.FYearTo = 2024;
+    options.FTables = {"Table_08", "Table_09", "Table_12", "Table_14"};
+    options.FOutput = (folder + QStringLiteral("/qvt.db")).toStdString();
+    BuildCatalogue(options);
+    return folder + QStringLiteral("/qvt.db");
+  }();
+  return file;
+}
+
+std::unique_ptr<MainWindow> MakeMapWindow() {
+  QStandardPaths::setTestModeEnabled(true);
+  AppFolders folders = SetUpFolders();
+  folders.Catalogue = EclipseCatalogue();
+  SetUpDeltaT(folders);
+  auto window = OpenMainWindow(folders);
+  window->show();
+  window->ConnectCatalogue(folders.Catalogue);
+  return window;
+}
+
+// Makes the row whose instant (column 1) is nearest jd the current one.
+void GoToEclipse(MainWindow& window, double jd) {
+  const TSimpleDataSeries* times = window.Engine().DataTable().SeriesByID(1);
+  QVERIFY(times);
+  int best = times->GetFirstIdx();
+  for (int i = times->GetFirstIdx(); i <= times->GetLastIdx(); ++i)
+    if (std::fabs(static_cast<double>(times->Item(i).GetValue()) - jd) <
+        std::fabs(static_cast<double>(times->Item(best).GetValue()) - jd))
+      best = i;
+  window.Grid()->GoToGridRow(best + 2);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+class EclipseMapPartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void CommandInBothMenusOnlyForEclipseRows() {
+    auto window = MakeMapWindow();
+    EclipseMapPart* part = AttachEclipseMaps(*window);
+    QCOMPARE(AttachEclipseMaps(*window), part);  // once per window
+    QVERIFY(window->GridContextMenu()->actions().contains(part->Command()));
+    bool inChartMenu = false;
+    for (QAction* menu : window->menuBar()->actions())
+      if (menu->menu() && menu->text() == QStringLiteral("&Chart")) inChartMenu = menu->menu()->actions().contains(part->Command());
+    QVERIFY(inChartMenu);
+    test::Calculate(*window, ttEquinoxesAndSolstices, bcSun, 2023, 2024);
+    QVERIFY(!part->Command()->isEnabled());
+    test::Calculate(*window, tt5MCSE, bcSun, 2023, 2025);
+    GoToEclipse(*window, 2460409.26);
+    QVERIFY(part->Command()->isEnabled());
+  }
+
+  void MapOfTheRowAndAClickOnIt() {
+    auto window = MakeMapWindow();
+    EclipseMapPart* part = AttachEclipseMaps(*window);
+    test::Calculate(*window, tt5MCSE, bcSun, 2023, 2025);
+    GoToEclipse(*window, 2460409.26);
+    part->Command()->trigger();
+    EclipseMapPanel* panel = part->Panel();
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Eclipse map - Total solar eclipse 2024-04-08"));
+    // A click on Dallas: inside the path of totality.
+    panel->resize(1000, 700);
+    QApplication::processEvents();
+    EclipseMapView* view = panel->View();
+    view->ShowWholeEclipse();
+    const TMapXY dallas = view->Viewport().Project(-96.797, 32.7767);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(static_cast<int>(dallas.X), static_cast<int>(dallas.Y)));
+    QVERIFY2(panel->PlaceText().contains(QStringLiteral("total eclipse")), qPrintable(panel->PlaceText()));
+    QVERIFY(panel->PlaceText().contains(QStringLiteral(" N, ")));
+    // Away from the path: partial; outside the penumbra: none; at night: not seen.
+    panel->ShowPlace(-74.0, 40.7);
+    QVERIFY(panel->PlaceText().contains(QStringLiteral("partial eclipse")));
+    panel->ShowPlace(-30.0, -50.0);
+    QVERIFY2(panel->PlaceText().contains(QStringLiteral("no eclipse here")), qPrintable(panel->PlaceText()));
+    panel->ShowPlace(100.0, 0.0);
+    QVERIFY2(panel->PlaceText().contains(QStringLiteral("Sun is below the horizon during the whole eclipse")),
+             qPrintable(panel->PlaceText()));
+  }
+
+  void PicturesAndOtherTables() {
+    auto window = MakeMapWindow();
+    EclipseMapPart* part = AttachEclipseMaps(*window);
+    test::Calculate(*window, tt5MCSE, bcSun, 2023, 2025);
+    GoToEclipse(*window, 2460232.25);
+    QVERIFY(part->ShowCurrentRow());
+    EclipseMapPanel* panel = part->Panel();
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Eclipse map - Annular solar eclipse 2023-10-14"));
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("map.png")), svg = dir.filePath(QStringLiteral("map.svg"));
+    QCOMPARE(panel->SavePicture(png), QString());
+    QCOMPARE(panel->SavePicture(svg), QString());
+    QImage image(png);
+    QCOMPARE(image.size(), panel->View()->size() * 2);
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.startsWith("<?xml") && text.contains("Annular solar eclipse 2023-10-14") && text.endsWith("</svg>\n"));
+    // A folder that does not exist: an error text, nothing written.
+    QVERIFY(!panel->SavePicture(dir.filePath(QStringLiteral("no/map.png"))).isEmpty());
+
+    // The lunar canon and the local eclipse tables open their rows' eclipses too.
+    test::Calculate(*window, tt5MCLE, bcMoon, 2023, 2025);
+    GoToEclipse(*window, 2460246.34);
+    QVERIFY(part->ShowCurrentRow());
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Eclipse map - Partial lunar eclipse 2023-10-28"));
+    QVERIFY(panel->PlaceText().contains(QStringLiteral("UT (Moon ")));
+    test::Calculate(*window, ttSE, bcSun, 2023, 2025, kTimeScaleUT);
+    if (window->Engine().DataTable().SeriesByID(1) && window->Engine().DataTable().SeriesByID(1)->Count() > 0) {
+      window->Grid()->GoToGridRow(2);
+      QApplication::processEvents();
+      QVERIFY(part->ShowCurrentRow());
+      QVERIFY(panel->windowTitle().contains(QStringLiteral("solar eclipse 202")));
+    }
+    panel->close();
+  }
+
+  void cleanupTestCase() { QDir(QFileInfo(EclipseCatalogue()).path()).removeRecursively(); }
+};
+
+}  // namespace qv::app
+
+QTEST_MAIN(qv::app::EclipseMapPartTest)
+#include "EclipseMapPartTest.moc"

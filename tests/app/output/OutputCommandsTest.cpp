@@ -1,0 +1,245 @@
+// Wiring of export and printing: the save dialog's types and the overwrite question,
+// the print choice dialog, the report as PDF pages, the PDF from the command line and
+// the chart on paper.
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/AppTestSupport.h"
+#include "app/chart/ChartPrinting.h"
+#include "app/output/OutputCommands.h"
+#include "app/output/PrintChoiceDialog.h"
+#include "app/output/PrintPdfCommand.h"
+#include "app/output/ReportPrinter.h"
+#include "app/window/GridView.h"
+#include "documents/DocumentFiles.h"
+#include "documents/EngineDocument.h"
+#include "time/DeltaT.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+QByteArray ReadFile(const QString& file) {
+  QFile f(file);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+// Pages of a PDF file as Qt writes it, and whether the first is landscape.
+int PdfPages(const QString& file) {
+  return static_cast<int>(ReadFile(file).count("/Type /Page\n"));
+}
+bool PdfLandscape(const QString& file) { return ReadFile(file).contains("/MediaBox [0 0 842"); }
+// A text as the PDF's document information holds it (UTF-16, big-endian, with its mark).
+QByteArray PdfText(const QString& text) {
+  QByteArray bytes("\xFE\xFF");
+  for (QChar c : text) bytes.append(static_cast<char>(c.unicode() >> 8)).append(static_cast<char>(c.unicode() & 0xFF));
+  return bytes;
+}
+
+app::OutputCommands* Part(app::MainWindow& window) {
+  return window.findChild<app::OutputCommands*>(QStringLiteral("outputCommands"));
+}
+
+// Chooses the file type as a user does (the type list reports its choice) and a name,
+// then presses the dialog's button; again until the dialog has closed, since a file
+// dialog that is still reading its folder may not take the name at once.
+void ChooseInExportDialog(int type, const QString& name) {
+  auto* timer = new QTimer;
+  auto* clock = new QElapsedTimer;
+  auto seen = std::make_shared<bool>(false);
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, seen, type, name] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog->isVisible()) {
+      *seen = true;
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      types->setCurrentIndex(type);
+      emit types->activated(type);
+      emit types->textActivated(types->currentText());
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+      QMetaObject::invokeMethod(dialog, "accept");
+      if (dialog->isVisible()) return;  // again at the next tick
+    } else if (!*seen && clock->elapsed() < 30000) {
+      return;  // not shown yet
+    }
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+  });
+  timer->start(50);
+}
+
+}  // namespace
+
+class OutputCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(QFileInfo::exists(TestCatalogue())); }
+  void cleanupTestCase() { RemoveTestCatalogue(); }
+
+  void ExportWritesTheChosenTypeAndAsksBeforeReplacing() {
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1900, 1910);
+    QTemporaryDir folder;
+    QStringList opened;
+    Part(*window)->SetFileOpener([&opened](const QString& file) { opened << file; });
+    QAction* exportAction = window->Action(QStringLiteral("export"));
+    QVERIFY(exportAction->isEnabled());
+
+    // A name without extension gets the one of the chosen type.
+    const char* extensions[] = {"xlsx", "html", "csv", "txt"};
+    for (int type = 0; type < 4; ++type) {
+      ChooseInExportDialog(type, folder.filePath(QStringLiteral("table")));
+      exportAction->trigger();
+      const QString file = folder.filePath(QStringLiteral("table.") + QLatin1String(extensions[type]));
+      QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    }
+    QCOMPARE(ReadFile(folder.filePath(QStringLiteral("table.xlsx"))).left(2), QByteArray("PK"));
+    QVERIFY(ReadFile(folder.filePath(QStringLiteral("table.csv"))).startsWith("Year,"));
+    // Only the spreadsheet is opened afterwards.
+    QCOMPARE(opened, QStringList{folder.filePath(QStringLiteral("table.xlsx"))});
+
+    // An existing file: No keeps it, Yes replaces it.
+    const QString csv = folder.filePath(QStringLiteral("table.csv"));
+    QFile(csv).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QString question;
+    ChooseInExportDialog(2, csv);
+    AnswerNextMessage(&question, QMessageBox::No);
+    exportAction->trigger();
+    QCOMPARE(question, QStringLiteral("File %1 already exists\nOk to overwrite ?").arg(csv));
+    QCOMPARE(ReadFile(csv), QByteArray());
+    ChooseInExportDialog(2, csv);
+    AnswerNextMessage(nullptr, QMessageBox::Yes);
+    exportAction->trigger();
+    QVERIFY(ReadFile(csv).startsWith("Year,"));
+  }
+
+  void FailedExportSaysWhy() {
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1900, 1910);
+    QTemporaryDir folder;
+    QString message;
+    AnswerNextMessage(&message);
+    QVERIFY(!Part(*window)->ExportTo(folder.filePath(QStringLiteral("no/such.txt")), efText));
+    QVERIFY2(message.contains(QStringLiteral("Cannot write")) && message.contains(QStringLiteral("No such file")),
+             qPrintable(message));
+  }
+
+  void PrintChoiceOffersTheChartOnlyWhenItExists() {
+    app::PrintChoiceDialog without(false);
+    auto* chart = without.findChild<QRadioButton*>(QStringLiteral("printChart"));
+    auto* preview = without.findChild<QCheckBox*>(QStringLiteral("preview"));
+    QVERIFY(!chart->isEnabled());
+    QVERIFY(!without.PrintChart());
+    QVERIFY(without.Preview());
+    app::PrintChoiceDialog with(true);
+    with.findChild<QRadioButton*>(QStringLiteral("printChart"))->setChecked(true);
+    QVERIFY(with.PrintChart());
+    QVERIFY(!with.findChild<QCheckBox*>(QStringLiteral("preview"))->isEnabled());
+    QVERIFY(!with.Preview());
+    Q_UNUSED(preview);
+
+    // From the window before any diagram: the chart cannot be chosen.
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1900, 1910);
+    QVERIFY(!window->Action(QStringLiteral("chartPrint"))->isEnabled());
+    bool chartEnabled = true;
+    OnModal<app::PrintChoiceDialog>([&chartEnabled](app::PrintChoiceDialog* dialog) {
+      chartEnabled = dialog->findChild<QRadioButton*>(QStringLiteral("printChart"))->isEnabled();
+      dialog->reject();
+    });
+    window->Action(QStringLiteral("print"))->trigger();
+    QVERIFY(!chartEnabled);
+  }
+
+  void ReportPagesAndOrientation() {
+    auto window = MakeWindow();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    // Seasons with date and Julian day: landscape; with dates only: portrait.
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1900, 1910);
+    QCOMPARE(app::WriteReportPdf(pdf, window->Engine()), 1);
+    QCOMPARE(PdfPages(pdf), 1);
+    QVERIFY(PdfLandscape(pdf));
+    window->RunCalculation([&] {
+      window->Engine().SetTimeFmt(tfDate);
+      window->Engine().CalculateTable();
+      return true;
+    });
+    app::WriteReportPdf(pdf, window->Engine());
+    QVERIFY(!PdfLandscape(pdf));
+    // A long table runs over many pages; the file has every page the report drew.
+    Calculate(*window, ttLunarPhases, bcMoon, 1900, 2000);
+    const int rows = window->Engine().Grid().GetRowCount() - 2;
+    const int pages = app::WriteReportPdf(pdf, window->Engine());
+    QCOMPARE(PdfPages(pdf), pages);
+    QVERIFY2(pages >= rows / 120 && pages <= rows / 20, qPrintable(QStringLiteral("%1 pages").arg(pages)));
+    // Nothing but the PDF is left in the folder.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
+  }
+
+  void PrintPdfFromTheCommandLine() {
+    QStandardPaths::setTestModeEnabled(true);
+    app::AppFolders folders = app::SetUpFolders();
+    folders.Catalogue = TestCatalogue();
+    QTemporaryDir folder;
+    folders.Documents = folder.path();
+    // A document of the lunar phases of 1990..2000.
+    QString title;
+    {
+      auto window = MakeWindow();
+      Calculate(*window, ttLunarPhases, bcMoon, 1990, 2000);
+      WriteTableDocumentFile(folder.filePath(QStringLiteral("phases.qtx")).toStdString(),
+                             DocumentFromEngine(window->Engine(), ProgramDeltaTModel()));
+      title = QString::fromStdString(window->Engine().TableTitle());
+    }
+    const QString pdf = folder.filePath(QStringLiteral("phases.pdf"));
+    const QString program = QStringLiteral("quorvane");
+    const QString option = QStringLiteral("--print-pdf");
+    // A name without folder is taken from the documents folder.
+    QCOMPARE(app::RunPrintPdf({program, option, pdf, QStringLiteral("phases.qtx")}, folders), 0);
+    QVERIFY(PdfPages(pdf) >= 2);
+    QVERIFY(ReadFile(pdf).contains("/Title (" + PdfText(title) + ")"));
+    // The start-up table without a document.
+    QCOMPARE(app::RunPrintPdf({program, option, pdf}, folders), 0);
+    QCOMPARE(PdfPages(pdf), 2);
+    QCOMPARE(app::RunPrintPdf({program, option, pdf, QStringLiteral("missing.qtx")}, folders), 1);
+    QCOMPARE(app::RunPrintPdf({program, option}, folders), 2);
+  }
+
+  void ChartPrintsOnePagePerCopy() {
+    auto window = MakeWindow();
+    Calculate(*window, ttLunarPhases, bcMoon, 1990, 2000);
+    window->Grid()->setCurrentIndex(window->Grid()->model()->index(3, 7));
+    window->Action(QStringLiteral("createDiagram"))->trigger();
+    QVERIFY(window->Action(QStringLiteral("chartPrint"))->isEnabled());
+    QVERIFY(Part(*window)->ChartAvailable());
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("chart.pdf")));
+    printer.setCopyCount(3);
+    QCOMPARE(Part(*window)->PrintChartOn(printer), QString());
+    QCOMPARE(PdfPages(folder.filePath(QStringLiteral("chart.pdf"))), 3);
+    // The chart is wider than high: landscape.
+    const QWidget* chart = window->ChartDock()->widget();
+    QCOMPARE(PdfLandscape(folder.filePath(QStringLiteral("chart.pdf"))), chart->width() > chart->height());
+    // No picture: the bitmap message.
+    QCOMPARE(app::PrintPicture(printer, QImage(), 1), QString::fromLatin1(app::kBitmapMessage));
+    const QRectF fitted = app::FittedPictureRect(QSizeF(200, 100), QRectF(0, 0, 100, 100));
+    QCOMPARE(fitted, QRectF(0, 25, 100, 50));
+  }
+};
+
+QTEST_MAIN(OutputCommandsTest)
+#include "OutputCommandsTest.moc"

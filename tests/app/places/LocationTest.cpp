@@ -1,0 +1,102 @@
+// Wiring of the "Location..." command: the location database window sets the
+// observer and the table is recalculated; a store that cannot be opened is reported
+// and changes nothing; the rules list asks before it deletes.
+#include <QAction>
+#include <QFile>
+#include <QTableView>
+
+#include "app/AppTestSupport.h"
+#include "app/places/DSTRulesDialog.h"
+#include "app/places/LocationDatabaseDialog.h"
+#include "app/places/PlaceEditorDialog.h"
+#include "observer/DSTRuleEditorModel.h"
+
+using namespace qv;
+
+class LocationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QFile::remove(app::SetUpFolders().PlacesFile); }
+  void cleanupTestCase() {
+    QFile::remove(app::SetUpFolders().PlacesFile);
+    test::RemoveTestCatalogue();
+  }
+
+  void ChoosingAPlaceSetsTheObserverAndRecalculates() {
+    auto window = test::MakeWindow();
+    QAction* location = window->Action(QStringLiteral("location"));
+    // The place matters to tables in Universal Time only.
+    QVERIFY(!location->isEnabled());
+    test::Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1990, 2000, kTimeScaleUT);
+    QVERIFY(location->isEnabled());
+    bool found = false;
+    test::OnModal<app::LocationDatabaseDialog>([&found](app::LocationDatabaseDialog* dialog) {
+      // The default observer (Berlin) is in the seed: no question, the list is on it.
+      found = dialog->Model().Rows()[static_cast<std::size_t>(dialog->CurrentRow())].City == "Berlin";
+      QVERIFY(dialog->windowTitle().startsWith(QStringLiteral("Location database (")));
+      dialog->SetCurrentRow(dialog->Model().FindCityPrefix("Reykjav"));
+      dialog->accept();
+    });
+    location->trigger();
+    QVERIFY(found);
+    const TObserverData& observer = window->Engine().GetSettings().Location;
+    QCOMPARE(QString::fromStdString(observer.GetPlace()), QString::fromUtf8("Reykjav\u00edk (Iceland)"));
+    QCOMPARE(observer.GetStdTimeZone(), 0);
+    QVERIFY(QFileInfo::exists(window->Folders().PlacesFile));
+  }
+
+  void ADamagedStoreIsReportedAndLeftAlone() {
+    auto window = test::MakeWindow();
+    test::Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1990, 2000, kTimeScaleUT);
+    const QString file = window->Folders().PlacesFile;
+    QDir().mkpath(QFileInfo(file).path());
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("not a database");
+    }
+    const std::string before = window->Engine().GetSettings().Location.GetPlace();
+    QString message;
+    test::AnswerNextMessage(&message);
+    window->Action(QStringLiteral("location"))->trigger();
+    QCOMPARE(message, QStringLiteral("Error opening database."));
+    QCOMPARE(window->Engine().GetSettings().Location.GetPlace(), before);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("not a database"));
+  }
+
+  void RulesListAsksBeforeDeleting() {
+    const app::AppFolders folders = app::SetUpFolders();
+    TPlacesStore store = TPlacesStore::OpenOrCreate(folders.PlacesFile.toStdString(),
+                                                    (QStringLiteral(QV_DATA_DIR) + "/Places").toStdString());
+    app::DSTRulesDialog rules(store);
+    const auto count = store.ListRules().size();
+    QString question;
+    test::AnswerNextMessage(&question, QMessageBox::No);
+    rules.DeleteRule();
+    QCOMPARE(question, QString::fromLatin1(DeleteDSTRuleQuestion).replace("\r\n", "\n"));
+    QCOMPARE(store.ListRules().size(), count);
+    test::AnswerNextMessage(nullptr, QMessageBox::Yes);
+    rules.DeleteRule();
+    QCOMPARE(store.ListRules().size(), count - 1);
+  }
+
+  void PlaceEditorNeedsARegion() {
+    const app::AppFolders folders = app::SetUpFolders();
+    TPlacesStore store = TPlacesStore::OpenOrCreate(folders.PlacesFile.toStdString(),
+                                                    (QStringLiteral(QV_DATA_DIR) + "/Places").toStdString());
+    app::PlaceEditorDialog editor(store, TPlaceEditorModel::ForNew(cfAll));
+    editor.show();
+    QString message;
+    test::AnswerNextMessage(&message);
+    editor.accept();
+    QCOMPARE(message, QStringLiteral("The field 'Country / Region' must have a value."));
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editor.PlaceId(), int64_t{-1});
+  }
+};
+
+QTEST_MAIN(LocationTest)
+#include "LocationTest.moc"
