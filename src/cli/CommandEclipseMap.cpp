@@ -76,10 +76,7 @@ int RunEclipseMap(const Args& args, std::ostream& out, std::ostream& err) {
   std::optional<TObserverPlace> observer;
   if (p.Value("observer")) observer = ParseObserverPlace(*p.Value("observer"));
 
-  const std::filesystem::path catalogue =
-      p.Value("catalogue") ? std::filesystem::path(*p.Value("catalogue")) : DefaultCatalogueFile();
-  if (!std::filesystem::exists(catalogue))
-    throw CliError("catalogue not found: " + catalogue.string() + " ('quorvane-cli catalogue build' makes it)");
+  const std::filesystem::path catalogue = CatalogueForReading(p.Value("catalogue"));
   TCatalogueQuery query;
   query.Connect(catalogue);
   const TEphemerisContext ctx(ProgramDeltaTModel());
@@ -100,7 +97,7 @@ int RunEclipseMap(const Args& args, std::ostream& out, std::ostream& err) {
     if (observer) options.Observer = TMapObserver{observer->LatitudeDeg, observer->LongitudeEastDeg, "observer"};
     text = EclipseMapSvg(source->Map, options);
   }
-  WriteFileAtomically(*p.Value("out"), [&text](std::ostream& os) { os << text; });
+  WriteOutputFile(*p.Value("out"), [&text](std::ostream& os) { os << text; });
   err << source->Map.Title << ": " << *p.Value("out") << "\n";
   for (const std::string& note : source->Map.Notes) err << "note: " << note << "\n";
   return 0;

@@ -151,6 +151,18 @@ void OutputCommands::PrintTable(bool preview) {
   QPrintDialog dialog(&printer, &FWindow);
   if (dialog.exec() != QDialog::Accepted) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // "Print to file" writes a PDF file as any other output of the program is written.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    QString problem;
+    try {
+      PrintReportToPdfFile(printer, printer.outputFileName(), engine);
+    } catch (const std::exception& e) {
+      problem = QString::fromStdString(e.what());
+    }
+    QApplication::restoreOverrideCursor();
+    if (!problem.isEmpty()) QMessageBox::critical(&FWindow, tr("Print"), problem);
+    return;
+  }
   const int pages = PrintReport(printer, engine);
   QApplication::restoreOverrideCursor();
   if (pages == 0) QMessageBox::critical(&FWindow, tr("Print"), Message(kPrintAbortedMessage));

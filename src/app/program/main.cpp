@@ -17,10 +17,22 @@
 #include "app/window/MainWindow.h"
 #include "app/window/ProgramApplication.h"
 #include "app/window/ProgramIcon.h"
+#include "app/window/SignalClose.h"
+#include "documents/DocumentFiles.h"
 
 namespace {
 
 constexpr int kSplashMilliseconds = 1000;
+
+// The arguments without "--catalogue FILE", which names the catalogue to use (`chosen`).
+QStringList WithoutCatalogueOption(QStringList args, QString& chosen) {
+  const qsizetype at = args.indexOf(QStringLiteral("--catalogue"));
+  if (at > 0 && at + 1 < args.size()) {
+    chosen = args.at(at + 1);
+    args.remove(at, 2);
+  }
+  return args;
+}
 
 }  // namespace
 
@@ -32,8 +44,15 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   QApplication::setWindowIcon(qv::app::ProgramIcon());
 
-  const qv::app::AppFolders folders = qv::app::SetUpFolders();
-  if (printPdf) return qv::app::RunPrintPdf(QApplication::arguments(), folders);
+  qv::app::AppFolders folders = qv::app::SetUpFolders();
+  // The catalogue: named on the command line, else chosen in the configuration, else
+  // the user's data folder, else the installed one.
+  QString chosen;
+  const QStringList args = WithoutCatalogueOption(QApplication::arguments(), chosen);
+  if (chosen.isEmpty()) chosen = QString::fromStdString(qv::ConfiguredCatalogueFile(folders.ConfigFile.toStdString()));
+  qv::app::ChooseCatalogue(folders, chosen);
+  if (printPdf) return qv::app::RunPrintPdf(args, folders);
+  qv::app::CloseWindowsOnSignals();
   if (const QString problem = qv::app::SetUpDeltaT(folders); !problem.isEmpty())
     QMessageBox::warning(nullptr, QStringLiteral("Quorvane"), problem);
 
@@ -47,18 +66,20 @@ int main(int argc, char* argv[]) {
     QThread::msleep(20);
   }
 
+  if (qv::app::QuitRequested()) return 0;  // ended during the splash window
   const auto openedWindow = qv::app::OpenMainWindow(folders);
   qv::app::MainWindow& window = *openedWindow;
   splash.close();
   window.show();
   bool connected = false;
-  if (QFileInfo::exists(folders.Catalogue) ||
-      qv::app::OfferCatalogueBuild(&window, folders.Catalogue, folders.Program))
+  if (!folders.Catalogue.isEmpty() && QFileInfo::exists(folders.Catalogue))
     connected = window.ConnectCatalogue(folders.Catalogue);
+  else if (qv::app::OfferCatalogueBuild(&window, folders.CatalogueBuild, folders.Program))
+    connected = window.ConnectCatalogue(folders.CatalogueBuild);
+  if (qv::app::QuitRequested()) return 0;  // ended while the catalogue was built
   if (connected) window.CalculateDefaultTable();
   // The window shows: the configuration, then the previous run's settings or the
   // document named on the command line, each with a new calculation.
-  const QStringList args = QApplication::arguments();
   if (auto* documents = window.findChild<qv::app::DocumentCommands*>())
     documents->Start(args.size() > 1 ? args.at(1) : QString(), connected);
   return QApplication::exec();
