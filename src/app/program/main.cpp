@@ -19,6 +19,7 @@
 #include "app/window/ProgramIcon.h"
 #include "app/window/SignalClose.h"
 #include "documents/DocumentFiles.h"
+#include "files/TemporaryFiles.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ int main(int argc, char* argv[]) {
   const QStringList args = WithoutCatalogueOption(QApplication::arguments(), chosen);
   if (chosen.isEmpty()) chosen = QString::fromStdString(qv::ConfiguredCatalogueFile(folders.ConfigFile.toStdString()));
   qv::app::ChooseCatalogue(folders, chosen);
+  // Temporary files that a run killed outright left beside the files it wrote.
+  for (const QString& file : {folders.ConfigFile, folders.CatalogueBuild})
+    qv::RemoveStaleTemporariesOf(file.toStdString());
   if (printPdf) return qv::app::RunPrintPdf(args, folders);
   qv::app::CloseWindowsOnSignals();
   if (const QString problem = qv::app::SetUpDeltaT(folders); !problem.isEmpty())
