@@ -35,7 +35,7 @@ build-all: deps $(BUILD_DIR)/build.ninja
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  [ -f $(CATALOGUE) ] || $(CLI) catalogue build --out $(CATALOGUE); \
-	  $(APP); \
+	  $(APP) --catalogue $(CATALOGUE); \
 	else \
 	  $(CLI) default --catalogue $(CATALOGUE); \
 	  echo "No display here: the desktop program starts with '$(APP)' on a desktop," >&2; \

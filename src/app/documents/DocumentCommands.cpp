@@ -213,11 +213,15 @@ bool DocumentCommands::OpenDocument(const QString& file, bool addToList) {
   return opened;
 }
 
-bool DocumentCommands::SaveDocument(const QString& file) {
+QString DocumentCommands::DocumentFileName(const QString& file) {
   QString name = file;
   if (QFileInfo(name).suffix().toLower() != QString::fromLatin1(kDocumentExtension))
     name += QLatin1Char('.') + QString::fromLatin1(kDocumentExtension);
-  name = QFileInfo(name).absoluteFilePath();
+  return QFileInfo(name).absoluteFilePath();
+}
+
+bool DocumentCommands::SaveDocument(const QString& file) {
+  const QString name = DocumentFileName(file);
   try {
     WriteTableDocumentFile(PathOf(name), CurrentDocument());
   } catch (const std::exception& e) {
@@ -298,7 +302,16 @@ bool DocumentCommands::CmdSaveAs() {
   dialog.setDefaultSuffix(QString::fromLatin1(kDocumentExtension));
   if (!FActiveFile.isEmpty()) dialog.selectFile(QFileInfo(FActiveFile).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  return SaveDocument(dialog.selectedFiles().front());
+  const QString chosen = dialog.selectedFiles().front();
+  // The dialog asked about the name it returned; when the extension is added here, the
+  // file that would be replaced is another one, so ask about that.
+  const QString file = DocumentFileName(chosen);
+  if (file != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(file) &&
+      QMessageBox::question(&FWindow, tr("Save"),
+                            tr("File %1 already exists\nOk to overwrite ?").arg(QDir::toNativeSeparators(file)),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  return SaveDocument(file);
 }
 
 // ---- Layout ----

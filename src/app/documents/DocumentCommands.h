@@ -36,6 +36,9 @@ class DocumentCommands : public QObject {
   // Writes the current state to `file` (".qtx" appended when it has another
   // extension); the file becomes the active file and enters the last used files.
   bool SaveDocument(const QString& file);
+  // The absolute name SaveDocument writes for `file` (".qtx" appended when it has
+  // another extension).
+  static QString DocumentFileName(const QString& file);
 
   // The commands with their dialogs. Save writes a document that has a name without
   // asking; Save As always asks for one. Both return true when the file was written.

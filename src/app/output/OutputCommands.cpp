@@ -239,12 +239,25 @@ void OutputCommands::PrintTable(bool preview) {
   progress.setWindowTitle(tr("Print"));
   progress.setMinimumDuration(500);
   progress.setWindowModality(Qt::WindowModal);
-  const int pages = PrintReport(printer, engine, QDate::currentDate(), [&progress](int page, int count) {
+  const auto beforePage = [&progress](int page, int count) {
     progress.setRange(0, count);
     progress.setLabelText(tr("Printing page %1 of %2").arg(page + 1).arg(count));
     progress.setValue(page);
     return !progress.wasCanceled();
-  });
+  };
+  int pages = 0;
+  // "Print to file" writes a PDF file as any other output of the program is written.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    try {
+      pages = PrintReportToPdfFile(printer, printer.outputFileName(), engine, QDate::currentDate(), beforePage);
+    } catch (const std::exception& e) {
+      progress.reset();
+      QMessageBox::critical(&FWindow, tr("Print"), QString::fromStdString(e.what()));
+      return;
+    }
+  } else {
+    pages = PrintReport(printer, engine, QDate::currentDate(), beforePage);
+  }
   progress.reset();
   if (pages < 0) FWindow.statusBar()->showMessage(tr("Printing cancelled."), 5000);
   if (pages == 0) QMessageBox::critical(&FWindow, tr("Print"), Message(kPrintAbortedMessage));

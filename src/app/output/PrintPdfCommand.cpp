@@ -7,6 +7,7 @@
 
 #include "app/output/ReportPrinter.h"
 #include "documents/DocumentFiles.h"
+#include "files/TemporaryFiles.h"
 #include "documents/EngineDocument.h"
 #include "tables/EngineHost.h"
 #include "tables/StandardGenerators.h"
@@ -39,6 +40,13 @@ int RunPrintPdf(const QStringList& arguments, const AppFolders& folders) {
     return 2;
   }
   const QString output = arguments.at(2);
+  // An interrupted run leaves no half-written temporary file behind.
+  RemoveTemporariesOnSignals();
+  if (folders.Catalogue.isEmpty()) {
+    Say(QStringLiteral("no event catalogue yet; 'quorvane-cli catalogue build' makes one in %1")
+            .arg(folders.CatalogueBuild));
+    return 1;
+  }
   if (const QString problem = SetUpDeltaT(folders); !problem.isEmpty()) Say(problem);
   try {
     // No questions: a document's table is made as it was saved.

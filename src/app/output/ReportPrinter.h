@@ -42,6 +42,13 @@ using ReportPageStep = std::function<bool(int page, int pages)>;
 int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& printDate = QDate::currentDate(),
                 const ReportPageStep& beforePage = {});
 
+// Prints the report on `printer` (a printer the user set up, or one from
+// SetUpReportPrinter) as the PDF file `file`, through a temporary file that replaces it
+// only when the PDF is complete. Returns the number of pages; throws
+// std::runtime_error saying why when the file cannot be written (the old file stays).
+int PrintReportToPdfFile(QPrinter& printer, const QString& file, const TTableEngine& engine,
+                         const QDate& printDate = QDate::currentDate(), const ReportPageStep& beforePage = {});
+
 // Writes the report as a PDF file (through a temporary file that replaces `file` when
 // complete). Returns the number of pages; throws std::runtime_error saying why when
 // the file cannot be written.

@@ -62,10 +62,14 @@ QString ProgramHelpText() {
                  QStringLiteral("write the printed report of the table (the document's,\n") +
                      QString(30, QLatin1Char(' ')) + QStringLiteral("else the seasons 1900..2000) to OUT.pdf\n") +
                      QString(30, QLatin1Char(' ')) + QStringLiteral("without a window, and exit"));
+  text += Column(QStringLiteral("--catalogue FILE"),
+                 QStringLiteral("the event catalogue to use (else the one chosen before,\n") +
+                     QString(30, QLatin1Char(' ')) + QStringLiteral("else ~/.local/share/Quorvane/qvt.db, else the\n") +
+                     QString(30, QLatin1Char(' ')) + QStringLiteral("installed one)"));
   text += QStringLiteral("\nArguments:\n");
   text += Column(QStringLiteral("DOCUMENT.qtx"),
-                 QStringLiteral("a table document to open; a name without a folder is\n") +
-                     QString(30, QLatin1Char(' ')) + QStringLiteral("looked for in the documents folder"));
+                 QStringLiteral("a table document to open; a relative name is taken\n") +
+                     QString(30, QLatin1Char(' ')) + QStringLiteral("from the current folder"));
   text += QStringLiteral("\nToolkit options (passed on to Qt):\n");
   for (const ToolkitOption& o : kToolkitOptions) {
     QString left = QStringLiteral("-") + QString::fromLatin1(o.Name);
@@ -85,7 +89,8 @@ ProgramCommandLine ParseProgramCommandLine(const QStringList& arguments) {
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
   const QCommandLineOption printPdf(QStringLiteral("print-pdf"), QString(), QStringLiteral("OUT.pdf"));
-  parser.addOptions({help, version, printPdf});
+  const QCommandLineOption catalogue(QStringLiteral("catalogue"), QString(), QStringLiteral("FILE"));
+  parser.addOptions({help, version, printPdf, catalogue});
   for (const ToolkitOption& o : kToolkitOptions)
     parser.addOption(o.Value ? QCommandLineOption(QString::fromLatin1(o.Name), QString(), QString::fromLatin1(o.Value))
                              : QCommandLineOption(QString::fromLatin1(o.Name)));
@@ -113,6 +118,10 @@ ProgramCommandLine ParseProgramCommandLine(const QStringList& arguments) {
   const QStringList documents = parser.positionalArguments();
   if (documents.size() > 1) return usageError(QStringLiteral("one document at most, not %1").arg(documents.size()));
   if (!documents.isEmpty()) result.Document = documents.first();
+  if (parser.isSet(catalogue)) {
+    result.Catalogue = parser.value(catalogue);
+    if (result.Catalogue.isEmpty()) return usageError(QStringLiteral("--catalogue needs the name of the catalogue file"));
+  }
   if (parser.isSet(printPdf)) {
     result.PrintPdf = true;
     result.PdfFile = parser.value(printPdf);

@@ -13,6 +13,7 @@ struct ProgramCommandLine {
   bool PrintPdf = false;
   QString PdfFile;     // with PrintPdf
   QString Document;    // the table document to open (or to print), may be empty
+  QString Catalogue;   // the event catalogue named with --catalogue, may be empty
   QString Output;      // what to write to standard output (help, version)
   QString Errors;      // what to write to standard error (usage error)
 };

@@ -17,6 +17,9 @@
 #include "app/window/MainWindow.h"
 #include "app/window/ProgramApplication.h"
 #include "app/window/ProgramIcon.h"
+#include "app/window/SignalClose.h"
+#include "documents/DocumentFiles.h"
+#include "files/TemporaryFiles.h"
 
 int main(int argc, char* argv[]) {
   // Help, version and usage errors are answered before the toolkit looks for a display.
@@ -35,12 +38,21 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
   QApplication::setWindowIcon(qv::app::ProgramIcon());
 
-  const qv::app::AppFolders folders = qv::app::SetUpFolders();
+  qv::app::AppFolders folders = qv::app::SetUpFolders();
+  // The catalogue: named on the command line, else chosen in the configuration, else
+  // the user's data folder, else the installed one.
+  QString chosen = commandLine.Catalogue;
+  if (chosen.isEmpty()) chosen = QString::fromStdString(qv::ConfiguredCatalogueFile(folders.ConfigFile.toStdString()));
+  qv::app::ChooseCatalogue(folders, chosen);
+  // Temporary files that a run killed outright left beside the files it wrote.
+  for (const QString& file : {folders.ConfigFile, folders.CatalogueBuild})
+    qv::RemoveStaleTemporariesOf(file.toStdString());
   if (printPdf) {
     QStringList pdfArguments{arguments.first(), QStringLiteral("--print-pdf"), commandLine.PdfFile};
     if (!commandLine.Document.isEmpty()) pdfArguments << commandLine.Document;
     return qv::app::RunPrintPdf(pdfArguments, folders);
   }
+  qv::app::CloseWindowsOnSignals();
   if (const QString problem = qv::app::SetUpDeltaT(folders); !problem.isEmpty())
     QMessageBox::warning(nullptr, QStringLiteral("Quorvane"), problem);
 
@@ -50,14 +62,17 @@ int main(int argc, char* argv[]) {
   splash.show();
   QApplication::processEvents();
 
+  if (qv::app::QuitRequested()) return 0;  // ended during the splash window
   const auto openedWindow = qv::app::OpenMainWindow(folders);
   qv::app::MainWindow& window = *openedWindow;
   splash.close();
   window.show();
   bool connected = false;
-  if (QFileInfo::exists(folders.Catalogue) ||
-      qv::app::OfferCatalogueBuild(&window, folders.Catalogue, folders.Program))
+  if (!folders.Catalogue.isEmpty() && QFileInfo::exists(folders.Catalogue))
     connected = window.ConnectCatalogue(folders.Catalogue);
+  else if (qv::app::OfferCatalogueBuild(&window, folders.CatalogueBuild, folders.Program))
+    connected = window.ConnectCatalogue(folders.CatalogueBuild);
+  if (qv::app::QuitRequested()) return 0;  // ended while the catalogue was built
   if (connected) window.CalculateDefaultTable();
   // The window shows: the configuration, then the previous run's settings or the
   // document named on the command line, each with a new calculation.

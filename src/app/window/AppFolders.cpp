@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <exception>
 
+#include "files/UserDataFolder.h"
+#include "tables/CatalogueLocation.h"
 #include "time/DeltaT.h"
 
 namespace qv::app {
@@ -22,7 +24,7 @@ AppFolders SetUpFolders() {
   f.Program = ProgramDataFolder();
   f.Templates = f.Program + QStringLiteral("/Templates");
   f.DeltaT = f.Program + QStringLiteral("/DeltaT");
-  f.Catalogue = f.Program + QStringLiteral("/qvt.db");
+  ChooseCatalogue(f, QString());
   f.Temp = QDir::tempPath();
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty()) documents = QDir::homePath();
@@ -40,6 +42,13 @@ AppFolders SetUpFolders() {
   for (const QString& folder : {f.Templates, f.DeltaT, f.Layouts, f.Documents, f.Export, f.Temporary})
     dir.mkpath(folder);
   return f;
+}
+
+void ChooseCatalogue(AppFolders& folders, const QString& chosen) {
+  const TCatalogueLocations locations =
+      CatalogueLocations(chosen.toStdString(), UserDataFolder(), folders.Program.toStdString());
+  folders.Catalogue = QString::fromStdString(CatalogueToOpen(locations).string());
+  folders.CatalogueBuild = QString::fromStdString(CatalogueToBuild(locations).string());
 }
 
 QString SetUpDeltaT(const AppFolders& folders) {

@@ -11,7 +11,8 @@ struct AppFolders {
   QString Program;        // share/quorvane: catalogue, "DeltaT", "Templates"
   QString Templates;
   QString DeltaT;
-  QString Catalogue;      // the catalogue database file
+  QString Catalogue;       // the catalogue to open; empty when there is none yet
+  QString CatalogueBuild;  // where a build writes it (the user's data folder, or the chosen file)
   QString Temp;           // the system's temporary folder
   QString UserDocuments;  // documents folder + "Quorvane"
   QString Layouts;
@@ -31,6 +32,11 @@ QString ProgramDataFolder();
 // the program writes to (a folder that cannot be created is left to the command that
 // needs it, which then says so).
 AppFolders SetUpFolders();
+
+// The catalogue in the order both programs use (tables/CatalogueLocation.h): `chosen`
+// (the command line's --catalogue or the configuration's choice) when not empty, else
+// the user's data folder, else the installed read-only one.
+void ChooseCatalogue(AppFolders& folders, const QString& chosen);
 
 // The program's Delta T model as every part of the program uses it: the built-in
 // table, "deltaT.dat" when present, then the "JPL HORIZONS" table file. Returns the

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/window/ProgressWindow.h"
+#include "app/window/SignalClose.h"
 
 namespace qv::app {
 
@@ -33,6 +34,8 @@ void QtEngineHost::ProcessEvents() {
   // and only its Cancel reaches the program.
   const bool visible = FProgress->isVisible();
   QApplication::processEvents(visible ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  // A signal that ends the session cancels the calculation, so the window can close.
+  if (QuitRequested()) throw ECalculationCancelled();
   if (visible && FProgress->CancelRequested()) {
     FProgress->ClearCancel();
     throw ECalculationCancelled();

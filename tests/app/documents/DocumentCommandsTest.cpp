@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QToolBar>
@@ -26,6 +28,35 @@ using app::MainWindow;
 namespace {
 
 DocumentCommands& Documents(MainWindow& window) { return *window.findChild<DocumentCommands*>(); }
+
+// Types `name` into the file dialog that shows next and presses its button (again until
+// it has closed: a dialog still reading its folder may not take the name at once).
+void TypeIntoFileDialog(const QString& name) {
+  auto* timer = new QTimer;
+  auto* clock = new QElapsedTimer;
+  auto seen = std::make_shared<bool>(false);
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, seen, name] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog->isVisible()) {
+      *seen = true;
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+      QMetaObject::invokeMethod(dialog, "accept");
+      if (dialog->isVisible()) return;
+    } else if (!*seen && clock->elapsed() < 30000) {
+      return;
+    }
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+  });
+  timer->start(50);
+}
+
+QByteArray Contents(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -68,6 +99,34 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(Documents(*window).ReopenActions().front()->text(), QStringLiteral("&1 ") + file);
     QVERIFY(Documents(*window).ReopenActions().front()->isVisible());
     QVERIFY(!Documents(*window).ReopenActions().at(1)->isVisible());
+  }
+
+  void SaveAsksBeforeReplacingTheFileWithTheAddedExtension() {
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1980, 1990);
+    // The name typed has an extension of its own, so the dialog knows nothing of the
+    // document "exist.txt.qtx" that saving it replaces.
+    const QString typed = FFolder + QStringLiteral("/exist.txt");
+    const QString file = typed + QStringLiteral(".qtx");
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write("keep");
+    }
+    QString question;
+    TypeIntoFileDialog(typed);
+    AnswerNextMessage(&question, QMessageBox::No);
+    Documents(*window).CmdSave();
+    QCOMPARE(question, QStringLiteral("File %1 already exists\nOk to overwrite ?").arg(file));
+    QCOMPARE(Contents(file), QByteArray("keep"));
+    QVERIFY(Documents(*window).ActiveFile().isEmpty());
+
+    TypeIntoFileDialog(typed);
+    AnswerNextMessage(nullptr, QMessageBox::Yes);
+    Documents(*window).CmdSave();
+    QVERIFY(Contents(file).contains("<TableType>"));
+    QCOMPARE(Documents(*window).ActiveFile(), file);
+    QVERIFY(!QFileInfo::exists(typed));
   }
 
   void RefusedDocumentLeavesTableAndSettings() {

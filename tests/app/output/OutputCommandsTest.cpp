@@ -10,6 +10,10 @@
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -269,6 +273,55 @@ class OutputCommandsTest : public QObject {
     QCOMPARE(PdfPages(pdf), 6);
     QCOMPARE(app::RunPrintPdf({program, option, pdf, QStringLiteral("missing.qtx")}, folders), 1);
     QCOMPARE(app::RunPrintPdf({program, option}, folders), 2);
+  }
+
+  void ReportWritesThroughTheOneWriter() {
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1900, 1910);
+    QTemporaryDir folder;
+    // A link is followed: the file it names gets the report, the link stays.
+    const QString real = folder.filePath(QStringLiteral("real.pdf"));
+    const QString link = folder.filePath(QStringLiteral("link.pdf"));
+    QVERIFY(QFile::link(real, link));
+    QCOMPARE(app::WriteReportPdf(link, window->Engine()), 1);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(PdfPages(real), 1);
+    // A full device: the error says so and the device stays what it is.
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) return;
+    try {
+      app::WriteReportPdf(QStringLiteral("/dev/full"), window->Engine());
+      QFAIL("a full device took the report");
+    } catch (const std::runtime_error& e) {
+      QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("No space left on device")), e.what());
+    }
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+  }
+
+  void PrintPdfThatRunsOutOfSpaceKeepsTheOldFile() {
+    QStandardPaths::setTestModeEnabled(true);
+    app::AppFolders folders = app::SetUpFolders();
+    folders.Catalogue = TestCatalogue();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    {
+      QFile old(pdf);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old report");
+    }
+    // The file size limit stands in for a full disk: the PDF writer's writes fail past
+    // it as they do when the disk is full, and it says nothing of it either.
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const int status = app::RunPrintPdf({QStringLiteral("quorvane"), QStringLiteral("--print-pdf"), pdf}, folders);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(status, 1);
+    QCOMPARE(ReadFile(pdf), QByteArray("old report"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
   }
 
   void ChartPrintsOnePagePerCopy() {
