@@ -14,8 +14,9 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-void WriteGridCsv(const TCellGrid& grid, std::ostream& out) {
+void WriteGridCsv(const TCellGrid& grid, std::ostream& out, const TExportProgress& progress) {
   for (int row = 0; row < grid.GetRowCount(); ++row) {
+    ReportExportRow(progress, row, grid.GetRowCount());
     for (int col = 0; col < grid.GetColCount(); ++col) {
       if (col > 0) out << ',';
       const TMergedRange* m = grid.MergedRangeAt(col, row);

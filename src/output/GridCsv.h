@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "output/ExportProgress.h"
 #include "tables/CellGrid.h"
 
 namespace qv {
@@ -15,6 +16,6 @@ std::string CsvField(const std::string& text);
 // Writes the grid: fields separated by ",", records ended by "\r\n". Cells hidden
 // under a merged caption are empty; a two-line cell keeps its line break inside its
 // quotes.
-void WriteGridCsv(const TCellGrid& grid, std::ostream& out);
+void WriteGridCsv(const TCellGrid& grid, std::ostream& out, const TExportProgress& progress = {});
 
 }  // namespace qv

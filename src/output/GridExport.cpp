@@ -34,12 +34,12 @@ bool ExportFormatOfFile(const std::filesystem::path& file, TExportFormat& format
 }
 
 void ExportGrid(const TCellGrid& grid, const std::string& title, TExportFormat format,
-                const std::filesystem::path& file) {
+                const std::filesystem::path& file, const TExportProgress& progress) {
   try {
     if (format == efXlsx) {
       WriteFileByName(file, [&](const std::filesystem::path& temporary) {
         try {
-          WriteGridXlsx(grid, title, temporary);
+          WriteGridXlsx(grid, title, temporary, progress);
         } catch (const std::runtime_error& e) {
           // The writer names the temporary file; the user knows only the target.
           const std::string prefix = "Cannot write " + temporary.string() + ": ";
@@ -52,9 +52,9 @@ void ExportGrid(const TCellGrid& grid, const std::string& title, TExportFormat f
     }
     WriteFileSafely(file, [&](std::ostream& stream) {
       switch (format) {
-        case efHtml: WriteGridHtml(grid, title, stream); break;
-        case efCsv: WriteGridCsv(grid, stream); break;
-        case efText: WriteGridText(grid, stream); break;
+        case efHtml: WriteGridHtml(grid, title, stream, progress); break;
+        case efCsv: WriteGridCsv(grid, stream, progress); break;
+        case efText: WriteGridText(grid, stream, progress); break;
         case efXlsx: break;
       }
     });

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "output/ExportProgress.h"
 #include "tables/CellGrid.h"
 
 namespace qv {
@@ -27,8 +28,10 @@ class EExportError : public std::runtime_error {
 
 // Writes the grid in `format` to `file`; `title` names the HTML page and the
 // spreadsheet. A device or pipe at the target is written through, a link is followed.
-// Throws EExportError.
+// `progress` hears of each row and may stop the export: EExportCancelled is thrown and,
+// as after a failure, no partial file is left and the old file is kept. Throws
+// EExportError.
 void ExportGrid(const TCellGrid& grid, const std::string& title, TExportFormat format,
-                const std::filesystem::path& file);
+                const std::filesystem::path& file, const TExportProgress& progress = {});
 
 }  // namespace qv

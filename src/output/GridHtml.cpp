@@ -26,7 +26,8 @@ std::string HtmlColor(TColor color) {
   return text;
 }
 
-void WriteGridHtml(const TCellGrid& grid, const std::string& title, std::ostream& out) {
+void WriteGridHtml(const TCellGrid& grid, const std::string& title, std::ostream& out,
+                   const TExportProgress& progress) {
   const std::string headerColor = HtmlColor(grid.GetColors().HeaderColor);
   out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" << XmlEscaped(title)
       << "</title>\n<style>\ntable { border-collapse: collapse; }\n"
@@ -35,6 +36,7 @@ void WriteGridHtml(const TCellGrid& grid, const std::string& title, std::ostream
   if (!headerColor.empty()) out << "th { background: " << headerColor << "; }\n";
   out << "</style>\n</head>\n<body>\n<table>\n<caption>" << XmlEscaped(title) << "</caption>\n";
   for (int row = 0; row < grid.GetRowCount(); ++row) {
+    ReportExportRow(progress, row, grid.GetRowCount());
     const bool header = row < grid.GetFixedRows();
     if (row == 0 && header) out << "<thead>\n";
     if (row == grid.GetFixedRows()) out << "<tbody>\n";

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "output/ExportProgress.h"
 #include "tables/CellGrid.h"
 
 namespace qv {
@@ -17,6 +18,7 @@ std::string HtmlCellText(const std::string& text);
 std::string HtmlColor(TColor color);
 
 // Writes the document; `title` (escaped) is the page title and the table caption.
-void WriteGridHtml(const TCellGrid& grid, const std::string& title, std::ostream& out);
+void WriteGridHtml(const TCellGrid& grid, const std::string& title, std::ostream& out,
+                   const TExportProgress& progress = {});
 
 }  // namespace qv

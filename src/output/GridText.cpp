@@ -91,9 +91,12 @@ void WriteRow(const TCellGrid& grid, int row, const std::vector<int>& widths, st
 
 }  // namespace
 
-void WriteGridText(const TCellGrid& grid, std::ostream& out) {
+void WriteGridText(const TCellGrid& grid, std::ostream& out, const TExportProgress& progress) {
   const std::vector<int> widths = ColumnWidths(grid);
-  for (int row = 0; row < grid.GetRowCount(); ++row) WriteRow(grid, row, widths, out);
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    ReportExportRow(progress, row, grid.GetRowCount());
+    WriteRow(grid, row, widths, out);
+  }
 }
 
 }  // namespace qv

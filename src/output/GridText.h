@@ -3,6 +3,7 @@
 // the data rows) as lines of padded columns, the way the grid shows it.
 #include <iosfwd>
 
+#include "output/ExportProgress.h"
 #include "tables/CellGrid.h"
 
 namespace qv {
@@ -13,6 +14,6 @@ namespace qv {
 // their width (the last column widens when it needs room); a caption merged over both
 // header rows is written in the first and leaves the second empty. Lines end with
 // "\n"; trailing blanks are dropped.
-void WriteGridText(const TCellGrid& grid, std::ostream& out);
+void WriteGridText(const TCellGrid& grid, std::ostream& out, const TExportProgress& progress = {});
 
 }  // namespace qv

@@ -246,7 +246,7 @@ class TSheetWriter {
         FFixedRows(std::min(grid.GetFixedRows(), grid.GetRowCount())),
         FColumns(LayOutColumns(grid, FFixedRows)) {}
 
-  void Write() {
+  void Write(const TExportProgress& progress) {
     for (int col = 0; col < FGrid.GetColCount(); ++col) {
       const auto first = static_cast<lxw_col_t>(FColumns.First[static_cast<size_t>(col)]);
       Check(worksheet_set_column_pixels(FSheet, first, first,
@@ -258,6 +258,7 @@ class TSheetWriter {
     // Rows are written in order, each whole before the next: the constant-memory mode
     // keeps only the current row.
     for (int row = 0; row < FGrid.GetRowCount(); ++row) {
+      ReportExportRow(progress, row, FGrid.GetRowCount());
       if (row < FFixedRows)
         WriteHeaderRow(row);
       else
@@ -425,10 +426,10 @@ void SetUpPage(lxw_worksheet* sheet, const TXlsxPage& page, int fixedRows, const
 }
 
 void WriteSheet(const TCellGrid& grid, lxw_worksheet* sheet, TFormats& formats, const TXlsxPage& page,
-                const std::filesystem::path& file) {
+                const std::filesystem::path& file, const TExportProgress& progress) {
   TSheetWriter writer(grid, sheet, formats, file);
   SetUpPage(sheet, page, writer.FixedRows(), file);
-  writer.Write();
+  writer.Write(progress);
 }
 
 }  // namespace
@@ -477,15 +478,17 @@ std::string XlsxSheetName(const std::string& title) {
   return name.substr(0, last + 1);
 }
 
-void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::filesystem::path& file) {
-  WriteGridXlsx(grid, TXlsxPage{title, false}, file);
+void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::filesystem::path& file,
+                   const TExportProgress& progress) {
+  WriteGridXlsx(grid, TXlsxPage{title, false}, file, progress);
 }
 
 void WriteGridXlsx(const TCellGrid& grid, const std::string& title, std::ostream& out) {
   WriteGridXlsx(grid, TXlsxPage{title, false}, out);
 }
 
-void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::filesystem::path& file) {
+void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::filesystem::path& file,
+                   const TExportProgress& progress) {
   const std::string& title = page.Title;
   // Constant memory: each row goes to a temporary file as soon as the next one starts,
   // so a table of several hundred thousand rows needs no more memory than a small one.
@@ -499,6 +502,7 @@ void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::file
   if (!book) throw std::runtime_error("Cannot write " + file.string() + ": the workbook could not be created");
   lxw_error error = LXW_NO_ERROR;
   std::string reason;
+  bool cancelled = false;
   try {
     lxw_doc_properties properties{};
     // The title goes into the workbook's XML properties, which allow no control characters.
@@ -508,7 +512,9 @@ void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::file
     lxw_worksheet* sheet = workbook_add_worksheet(book, XlsxSheetName(xmlTitle).c_str());
     if (!sheet) throw std::runtime_error("Cannot write " + file.string() + ": the sheet could not be added");
     TFormats formats(book);
-    WriteSheet(grid, sheet, formats, page, file);
+    WriteSheet(grid, sheet, formats, page, file, progress);
+  } catch (const EExportCancelled&) {
+    cancelled = true;
   } catch (const std::exception& e) {
     reason = e.what();
   }
@@ -516,6 +522,7 @@ void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::file
   errno = 0;
   error = workbook_close(book);
   const int closeErrno = errno;
+  if (cancelled) throw EExportCancelled();
   if (!reason.empty()) throw std::runtime_error(reason);
   if (error != LXW_NO_ERROR) {
     std::string why = lxw_strerror(error);

@@ -14,6 +14,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "output/ExportProgress.h"
 #include "tables/CellGrid.h"
 
 namespace qv {
@@ -36,14 +37,16 @@ struct TXlsxPage {
 
 // Writes the workbook to `file` (created or replaced as it is written); throws
 // std::runtime_error with the reason when it cannot be written.
-void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::filesystem::path& file);
+void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::filesystem::path& file,
+                   const TExportProgress& progress = {});
 
 // Writes the workbook's bytes to `out` (through a temporary file of the system's
 // temporary folder, removed afterwards).
 void WriteGridXlsx(const TCellGrid& grid, const std::string& title, std::ostream& out);
 
 // The same with the page setup of a table type (the title names the sheet as well).
-void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::filesystem::path& file);
+void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::filesystem::path& file,
+                   const TExportProgress& progress = {});
 void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, std::ostream& out);
 
 }  // namespace qv

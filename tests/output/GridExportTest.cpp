@@ -165,6 +165,33 @@ TEST_F(GridExportTest, EveryFormatIsWrittenAndReadsBack) {
   EXPECT_FALSE(ExportFormatOfFile("c.xls", format));
 }
 
+// A stop asked for half-way through leaves the folder as it was in every format: the
+// old file intact, no partial or temporary file beside it; the progress heard every
+// row before the stop, in order.
+TEST_F(GridExportTest, StoppedExportKeepsTheOldFile) {
+  TCellGrid big = SampleGrid();
+  big.SetRowCount(3000);
+  for (int row = 2; row < big.GetRowCount(); ++row) big.SetCell(1, row, "row " + std::to_string(row));
+  for (TExportFormat format : {efXlsx, efHtml, efCsv, efText}) {
+    SCOPED_TRACE(ExportExtension(format));
+    const fs::path file = folder / (std::string("old.") + ExportExtension(format));
+    std::ofstream(file) << "old content";
+    int heard = 0;
+    EXPECT_THROW(ExportGrid(big, "t", format, file,
+                            [&heard](int row, int rows) {
+                              EXPECT_EQ(row, heard);
+                              EXPECT_EQ(rows, 3000);
+                              ++heard;
+                              return row < 1500;
+                            }),
+                 EExportCancelled);
+    EXPECT_EQ(heard, 1501);
+    EXPECT_EQ(ReadAll(file), "old content");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    fs::remove(file);
+  }
+}
+
 // Exports under a file-size limit of 4 kB (run in a child process): exit code 0 when
 // the export failed with its message on standard error and left the folder as it was.
 [[noreturn]] void ExportUnderSizeLimit(const TCellGrid& grid, TExportFormat format, const fs::path& file) {

@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QTabWidget>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -82,7 +83,44 @@ void FindBuddies(QWidget* root) {
   }
 }
 
+// A widget that Tab stops at is a field of its own (its inner parts, such as a spin
+// box's text, are its business); any other widget, and a group box or tabs, is a
+// container whose fields are read in place.
+bool IsTabStop(const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; }
+
+// The fields under `container` in reading order: its children sorted into rows (a
+// child whose top lies above the bottom of a row's first child joins that row, so a
+// caption and a taller field beside it share one), each row left to right.
+void CollectInReadingOrder(QWidget* container, std::vector<QWidget*>& fields) {
+  std::vector<QWidget*> children;
+  for (QObject* object : container->children()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && !widget->isWindow() && !widget->isHidden()) children.push_back(widget);
+  }
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+  for (auto row = children.begin(); row != children.end();) {
+    const int bottom = (*row)->geometry().bottom();
+    auto end = std::find_if(row, children.end(), [bottom](const QWidget* w) { return w->y() > bottom; });
+    if (end == row) ++end;
+    std::stable_sort(row, end, [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    for (auto it = row; it != end; ++it) {
+      // A checkable group box is a stop before its fields; pages of tabs hold fields.
+      const bool holdsFields = qobject_cast<QGroupBox*>(*it) || qobject_cast<QTabWidget*>(*it);
+      if (IsTabStop(*it) && !qobject_cast<QTabWidget*>(*it)) fields.push_back(*it);
+      if (!IsTabStop(*it) || holdsFields) CollectInReadingOrder(*it, fields);
+    }
+    row = end;
+  }
+}
+
 }  // namespace
+
+void OrderTabChain(QWidget* root) {
+  std::vector<QWidget*> fields;
+  CollectInReadingOrder(root, fields);
+  for (size_t i = 1; i < fields.size(); ++i) QWidget::setTabOrder(fields[i - 1], fields[i]);
+}
 
 QChar MnemonicOf(const QString& text) {
   for (int i = 0; i + 1 < text.size(); ++i) {
@@ -163,6 +201,7 @@ bool DialogHabits::eventFilter(QObject* watched, QEvent* event) {
       dialog->setProperty(kHabitsApplied, true);
       AssignMnemonics(dialog);
       for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) view->setTabKeyNavigation(false);
+      OrderTabChain(dialog);
       FitToScreen(dialog);
     }
   }

@@ -2,8 +2,8 @@
 // What every dialog of the program does the same way, applied once when it first
 // shows: an access key on every button, group box and label that names a field
 // (the first free letter of a word, as desktop programs assign them); Tab moves out of
-// lists and grids instead of walking their cells; and the dialog fits on the screen it
-// opens on.
+// lists and grids instead of walking their cells; Tab walks the fields in reading
+// order; and the dialog fits on the screen it opens on.
 #include <QObject>
 #include <QString>
 
@@ -14,6 +14,10 @@ namespace qv::app {
 // Gives every button, group box and label with a buddy under `root` an access key
 // where it has none, keeping the keys already given; no key is used twice.
 void AssignMnemonics(QWidget* root);
+
+// Orders the Tab chain of the fields under `root` as they read on the screen: top to
+// bottom, a row left to right, the fields of a group box together where the box is.
+void OrderTabChain(QWidget* root);
 
 // Shrinks `window` to the available area of its screen (less a margin for the frame)
 // and moves it fully onto it.

@@ -151,12 +151,30 @@ bool OutputCommands::ExportTo(const QString& file, TExportFormat format) {
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return false;
   const TTableEngine& engine = FWindow.Engine();
+  // A long table takes a while: progress by rows, and Cancel stops the export before
+  // the file is replaced (the writer drops its temporary file, the old file stays).
+  QProgressDialog progress(&FWindow);
+  progress.setObjectName(QStringLiteral("exportProgress"));
+  progress.setWindowTitle(tr("Export"));
+  progress.setLabelText(tr("Exporting the table"));
+  progress.setMinimumDuration(500);
+  progress.setWindowModality(Qt::WindowModal);
   try {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ExportGrid(engine.Grid(), engine.TableTitle(), format, file.toStdString());
-    QApplication::restoreOverrideCursor();
+    ExportGrid(engine.Grid(), engine.TableTitle(), format, file.toStdString(), [&progress](int row, int rows) {
+      // Only every so many rows: the dialog costs more than a row.
+      if (row % 256 == 0) {
+        progress.setRange(0, rows);
+        progress.setValue(row);
+      }
+      return !progress.wasCanceled();
+    });
+    progress.reset();
+  } catch (const EExportCancelled&) {
+    progress.reset();
+    FWindow.statusBar()->showMessage(tr("Export cancelled."), 5000);
+    return false;
   } catch (const std::exception& e) {
-    QApplication::restoreOverrideCursor();
+    progress.reset();
     QMessageBox::critical(&FWindow, tr("Export"), QString::fromStdString(e.what()));
     return false;
   }

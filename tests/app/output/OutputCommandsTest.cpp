@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QFileDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -183,6 +186,44 @@ class OutputCommandsTest : public QObject {
     QVERIFY(!Part(*window)->ExportTo(folder.filePath(QStringLiteral("no/such.txt")), efText));
     QVERIFY2(message.contains(QStringLiteral("Cannot write")) && message.contains(QStringLiteral("No such file")),
              qPrintable(message));
+  }
+
+  // Cancel in the export's progress window stops the export: no partial file, no
+  // temporary file, and the file of that name from before is kept as it was.
+  void CancelledExportKeepsTheOldFile() {
+    auto window = MakeWindow();
+    Calculate(*window, ttLunarPhases, bcMoon, 1900, 1901);
+    // Grown to a table that takes a while to write.
+    TCellGrid& grid = window->Engine().Grid();
+    const int first = grid.GetRowCount();
+    grid.SetRowCount(200000);
+    for (int row = first; row < grid.GetRowCount(); ++row) grid.SetCell(0, row, "1950-01-01  12:00");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("phases.xlsx"));
+    {
+      QFile old(file);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("the old file");
+    }
+    bool progressShown = false;
+    AnswerNextMessage(nullptr, QMessageBox::Yes);  // the overwrite question
+    // The progress window shows once the overwrite question has closed.
+    QTimer::singleShot(0, [&progressShown] {
+      test::OnModal<QProgressDialog>(
+          [&progressShown](QProgressDialog* progress) {
+            progressShown = true;
+            QCOMPARE(progress->objectName(), QStringLiteral("exportProgress"));
+            // Should the export go on regardless, its closing message would wait forever.
+            AnswerNextMessage(nullptr);
+            progress->findChild<QPushButton*>()->click();
+          },
+          20000);
+    });
+    QVERIFY(!Part(*window)->ExportTo(file, efXlsx));
+    QVERIFY(progressShown);
+    QCOMPARE(ReadFile(file), QByteArray("the old file"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("phases.xlsx")});
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Export cancelled."));
   }
 
   void PrintChoiceOffersTheChartOnlyWhenItExists() {

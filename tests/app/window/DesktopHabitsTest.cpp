@@ -7,7 +7,10 @@
 #include <QDate>
 #include <QDialog>
 #include <QDockWidget>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -134,6 +137,22 @@ class ManyRowsGenerator : public TTableGenerator {
   }
 };
 
+// The widgets Tab reaches in a shown dialog, from its first field until the focus comes
+// back round.
+QList<QWidget*> TabWalk(QDialog& dialog, QWidget* first) {
+  dialog.show();
+  dialog.activateWindow();
+  if (!QTest::qWaitForWindowActive(&dialog)) return {};
+  first->setFocus();
+  QList<QWidget*> walked{QApplication::focusWidget()};
+  for (int step = 0; step < 50; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == walked.constFirst()) break;
+    walked << QApplication::focusWidget();
+  }
+  return walked;
+}
+
 }  // namespace
 
 class DesktopHabitsTest : public QObject {
@@ -238,6 +257,47 @@ class DesktopHabitsTest : public QObject {
       CheckAccessKeys(rule);
     }
     QDir(folder).removeRecursively();
+  }
+
+  void TabWalksTheFieldsInReadingOrder() {
+    auto window = MakeWindow();
+    {
+      // Made in the reverse of their places: a field below the group box first, then
+      // the box's fields from the bottom, then the box, then the buttons' row from the
+      // right.
+      QDialog dialog(window.get());
+      auto* layout = new QVBoxLayout(&dialog);
+      auto* last = new QLineEdit(&dialog);
+      auto* box = new QGroupBox(QStringLiteral("Box"), &dialog);
+      auto* boxLayout = new QGridLayout(box);
+      auto* lower = new QLineEdit(box);
+      auto* upperRight = new QLineEdit(box);
+      auto* upperLeft = new QLineEdit(box);
+      boxLayout->addWidget(upperLeft, 0, 0);
+      boxLayout->addWidget(upperRight, 0, 1);
+      boxLayout->addWidget(lower, 1, 0, 1, 2);
+      auto* row = new QHBoxLayout;
+      auto* right = new QPushButton(QStringLiteral("Right"), &dialog);
+      auto* left = new QPushButton(QStringLiteral("Left"), &dialog);
+      row->addWidget(left);
+      row->addWidget(right);
+      layout->addWidget(box);
+      layout->addWidget(last);
+      layout->addLayout(row);
+      const QList<QWidget*> expected{upperLeft, upperRight, lower, last, left, right};
+      QCOMPARE(TabWalk(dialog, upperLeft), expected);
+    }
+    {
+      TTableEngine& engine = window->Engine();
+      app::TimeRangeDialog range(engine.GetSettings().JDStart, engine.GetSettings().JDStop, engine.D(),
+                                 window.get());
+      const QList<QWidget*> walked = TabWalk(range, range.StartField());
+      QVERIFY(walked.size() >= 4);
+      QCOMPARE(walked.at(1), range.StopField());
+      // Then the buttons of the row below, left to right.
+      for (int i = 2; i < walked.size(); ++i) QVERIFY(qobject_cast<QPushButton*>(walked.at(i)));
+      for (int i = 3; i < walked.size(); ++i) QVERIFY(walked.at(i - 1)->x() < walked.at(i)->x());
+    }
   }
 
   void ValueConfirmedWithReturnShowsOneMessage() {
