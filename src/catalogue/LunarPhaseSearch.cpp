@@ -33,56 +33,118 @@ long LunationNear(Real jdTD) {
   return static_cast<long>(std::lround((jdTD - 2451550.09766) / kSynodicMonth));
 }
 
-Real MoonSunElongationInLongitude(TEphemerisContext& ctx, Real jdTD) {
+namespace {
+
+// An upper bound of |f''| / (2 |f'|) of the elongation, per day: the Moon's longitude
+// accelerates by at most about 0.5 deg/day^2 while the elongation grows by 10.8 deg/day or
+// more, which gives 0.025; four times that for safety.
+constexpr Real kElongationCurvature = 0.1;
+// Both values of the search nearer than this to the root: the Moon's place at the root is
+// interpolated between them, within 0.004" and 0.001 km (the catalogue stores 0.36" and 1 km).
+constexpr Real kInterpolationSpan = 2e-3;  // days
+
+// Mean ecliptic and equinox of date, as the catalogue stores l, b; the nutation in longitude
+// would cancel in the elongation.
+TPositionOptions OfDateWithoutNutation() {
   TPositionOptions options;
   options.FEcliptic = true;
   options.FNutation = false;
+  return options;
+}
+
+Real ElongationAndMoon(TEphemerisContext& ctx, Real jdTD, TSpherical& moon) {
+  const TPositionOptions options = OfDateWithoutNutation();
   TRectangular rect;
-  TSpherical moon, sun;
+  TSpherical sun;
   MoonPosition(ctx, jdTD, options, rect, moon);
   SunPosition(ctx, jdTD, options, rect, sun);
   return NormalizeSigned(moon.Lon - sun.Lon);
 }
 
-TLunarPhaseEvent FindLunarPhase(TEphemerisContext& ctx, long lunation, int type) {
-  // Meeus's true phase is within minutes of ours: the secant then takes three values of
-  // the elongation where the mean phase (up to 0.6 day off) takes five.
-  const Real estimate = MeeusLunarPhase(lunation, type);
+struct TMoonAt {
+  Real FJD = 0;
+  TSpherical FPlace;
+};
+
+// The phase found from `estimate`, and the Moon's place at it.
+struct TPhaseAndMoon {
+  TLunarPhaseEvent FEvent;
+  TSpherical FMoon;
+};
+
+TPhaseAndMoon SearchLunarPhase(TEphemerisContext& ctx, long lunation, int type, Real estimate) {
   const Real target = type * kPi / 2;
+  TMoonAt last[2];
+  int evaluations = 0;
   TimeFunction f = [&](Real jd) {
-    return NormalizeSigned(MoonSunElongationInLongitude(ctx, jd) - target);
+    TMoonAt& at = last[evaluations++ % 2];
+    at.FJD = jd;
+    return NormalizeSigned(ElongationAndMoon(ctx, jd, at.FPlace) - target);
   };
-  auto root = FindRootNear(f, estimate, kTwoPi / kSynodicMonth, kHalfBracket, kTolerance);
+  auto root = FindRootNear(f, estimate, kTwoPi / kSynodicMonth, kHalfBracket, kTolerance,
+                           kElongationCurvature);
   if (!root)
     throw std::runtime_error("Lunar phase " + std::to_string(type) + " of lunation " +
                              std::to_string(lunation) + " not found.");
-  return {type, lunation, *root};
+  TPhaseAndMoon found{{type, lunation, *root}, {}};
+  const TMoonAt& a = last[0];
+  const TMoonAt& b = last[1];
+  if (evaluations >= 2 && a.FJD != b.FJD && std::fabs(a.FJD - *root) < kInterpolationSpan &&
+      std::fabs(b.FJD - *root) < kInterpolationSpan) {
+    const Real u = (*root - a.FJD) / (b.FJD - a.FJD);
+    found.FMoon.Lon = a.FPlace.Lon + u * NormalizeSigned(b.FPlace.Lon - a.FPlace.Lon);
+    found.FMoon.Lat = a.FPlace.Lat + u * (b.FPlace.Lat - a.FPlace.Lat);
+    found.FMoon.Dist = a.FPlace.Dist + u * (b.FPlace.Dist - a.FPlace.Dist);
+  } else {
+    TRectangular rect;
+    MoonPosition(ctx, *root, OfDateWithoutNutation(), rect, found.FMoon);
+  }
+  return found;
+}
+
+}  // namespace
+
+Real MoonSunElongationInLongitude(TEphemerisContext& ctx, Real jdTD) {
+  TSpherical moon;
+  return ElongationAndMoon(ctx, jdTD, moon);
+}
+
+TLunarPhaseEvent FindLunarPhase(TEphemerisContext& ctx, long lunation, int type) {
+  // Meeus's true phase is within minutes of ours (7 at -3000): the secant then takes two
+  // or three values of the elongation where the mean phase (up to 0.6 day off) takes five.
+  return SearchLunarPhase(ctx, lunation, type, MeeusLunarPhase(lunation, type)).FEvent;
 }
 
 std::vector<TCatalogueRecord> LunarPhaseRecords(TEphemerisContext& ctx, long lunationFrom,
                                                 long lunationTo, Real jdFrom, Real jdTo) {
   std::vector<TCatalogueRecord> rows;
-  Real nextNew = lunationFrom < lunationTo ? FindLunarPhase(ctx, lunationFrom, 0).FJD : 0;
+  if (lunationFrom >= lunationTo) return rows;
+  // Meeus's phases drift from ours by minutes over the millennia but by well under a minute
+  // from one lunation to the next: each search starts from Meeus's phase moved by the
+  // difference found for the same phase a lunation before, a fraction of a minute off.
+  Real shift[4] = {0, 0, 0, 0};
+  auto search = [&](long k, int type) {
+    const Real meeus = MeeusLunarPhase(k, type);
+    TPhaseAndMoon found = SearchLunarPhase(ctx, k, type, meeus + shift[type]);
+    shift[type] = found.FEvent.FJD - meeus;
+    return found;
+  };
+  TPhaseAndMoon nextNew = search(lunationFrom, 0);
   for (long k = lunationFrom; k < lunationTo; ++k) {
-    const Real newMoon = nextNew;
-    nextNew = FindLunarPhase(ctx, k + 1, 0).FJD;
+    const TPhaseAndMoon newMoon = nextNew;
+    nextNew = search(k + 1, 0);
     for (int type = 0; type < 4; ++type) {
-      const Real jd = type == 0 ? newMoon : FindLunarPhase(ctx, k, type).FJD;
+      const TPhaseAndMoon phase = type == 0 ? newMoon : search(k, type);
+      const Real jd = phase.FEvent.FJD;
       if (jd < jdFrom || jd >= jdTo) continue;
-      TPositionOptions options;
-      options.FEcliptic = true;
-      options.FNutation = false;  // mean equinox of date, as the catalogue stores l, b
-      TRectangular rect;
-      TSpherical moon;
-      MoonPosition(ctx, jd, options, rect, moon);
       TCatalogueRecord r("Table_06");
       r.Set("Type", std::int64_t{type});
       r.Set("Lunation", std::int64_t{k});
       r.Set("JD", static_cast<double>(jd));
-      r.Set("l", StoredLongitude(moon.Lon));
-      r.Set("b", StoredAngle(moon.Lat));
-      r.Set("r", StoredKm(moon.Dist));
-      if (type == 0) r.Set("dJD", static_cast<double>(nextNew - newMoon));
+      r.Set("l", StoredLongitude(phase.FMoon.Lon));
+      r.Set("b", StoredAngle(phase.FMoon.Lat));
+      r.Set("r", StoredKm(phase.FMoon.Dist));
+      if (type == 0) r.Set("dJD", static_cast<double>(nextNew.FEvent.FJD - newMoon.FEvent.FJD));
       rows.push_back(std::move(r));
     }
   }

@@ -5,7 +5,7 @@
 namespace qv {
 
 std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate, Real halfBracket,
-                                 Real toleranceDays) {
+                                 Real toleranceDays, Real curvature) {
   const Real lo = estimate - halfBracket, hi = estimate + halfBracket;
   Real t0 = estimate;
   Real f0 = f(t0);
@@ -17,7 +17,8 @@ std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate
     if (f1 == f0) break;
     const Real t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
     if (!std::isfinite(t2)) break;
-    if (std::fabs(t2 - t1) < 0.5 * toleranceDays) {
+    const Real moved = std::fabs(t2 - t1);
+    if (moved < 0.5 * toleranceDays || curvature * std::fabs(t2 - t0) * moved < 0.5 * toleranceDays) {
       if (t2 < lo || t2 > hi) break;
       return t2;
     }

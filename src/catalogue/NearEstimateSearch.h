@@ -14,8 +14,13 @@ namespace qv {
 // leaves estimate +- halfBracket, the values fail to move, or twelve steps do not converge,
 // Brent's bracketed search on that interval decides (FindRoot), so an event is never lost
 // to a runaway step. Nothing when that interval holds no sign change either.
+//
+// `curvature`, when known, bounds |f''| / (2 |f'|) near the root (per day). The error of a
+// secant step from t0, t1 to t2 is then at most about curvature |t2 - t0| |t2 - t1|, so the
+// search stops as soon as that bound is below half the tolerance, without the value at t2:
+// from an estimate a minute off, two evaluations instead of three or four.
 std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate, Real halfBracket,
-                                 Real toleranceDays);
+                                 Real toleranceDays, Real curvature = 0);
 
 // The extremum of f near `estimate` by Newton's method on the derivative, both derivatives
 // from the values at t - h, t, t + h: quadratic convergence, so two or three rounds (six to

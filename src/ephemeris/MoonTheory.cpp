@@ -1,7 +1,9 @@
 #include "ephemeris/MoonTheory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "ephemeris/ArcsecondUnits.h"
@@ -150,28 +152,120 @@ Real& TargetOf(TLunarWork& w, TLunarTarget target) {
   }
 }
 
+// An explicit term made ready for summing: the nonzero multipliers of its argument and the
+// sine and cosine of its phase, so that the argument's sine and cosine are a product of
+// entries of the tables of multiples (TElementMultiples) instead of a call of the
+// trigonometric functions per term (about seventy per evaluation of the theory).
+struct TPreparedTerm {
+  TLunarExplicitTerm FRow;
+  int FArguments = 0;
+  int FElement[10] = {};
+  int FMultiple[10] = {};
+  Real FCosPhase = 1, FSinPhase = 0;
+};
+
+constexpr int kElementCount = 10;
+// The largest multiplier of each element in the explicit terms (Venus, Earth, Mars, Jupiter,
+// Saturn, D, M, MP, NF, LP); checked when the terms are prepared.
+constexpr int kMaxElementMultiple[kElementCount] = {26, 29, 8, 3, 5, 2, 2, 2, 2, 1};
+constexpr int kElementTableSize = 2 * 29 + 1;
+
+std::vector<TPreparedTerm> PrepareTerms(const TLunarExplicitTerm* begin, const TLunarExplicitTerm* end) {
+  std::vector<TPreparedTerm> prepared;
+  for (const TLunarExplicitTerm* t = begin; t != end; ++t) {
+    TPreparedTerm p;
+    p.FRow = *t;
+    for (int i = 0; i < kElementCount; ++i) {
+      if (t->FMult[i] == 0) continue;
+      if (std::abs(t->FMult[i]) > kMaxElementMultiple[i]) std::abort();  // tables too short
+      p.FElement[p.FArguments] = i;
+      p.FMultiple[p.FArguments] = t->FMult[i];
+      ++p.FArguments;
+    }
+    SinCos(t->FPhase * STR, p.FSinPhase, p.FCosPhase);
+    prepared.push_back(p);
+  }
+  return prepared;
+}
+
+// cos and sin of k * element for k = -29..29 at index k + 29 (up to each element's largest
+// multiplier), elements in the order of TLunarExplicitTerm::FMult.
+struct TElementMultiples {
+  Real FCos[kElementCount][kElementTableSize];
+  Real FSin[kElementCount][kElementTableSize];
+};
+
+// The largest multiplier of each element in two lists of prepared terms.
+struct TMultipleOrders {
+  int FOrder[kElementCount] = {};
+};
+
+TMultipleOrders OrdersOf(const std::vector<TPreparedTerm>& a, const std::vector<TPreparedTerm>& b) {
+  TMultipleOrders orders;
+  for (const auto* list : {&a, &b}) {
+    for (const TPreparedTerm& p : *list) {
+      for (int i = 0; i < p.FArguments; ++i) {
+        int& order = orders.FOrder[p.FElement[i]];
+        order = std::max(order, std::abs(p.FMultiple[i]));
+      }
+    }
+  }
+  return orders;
+}
+
+void TabulateElementMultiples(const TLunarWork& w, const TMultipleOrders& orders, TElementMultiples& m) {
+  constexpr int k0 = (kElementTableSize - 1) / 2;
+  const Real planets[6] = {w.FVenus, w.FEarth, w.FMars, w.FJupiter, w.FSaturn, w.FSWELP};
+  const int planetRows[6] = {0, 1, 2, 3, 4, 9};
+  for (int p = 0; p < 6; ++p) {
+    const int row = planetRows[p];
+    const int n = orders.FOrder[row];
+    m.FCos[row][k0] = 1;
+    m.FSin[row][k0] = 0;
+    if (n == 0) continue;
+    Real s[29], c[29];
+    TabulateMultipleAngles(planets[p] * STR, n, s, c);
+    for (int k = 1; k <= n; ++k) {
+      m.FCos[row][k0 + k] = m.FCos[row][k0 - k] = c[k - 1];
+      m.FSin[row][k0 + k] = s[k - 1];
+      m.FSin[row][k0 - k] = -s[k - 1];
+    }
+  }
+  // D, M, MP and NF: the series' own tables (orders 6, 4, 5, 4 cover the terms' 2).
+  for (int a = 0; a < 4; ++a) {
+    for (int k = -2; k <= 2; ++k) {
+      m.FCos[5 + a][k0 + k] = w.FCosK[a][6 + k];
+      m.FSin[5 + a][k0 + k] = w.FSinK[a][6 + k];
+    }
+  }
+}
+
 // Adds the explicit terms of one stage. Rows of one term share the argument.
-template <typename Terms>
-void AddExplicitTerms(TLunarWork& w, const Terms& terms, TLunarStage stage, const Real (&z)[25]) {
-  const Real elements[10] = {w.FVenus, w.FEarth, w.FMars, w.FJupiter, w.FSaturn,
-                                 w.FD,     w.FM,     w.FMP,   w.FNF,      w.FSWELP};
+void AddExplicitTerms(TLunarWork& w, const std::vector<TPreparedTerm>& terms, TLunarStage stage,
+                      const Real (&z)[25], const TElementMultiples& m) {
+  constexpr int k0 = (kElementTableSize - 1) / 2;
   int term = -1;
   Real sg = 0, cg = 1;
-  for (const TLunarExplicitTerm& t : terms) {
+  for (const TPreparedTerm& p : terms) {
+    const TLunarExplicitTerm& t = p.FRow;
     if (t.FStage != stage) continue;
     if (t.FTerm != term) {
-      Real arcsec = t.FPhase;
-      for (int i = 0; i < 10; ++i) {
-        if (t.FMult[i] != 0) arcsec += t.FMult[i] * elements[i];  // most multipliers are 0
+      Real c = p.FCosPhase, s = p.FSinPhase;
+      for (int i = 0; i < p.FArguments; ++i) {
+        const int e = p.FElement[i], k = k0 + p.FMultiple[i];
+        const Real ck = m.FCos[e][k], sk = m.FSin[e][k];
+        const Real cn = c * ck - s * sk;
+        s = s * ck + c * sk;
+        c = cn;
       }
-      const Real g = arcsec * STR;
-      SinCos(g, sg, cg);
+      sg = s;
+      cg = c;
       term = t.FTerm;
     }
     const Real cc = t.FCosZ == 0 ? t.FCos : (t.FCosZ > 0 ? z[t.FCosZ - 1] : -z[-t.FCosZ - 1]);
     const Real sc = t.FSinZ == 0 ? t.FSin : (t.FSinZ > 0 ? z[t.FSinZ - 1] : -z[-t.FSinZ - 1]);
     Real amount = cc * cg + sc * sg;
-    for (int p = 0; p < t.FTPow; ++p) amount *= w.FT;
+    for (int q = 0; q < t.FTPow; ++q) amount *= w.FT;
     TargetOf(w, t.FTarget) += amount;
   }
 }
@@ -183,13 +277,15 @@ void AddExplicitTerms(TLunarWork& w, const Terms& terms, TLunarStage stage, cons
 template <class Rows>
 TSpherical SumStages(TLunarWork& w, const Rows& rows, const Real (&z)[25]) {
   const Real T = w.FT;
+  TElementMultiples multiples;
+  TabulateElementMultiples(w, rows.Orders, multiples);
   w.Fl = w.Fl1 = w.Fl2 = w.Fl3 = w.Fl4 = w.FB = 0;
 
   // T^2 stage: LRT2 and BT2 in 0.00001" and 0.00001 km per T^2.
   w.FLon = w.FLat = w.FDist = 0;
   SumLunarRows<6>(w, rows.LRT2, 2);
   SumLunarRows<5>(w, rows.BT2, 4);
-  AddExplicitTerms(w, rows.List1, lsT2, z);
+  AddExplicitTerms(w, rows.List1, lsT2, z, multiples);
   w.Fl4 = 0;
   w.Fl2 += w.FLon;
   w.FLat *= T;
@@ -200,7 +296,7 @@ TSpherical SumStages(TLunarWork& w, const Rows& rows, const Real (&z)[25]) {
   w.FLon = 0;
   SumLunarRows<5>(w, rows.BT, 4);
   SumLunarRows<8>(w, rows.LRT, 1);
-  AddExplicitTerms(w, rows.List1, lsT1, z);
+  AddExplicitTerms(w, rows.List1, lsT1, z, multiples);
   w.Fl1 += w.FLon;
   const Real a = 0.1 * T;
   w.FLat *= a;
@@ -209,7 +305,7 @@ TSpherical SumStages(TLunarWork& w, const Rows& rows, const Real (&z)[25]) {
   // T^0 stage. Only the longitude accumulator starts afresh: the latitude and distance
   // sums of the T^1 and T^2 series are part of the result (clearing them would throw away
   // up to 4" of latitude and 7 km of distance two thousand years from J2000).
-  AddExplicitTerms(w, rows.List2, lsT0, z);
+  AddExplicitTerms(w, rows.List2, lsT0, z, multiples);
   w.FLon = 0;
   SumLunarRows<8>(w, rows.LR, 1);
   SumLunarRows<6>(w, rows.LB, 3);
@@ -226,6 +322,19 @@ TSpherical SumStages(TLunarWork& w, const Rows& rows, const Real (&z)[25]) {
   return place;
 }
 
+const std::vector<TPreparedTerm>& PreparedFullList(int list) {
+  static const std::vector<TPreparedTerm> list1 =
+      PrepareTerms(std::begin(kMoonExplicitList1), std::end(kMoonExplicitList1));
+  static const std::vector<TPreparedTerm> list2 =
+      PrepareTerms(std::begin(kMoonExplicitList2), std::end(kMoonExplicitList2));
+  return list == 1 ? list1 : list2;
+}
+
+const TMultipleOrders& FullOrders() {
+  static const TMultipleOrders orders = OrdersOf(PreparedFullList(1), PreparedFullList(2));
+  return orders;
+}
+
 // The whole theory's tables, as SumStages reads them.
 struct TFullRows {
   const int (&LRT2)[25][6] = kMoonLRT2;
@@ -234,8 +343,9 @@ struct TFullRows {
   const int (&BT)[16][5] = kMoonBT;
   const int (&LR)[118][8] = kMoonLR;
   const int (&LB)[77][6] = kMoonLB;
-  const TLunarExplicitTerm (&List1)[59] = kMoonExplicitList1;
-  const TLunarExplicitTerm (&List2)[36] = kMoonExplicitList2;
+  const std::vector<TPreparedTerm>& List1 = PreparedFullList(1);
+  const std::vector<TPreparedTerm>& List2 = PreparedFullList(2);
+  const TMultipleOrders& Orders = FullOrders();
 };
 
 // The theory proper; LunarTheoryOfDate adds the cache.
@@ -255,17 +365,21 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z
   return place;
 }
 
-// The rows of the theory that can move the Moon by half an arcsecond (or half a kilometre)
-// or more anywhere in the program's range, |T| <= 50 centuries: the periodic series rows
+// The rows of the theory that can move the Moon by two arcseconds (or two kilometres) or
+// more anywhere in the program's range, |T| <= 50 centuries: the periodic series rows
 // by their amplitudes (0.0001" and 0.0001 km, hi and lo parts as in SumLunarRows), the
 // explicit terms by their amplitudes times the powers of T their accumulator and stage
 // carry (EvaluateLunarTheory's scalings).
 struct TMainRows {
   std::vector<const int*> LR, LB, LRT, BT, LRT2, BT2;
-  std::vector<TLunarExplicitTerm> List1, List2;
+  std::vector<TPreparedTerm> List1, List2;
+  TMultipleOrders Orders;
 };
 
-constexpr Real kMainThreshold = 0.5;  // arcseconds or kilometres
+// Two arcseconds: the Earth's offset from the barycentre (1/82 of the Moon's vector) is then
+// within 0.75 km of the full theory's, 0.001" in the Sun's direction (0.01 s of an equinox);
+// half an arcsecond (0.25 km) costs a fifth more time in every search of the Sun's events.
+constexpr Real kMainThreshold = 2;  // arcseconds or kilometres
 constexpr Real kMaxT = 50;
 
 Real MaxContribution(const TLunarExplicitTerm& t) {
@@ -286,19 +400,18 @@ Real MaxContribution(const TLunarExplicitTerm& t) {
   }
 }
 
-const TMainRows& MainRows() {
-  static const TMainRows rows = [] {
-    constexpr Real kUnits = kMainThreshold * 1e4;
+TMainRows SelectRows(Real threshold) {
+  const Real units = threshold * 1e4;
     TMainRows r;
     for (const int* p : kMoonLR) {
-      if (std::fabs(10000.0 * p[4] + p[5]) >= kUnits || std::fabs(10000.0 * p[6] + p[7]) >= kUnits)
+      if (std::fabs(10000.0 * p[4] + p[5]) >= units || std::fabs(10000.0 * p[6] + p[7]) >= units)
         r.LR.push_back(p);
     }
     for (const int* p : kMoonLB) {
-      if (std::fabs(10000.0 * p[4] + p[5]) >= kUnits) r.LB.push_back(p);
+      if (std::fabs(10000.0 * p[4] + p[5]) >= units) r.LB.push_back(p);
     }
     // The secular series: 1e-5" and 1e-5 km per T (LRT, BT) or per T^2 (LRT2, BT2).
-    const Real perT = kMainThreshold / (1e-5 * kMaxT), perT2 = perT / kMaxT;
+    const Real perT = threshold / (1e-5 * kMaxT), perT2 = perT / kMaxT;
     for (const int* p : kMoonLRT) {
       if (std::fabs(10000.0 * p[4] + p[5]) >= perT || std::fabs(10000.0 * p[6] + p[7]) >= perT)
         r.LRT.push_back(p);
@@ -309,12 +422,16 @@ const TMainRows& MainRows() {
       if (std::fabs(p[4]) >= perT2 || std::fabs(p[5]) >= perT2) r.LRT2.push_back(p);
     for (const int* p : kMoonBT2)
       if (std::fabs(p[4]) >= perT2) r.BT2.push_back(p);
-    for (const TLunarExplicitTerm& t : kMoonExplicitList1)
-      if (MaxContribution(t) >= kMainThreshold) r.List1.push_back(t);
-    for (const TLunarExplicitTerm& t : kMoonExplicitList2)
-      if (MaxContribution(t) >= kMainThreshold) r.List2.push_back(t);
+    for (const TPreparedTerm& t : PreparedFullList(1))
+      if (MaxContribution(t.FRow) >= threshold) r.List1.push_back(t);
+    for (const TPreparedTerm& t : PreparedFullList(2))
+      if (MaxContribution(t.FRow) >= threshold) r.List2.push_back(t);
+    r.Orders = OrdersOf(r.List1, r.List2);
     return r;
-  }();
+}
+
+const TMainRows& MainRows() {
+  static const TMainRows rows = SelectRows(kMainThreshold);
   return rows;
 }
 
