@@ -18,8 +18,20 @@ namespace {
 Real NodeAbscissa(int k, int n) { return std::cos(kPi * (k + 0.5) / n); }
 }  // namespace
 
+int TApparentPlaceTrack::NodesOf(int theoryIndex) {
+  // The fit's error over a day falls like (pi / period)^nodes for each periodic term: the
+  // Moon's shortest large terms (evection, variation) leave 3.4e-4" with 6 nodes, the Sun's
+  // 2e-6" with 5, far below the 0.25" that moves a rise by a second; a planet near its
+  // inferior conjunction keeps 8.
+  switch (theoryIndex) {
+    case tiMoon: return 6;
+    case tiSun: return 5;
+    default: return kMaxNodes;
+  }
+}
+
 TApparentPlaceTrack::TApparentPlaceTrack(TEphemerisContext& context, int theoryIndex)
-    : FContext(context), FTheoryIndex(theoryIndex) {
+    : FContext(context), FTheoryIndex(theoryIndex), FNodes(NodesOf(theoryIndex)) {
   for (TDaySeries& day : FDays) day.Start = std::numeric_limits<Real>::quiet_NaN();
 }
 
@@ -54,9 +66,10 @@ const TApparentPlaceTrack::TDaySeries& TApparentPlaceTrack::Day(Real start) {
     if (day.Start == start && day.FittedUnder == settings) return day;
 
   // Values at the nodes; the right ascension made continuous across them.
-  std::array<std::array<Real, kNodes>, 3> values{};
-  for (int k = 0; k < kNodes; ++k) {
-    const TSpherical place = Exact(start + 0.5 + 0.5 * NodeAbscissa(k, kNodes));
+  const int n = FNodes;
+  std::array<std::array<Real, kMaxNodes>, 3> values{};
+  for (int k = 0; k < n; ++k) {
+    const TSpherical place = Exact(start + 0.5 + 0.5 * NodeAbscissa(k, n));
     Real ra = place.Lon;
     if (k > 0) ra -= kTwoPi * std::round((ra - values[0][k - 1]) / kTwoPi);
     values[0][k] = ra;
@@ -68,10 +81,10 @@ const TApparentPlaceTrack::TDaySeries& TApparentPlaceTrack::Day(Real start) {
   day.Start = start;
   day.FittedUnder = settings;
   for (int q = 0; q < 3; ++q) {
-    for (int j = 0; j < kNodes; ++j) {
+    for (int j = 0; j < n; ++j) {
       Real sum = 0;
-      for (int k = 0; k < kNodes; ++k) sum += values[q][k] * std::cos(kPi * j * (k + 0.5) / kNodes);
-      day.Coefficients[q][j] = 2.0 * sum / kNodes;
+      for (int k = 0; k < n; ++k) sum += values[q][k] * std::cos(kPi * j * (k + 0.5) / n);
+      day.Coefficients[q][j] = 2.0 * sum / n;
     }
   }
   return day;
@@ -86,7 +99,7 @@ TSpherical TApparentPlaceTrack::At(Real jdTD) {
     // Clenshaw's recurrence for sum c_j T_j(x) - c_0 / 2.
     const auto& c = day.Coefficients[q];
     Real b1 = 0, b2 = 0;
-    for (int j = kNodes - 1; j >= 1; --j) {
+    for (int j = FNodes - 1; j >= 1; --j) {
       const Real b0 = 2.0 * x * b1 - b2 + c[j];
       b2 = b1;
       b1 = b0;

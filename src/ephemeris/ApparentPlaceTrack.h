@@ -16,13 +16,14 @@ namespace qv {
 //
 // Why: a rise/set search asks for the place at over a hundred nearby instants a day, and
 // a full evaluation of the lunar theory with its nutation costs as much as a thousand
-// evaluations of the series. Each day's series is fitted to kNodes full evaluations at
-// its Chebyshev nodes when the day is first asked for; the last few days are kept, so a
-// table that runs day after day evaluates the theory kNodes times a day.
+// evaluations of the series. Each day's series is fitted to a few full evaluations at
+// its Chebyshev nodes when the day is first asked for (NodesOf: 6 for the Moon, 5 for the
+// Sun, 8 for a planet); the last few days are kept, so a table that runs day after day
+// evaluates the theory that many times a day.
 //
 // Accuracy (ApparentPlaceTrackTest, 1900..2100 and -2000, 2900): right ascension and
-// declination within 1e-5" and distance within 1e-12 AU of the full evaluation for every
-// body: the place moves smoothly within a day (the shortest periods of the lunar and
+// declination within 4e-4" (the Moon) or 5e-6" (the Sun, the planets) and distance within
+// 1e-10 of the full evaluation: the place moves smoothly within a day (the shortest periods of the lunar and
 // nutation series are several days). Far below the 0.5" that moves a rise by a second.
 //
 // The series follow the context's switches and long-term correction file: a day fitted
@@ -30,7 +31,10 @@ namespace qv {
 // construction (it must outlive the object); not for use from several threads.
 class TApparentPlaceTrack {
  public:
-  static constexpr int kNodes = 8;
+  static constexpr int kMaxNodes = 8;
+
+  // Full evaluations a day's series is fitted to, for a body.
+  static int NodesOf(int theoryIndex);
 
   TApparentPlaceTrack(TEphemerisContext& context, int theoryIndex);
 
@@ -54,7 +58,7 @@ class TApparentPlaceTrack {
   struct TDaySeries {
     Real Start = 0;  // 0:00 TD of the day; NaN while the slot is empty
     TSettings FittedUnder;
-    std::array<std::array<Real, kNodes>, 3> Coefficients{};  // RA, Dec, distance
+    std::array<std::array<Real, kMaxNodes>, 3> Coefficients{};  // RA, Dec, distance; FNodes each
   };
   TSettings CurrentSettings() const;
   const TDaySeries& Day(Real start);
@@ -62,6 +66,7 @@ class TApparentPlaceTrack {
   static constexpr int kDaysKept = 4;
   TEphemerisContext& FContext;
   int FTheoryIndex;
+  int FNodes;
   std::array<TDaySeries, kDaysKept> FDays;
   int FNextSlot = 0;  // the slot a new day replaces (the one fitted longest ago)
 };
