@@ -23,12 +23,16 @@ Real Clenshaw(const Real* c, int count, Real x) {
 }  // namespace
 
 TChebyshevSegments::TChebyshevSegments(TVectorFunction f, Real segmentDays, int degree)
-    : FFunction(std::move(f)), FLength(segmentDays), FDegree(degree) {}
+    : TChebyshevSegments(std::move(f), segmentDays, degree, std::make_shared<TChebyshevSegmentStore>()) {}
+
+TChebyshevSegments::TChebyshevSegments(TVectorFunction f, Real segmentDays, int degree,
+                                       std::shared_ptr<TChebyshevSegmentStore> store)
+    : FFunction(std::move(f)), FLength(segmentDays), FDegree(degree), FStore(std::move(store)) {}
 
 const TChebyshevSegments::TCoefficients& TChebyshevSegments::Segment(long long index) {
   if (FLast && index == FLastIndex) return *FLast;
-  auto it = FSegments.find(index);
-  if (it == FSegments.end()) {
+  auto it = FStore->FSegments.find(index);
+  if (it == FStore->FSegments.end()) {
     const int n = FDegree + 1;
     const Real start = kGridOrigin + static_cast<Real>(index) * FLength;
     std::vector<TRectangular> values(static_cast<std::size_t>(n));
@@ -50,7 +54,7 @@ const TChebyshevSegments::TCoefficients& TChebyshevSegments::Segment(long long i
       c[static_cast<std::size_t>(n + j)] = 2 * sy / n;
       c[static_cast<std::size_t>(2 * n + j)] = 2 * sz / n;
     }
-    it = FSegments.emplace(index, std::move(c)).first;
+    it = FStore->FSegments.emplace(index, std::move(c)).first;
   }
   FLastIndex = index;
   FLast = &it->second;

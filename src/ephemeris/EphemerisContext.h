@@ -10,6 +10,8 @@
 //
 // Other parts of the engine keep their own working storage here as member records
 // of their own (add a member; keep the header free of heavy includes).
+#include <memory>
+
 #include "ephemeris/CorrectionSwitches.h"
 #include "ephemeris/Spherical.h"
 #include "time/Numeric.h"
@@ -18,6 +20,7 @@
 namespace qv {
 
 class TDeltaTModel;
+struct TChebyshevSegmentStore;
 
 // Mean obliquity of the ecliptic of the last epoch asked for (MeanObliquity).
 // Every ecliptic/equator rotation of the engine uses FCosEps and FSinEps.
@@ -108,6 +111,24 @@ struct TEarthPlaceCache {
   int FNext = 0;  // entry to replace next
 };
 
+// The barycentre's heliocentric segments fitted in this context (HeliocentricEclipticTrack),
+// kept for later searches: the phenomena of every planet follow the barycentre, so a worker
+// that runs them one after another fits its segments once. Keyed by the corrections they
+// were fitted under. Not copied with the context: a copy starts without them, so two
+// contexts never share (and never race on) one store.
+struct TTrackCache {
+  TTrackCache() = default;
+  TTrackCache(const TTrackCache&) {}
+  TTrackCache& operator=(const TTrackCache&) {
+    FBarycentre.reset();
+    return *this;
+  }
+  std::shared_ptr<TChebyshevSegmentStore> FBarycentre;
+  bool FBarycentreCorrected = false;
+  bool FFileLoaded = false;
+  int FFileVersion = 0;
+};
+
 class TEphemerisContext {
  public:
   // Sets the fixed switches and computes the obliquity of JD 2451544.5 once, so the
@@ -126,6 +147,7 @@ class TEphemerisContext {
   TLunarWork FMoon;
   TLunarTheoryCache FMoonCache;
   TEarthPlaceCache FEarthCache;
+  TTrackCache FTracks;
 
   // Fixed switches: set when the engine starts, never changed by this program.
   bool FEarthApparent = true;       // Earth from the barycentre, with apparent corrections

@@ -1,6 +1,8 @@
 #include "ephemeris/PlanetTrack.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "ephemeris/PlanetTheory.h"
 
@@ -27,10 +29,28 @@ TTrackShape ShapeOf(int theoryIndex) {
   }
 }
 
+// The context's store of the barycentre's segments, made afresh when the corrections they
+// were fitted under have changed.
+std::shared_ptr<TChebyshevSegmentStore> BarycentreStore(TEphemerisContext& ctx) {
+  TTrackCache& cache = ctx.FTracks;
+  const bool corrected = ctx.FCorrections.FSwitches.FBarycentre;
+  const bool loaded = ctx.FCorrections.FFile.GetLoaded();
+  const int version = ctx.FCorrections.FFile.GetVersion();
+  if (!cache.FBarycentre || cache.FBarycentreCorrected != corrected || cache.FFileLoaded != loaded ||
+      cache.FFileVersion != version) {
+    cache.FBarycentre = std::make_shared<TChebyshevSegmentStore>();
+    cache.FBarycentreCorrected = corrected;
+    cache.FFileLoaded = loaded;
+    cache.FFileVersion = version;
+  }
+  return cache.FBarycentre;
+}
+
 }  // namespace
 
 TChebyshevSegments HeliocentricEclipticTrack(TEphemerisContext& ctx, int theoryIndex) {
   const TTrackShape shape = ShapeOf(theoryIndex);
+  auto store = theoryIndex == 0 ? BarycentreStore(ctx) : std::make_shared<TChebyshevSegmentStore>();
   return TChebyshevSegments(
       [&ctx, theoryIndex](Real jd) {
         Real L, B, R;
@@ -39,7 +59,7 @@ TChebyshevSegments HeliocentricEclipticTrack(TEphemerisContext& ctx, int theoryI
         return TRectangular{R * std::cos(B) * std::cos(L), R * std::cos(B) * std::sin(L),
                             R * std::sin(B)};
       },
-      shape.FDays, shape.FDegree);
+      shape.FDays, shape.FDegree, std::move(store));
 }
 
 }  // namespace qv

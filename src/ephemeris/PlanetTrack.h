@@ -9,7 +9,8 @@ namespace qv {
 
 // Rectangular ecliptic J2000 coordinates (AU) of PlanetHeliocentricJ2000 for theoryIndex
 // 0..8, within 1e-8 AU of the theory over -3000..3000 (segment lengths and degrees chosen per body for it).
-// The context must outlive the result.
+// The context must outlive the result. The barycentre's segments (theory index 0) are kept
+// in the context and shared by every track of it fitted under the same corrections.
 TChebyshevSegments HeliocentricEclipticTrack(TEphemerisContext& ctx, int theoryIndex);
 
 }  // namespace qv
