@@ -229,6 +229,39 @@ TNearStart NearRoot(const TimeFunction& nearFunction, Real t, Real slope) {
   return {*root, (nearFunction(*root + h) - nearFunction(*root - h)) / (2 * h)};
 }
 
+// One Newton step may end a station's search when it is this short (days): the closer
+// stand-in's slope of the rate (the longitude's acceleration) is within about 1e-4 of the
+// true one, which leaves the step within 1e-6 day, a tenth of the station's tolerance.
+constexpr Real kStationNewtonReach = 0.01;
+
+// A station from the true rate at the closer stand-in's root `start` and the stand-in's
+// slope there: one rate value (two apparent places) where the secant takes two; the place
+// at the station comes from the same two places. Nothing when the step is too long or the
+// slope unusable: the secant decides then.
+std::optional<TPhenomenon> StationByNewton(TEphemerisContext& ctx, std::uint8_t body, Real start,
+                                           Real slope) {
+  if (slope == 0 || !std::isfinite(slope)) return std::nullopt;
+  constexpr Real h = kRateStep;
+  TRectangular rect;
+  const TSpherical after = Apparent(ctx, body, start + h, false, true, true, rect);
+  const TSpherical before = Apparent(ctx, body, start - h, false, true, true, rect);
+  const Real rate = NormalizeSigned(after.Lon - before.Lon) / (2 * h);
+  const Real step = -rate / slope;
+  if (!(std::fabs(step) <= kStationNewtonReach)) return std::nullopt;
+  const Real jd = start + step;
+  // The longitude at `start` is the mean of the two less the curvature's share (slope h^2 / 2);
+  // on to the station along the parabola. The latitude along its chord. The nutation in
+  // longitude comes off: the records keep the mean equinox of date.
+  Real dPsi = 0, dEps = 0;
+  if (ctx.FNutationEnabled) Nutation(ctx, jd, dPsi, dEps);
+  TSpherical place;
+  place.Lon = before.Lon + 0.5 * NormalizeSigned(after.Lon - before.Lon) - 0.5 * slope * h * h +
+              rate * step + 0.5 * slope * step * step - dPsi;
+  place.Lat = 0.5 * (after.Lat + before.Lat) + (after.Lat - before.Lat) / (2 * h) * step;
+  place.Dist = 0.5 * (after.Dist + before.Dist);
+  return TPhenomenon{pkStation, jd, 0, place};
+}
+
 // Refines a bracketed event on its true function: the root (or extremum) within
 // +-halfWidth of the estimate, then within 8 and 64 times that; throws when none holds
 // it. The stand-in places put most events within minutes of the true ones, and a
@@ -367,6 +400,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
               // The stand-in's rate is per scan step, the true one per day.
               const Real slope = GridSlope(rate, t, jdFrom + h, scan.FStep) / scan.FStep;
               const TNearStart start = NearRoot(nearRate, t, slope);
+              if (const auto station = StationByNewton(ctx, body, start.FJD, start.FSlope)) {
+                events.push_back(*station);
+                return;
+              }
               events.push_back({pkStation, Refine(trueRate, start.FJD, 0.25, false, "Station",
                                                   start.FSlope, kStationTolerance)});
             });
@@ -415,7 +452,7 @@ void SetPlace(TEphemerisContext& ctx, std::uint8_t body, TCatalogueRecord& r,
               const std::string& dist) {
   if (!e) return;
   TRectangular rect;
-  const TSpherical p = Apparent(ctx, body, e->FJD, false, false, true, rect);
+  const TSpherical p = e->FPlace ? *e->FPlace : Apparent(ctx, body, e->FJD, false, false, true, rect);
   r.Set(l, StoredLongitude(p.Lon));
   r.Set(b, StoredAngle(p.Lat));
   if (dist.empty()) return;

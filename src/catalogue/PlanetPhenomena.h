@@ -8,6 +8,7 @@
 //    nearest, greatest eastern and western elongation (extremes of the angular
 //    distance from the Sun), the stations before and after the inferior conjunction.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "catalogue/CatalogueRecord.h"
@@ -31,6 +32,9 @@ struct TPhenomenon {
   TPhenomenonKind FKind;
   Real FJD;         // TD
   Real FValue = 0;  // distance (AU) or elongation (radians) at extremes, else 0
+  // The apparent geocentric ecliptic place at FJD (mean equinox of date), when the search
+  // has it from its own values; else the records compute it.
+  std::optional<TSpherical> FPlace = std::nullopt;
 };
 
 // Apparent geocentric ecliptic longitude of the planet minus that of the Sun (radians,

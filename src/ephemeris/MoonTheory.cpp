@@ -365,8 +365,8 @@ TSpherical EvaluateLunarTheory(TEphemerisContext& ctx, Real jdTD, const Real (&z
   return place;
 }
 
-// The rows of the theory that can move the Moon by two arcseconds (or two kilometres) or
-// more anywhere in the program's range, |T| <= 50 centuries: the periodic series rows
+// The rows of the theory that can move the Moon by half an arcsecond (or half a kilometre)
+// or more anywhere in the program's range, |T| <= 50 centuries: the periodic series rows
 // by their amplitudes (0.0001" and 0.0001 km, hi and lo parts as in SumLunarRows), the
 // explicit terms by their amplitudes times the powers of T their accumulator and stage
 // carry (EvaluateLunarTheory's scalings).
@@ -376,10 +376,7 @@ struct TMainRows {
   TMultipleOrders Orders;
 };
 
-// Two arcseconds: the Earth's offset from the barycentre (1/82 of the Moon's vector) is then
-// within 0.75 km of the full theory's, 0.001" in the Sun's direction (0.01 s of an equinox);
-// half an arcsecond (0.25 km) costs a fifth more time in every search of the Sun's events.
-constexpr Real kMainThreshold = 2;  // arcseconds or kilometres
+constexpr Real kMainThreshold = 0.5;  // arcseconds or kilometres
 constexpr Real kMaxT = 50;
 
 Real MaxContribution(const TLunarExplicitTerm& t) {

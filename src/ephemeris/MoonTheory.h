@@ -24,9 +24,9 @@ TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD);
 // The same with another set of secular coefficients z1..z25 (for comparing editions).
 TSpherical LunarTheoryOfDate(TEphemerisContext& ctx, Real jdTD, const Real (&z)[25]);
 
-// The Moon from the terms of the theory that reach 2" or 2 km somewhere in the program's
-// range: mean ecliptic and equinox of date, within about 30" and 60 km of the full theory
-// (same long-term correction switch). Meant for the Earth's offset from the
+// The Moon from the terms of the theory that reach 0.5" or 0.5 km somewhere in the program's
+// range: mean ecliptic and equinox of date, within a few arcseconds and kilometres of the
+// full theory (same long-term correction switch). Meant for the Earth's offset from the
 // Earth-Moon barycentre, 1/82 of the Moon's geocentric vector; changes nothing in ctx.
 TSpherical LunarMainTerms(const TEphemerisContext& ctx, Real jdTD);
 

@@ -13,9 +13,9 @@ namespace {
 constexpr double kKmPerAU = 149597870.7;
 
 // Over the whole range, every 9.7 days (all lunar phases and anomalies): the offset within
-// 0.75 km of the full theory's, 0.001" of the Sun's direction and far below the 0.1 s the
+// 0.25 km of the full theory's, 0.0003" of the Sun's direction and far below the 0.1 s the
 // Sun's events may move.
-TEST(BarycentreOffset, LargerLunarTermsStayWithinThreeQuartersOfAKilometreOfTheFullTheory) {
+TEST(BarycentreOffset, LargerLunarTermsStayWithinAQuarterKilometreOfTheFullTheory) {
   TEphemerisContext ctx;
   double worst = 0, largest = 0;
   for (double jd = 625673.5; jd < 2817152.5; jd += 9.7) {
@@ -25,7 +25,7 @@ TEST(BarycentreOffset, LargerLunarTermsStayWithinThreeQuartersOfAKilometreOfTheF
     worst = std::fmax(worst, d);
     largest = std::fmax(largest, std::hypot(full.x, full.y, full.z) * kKmPerAU);
   }
-  EXPECT_LT(worst, 0.75);
+  EXPECT_LT(worst, 0.25);
   EXPECT_GT(largest, 4600.0);  // the offset itself: 1/82 of the Moon's distance
   EXPECT_LT(largest, 5000.0);
 }
