@@ -30,7 +30,8 @@ std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate
 }
 
 std::optional<Real> FindExtremumNear(const TimeFunction& f, Real estimate, Real halfBracket,
-                                     Real toleranceDays, Real derivativeStepDays) {
+                                     Real toleranceDays, Real derivativeStepDays, Real sharpness,
+                                     Real* value) {
   // Below this step the next one is smaller than its square over the function's time scale
   // (days to months): far below a millisecond.
   constexpr Real kConverged = 1e-4;
@@ -44,9 +45,17 @@ std::optional<Real> FindExtremumNear(const TimeFunction& f, Real estimate, Real 
     const Real step = -slope / curvature;
     t += step;
     if (!(std::fabs(t - estimate) <= halfBracket)) break;
-    if (std::fabs(step) < std::fmax(kConverged, toleranceDays)) return t;
+    if (std::fabs(step) < std::fmax(kConverged, toleranceDays) ||
+        sharpness * step * step < 0.5 * toleranceDays) {
+      // The parabola through the three values, at its vertex.
+      if (value) *value = at + 0.5 * slope * step;
+      return t;
+    }
   }
-  return FindExtremum(f, estimate - halfBracket, estimate + halfBracket, toleranceDays, h);
+  const std::optional<Real> found =
+      FindExtremum(f, estimate - halfBracket, estimate + halfBracket, toleranceDays, h);
+  if (found && value) *value = f(*found);
+  return found;
 }
 
 void ScanExtremaNear(const TimeFunction& scan, const TimeFunction& f, Real start, Real stop,

@@ -28,8 +28,15 @@ std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate
 // twenty. Returns once a step is below 1e-4 day (the next would move the result by far
 // less than toleranceDays); when a step leaves estimate +- halfBracket or the curvature
 // vanishes, FindExtremum on that interval decides.
+//
+// `sharpness`, when known, bounds |f'''| / (2 |f''|) near the extremum (per day): a Newton
+// step s then leaves the extremum within sharpness s^2, and the search stops as soon as that
+// is below half the tolerance (one round of three values where two take six). `value`, when
+// given, receives f at the result: from the parabola through the last three values when
+// the Newton steps ended, else a value of f.
 std::optional<Real> FindExtremumNear(const TimeFunction& f, Real estimate, Real halfBracket,
-                                     Real toleranceDays, Real derivativeStepDays);
+                                     Real toleranceDays, Real derivativeStepDays,
+                                     Real sharpness = 0, Real* value = nullptr);
 
 // Which local extrema ScanExtremaNear looks for.
 enum class TExtremumKinds { Both, MaximaOnly, MinimaOnly };

@@ -37,6 +37,10 @@ constexpr Real kNearSlopeStep = 0.05;   // days, for the slope of the stand-in's
 // the rate step) moves its root by up to 5e-5 day for the slowest planets, so the secant
 // stops at 1e-5 day instead of chasing the noise (and falling back to a bracketed search).
 constexpr Real kStationTolerance = 1e-5;
+// An upper bound of |f'''| / (2 |f''|) of the distance and the elongation near their
+// extremes, per day: they change over the synodic period and the orbits (0.03 for Mercury's,
+// less for the others); eight times that for safety.
+constexpr Real kExtremeSharpness = 0.25;
 
 struct TSynodicScan {
   Real FSynodicPeriod;  // days
@@ -268,10 +272,12 @@ std::optional<TPhenomenon> StationByNewton(TEphemerisContext& ctx, std::uint8_t 
 // narrow first bracket saves most of the (costly) evaluations of the true function.
 //   rate: for a root, the slope of f per day near it (GridSlope of the stand-in), or 0.
 //   tolerance: days.
+//   value: for an extremum, receives f there.
 Real Refine(const TimeFunction& f, Real estimate, Real halfWidth, bool extremum,
-            const char* what, Real rate = 0, Real tolerance = kTolerance) {
+            const char* what, Real rate = 0, Real tolerance = kTolerance, Real* value = nullptr) {
   for (Real w : {halfWidth, 8 * halfWidth, 64 * halfWidth}) {
-    auto t = extremum ? FindExtremumNear(f, estimate, w, tolerance, kDerivativeStep)
+    auto t = extremum ? FindExtremumNear(f, estimate, w, tolerance, kDerivativeStep,
+                                         kExtremeSharpness, value)
                       : FindRootNear(f, estimate, rate, w, tolerance);
     if (t) return *t;
   }
@@ -363,8 +369,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
     TimeFunction nearDistance = [&](Real u) { return proxy.NearDistance(u); };
     const std::optional<Real> near =
         FindExtremumNear(nearDistance, t, 0.5, kTolerance, kDerivativeStep);
-    const Real jd = Refine(trueDistance, near ? *near : t, 0.1, true, "Distance extreme");
-    events.push_back({isMax ? pkFurthest : pkNearest, jd, trueDistance(jd)});
+    Real value = 0;
+    const Real jd = Refine(trueDistance, near ? *near : t, 0.1, true, "Distance extreme", 0,
+                           kTolerance, &value);
+    events.push_back({isMax ? pkFurthest : pkNearest, jd, value});
   });
 
   // Greatest elongations (the maxima; the minima lie at the conjunctions).
@@ -376,11 +384,13 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
       TimeFunction nearElongation = [&](Real u) { return proxy.NearElongation(u); };
       const std::optional<Real> near =
           FindExtremumNear(nearElongation, t, 0.5, kTolerance, kDerivativeStep);
-      const Real jd = Refine(trueElongation, near ? *near : t, 0.1, true, "Greatest elongation");
+      Real value = 0;
+      const Real jd = Refine(trueElongation, near ? *near : t, 0.1, true, "Greatest elongation", 0,
+                             kTolerance, &value);
       // The planet stands 18 degrees or more from the Sun here: the stand-in places tell
       // the side.
       const bool east = NormalizeSigned(proxy.At(t).FLonPlanet - proxy.At(t).FLonSun) > 0;
-      events.push_back({east ? pkEasternElongation : pkWesternElongation, jd, trueElongation(jd)});
+      events.push_back({east ? pkEasternElongation : pkWesternElongation, jd, value});
     });
   }
 
