@@ -18,7 +18,8 @@ std::optional<Real> FindRootNear(const TimeFunction& f, Real estimate, Real rate
     const Real t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
     if (!std::isfinite(t2)) break;
     const Real moved = std::fabs(t2 - t1);
-    if (moved < 0.5 * toleranceDays || curvature * std::fabs(t2 - t0) * moved < 0.5 * toleranceDays) {
+    if (moved < 0.5 * toleranceDays ||
+        (curvature > 0 && curvature * std::fabs(t2 - t0) * moved < 0.5 * toleranceDays)) {
       if (t2 < lo || t2 > hi) break;
       return t2;
     }
@@ -46,7 +47,7 @@ std::optional<Real> FindExtremumNear(const TimeFunction& f, Real estimate, Real 
     t += step;
     if (!(std::fabs(t - estimate) <= halfBracket)) break;
     if (std::fabs(step) < std::fmax(kConverged, toleranceDays) ||
-        sharpness * step * step < 0.5 * toleranceDays) {
+        (sharpness > 0 && sharpness * step * step < 0.5 * toleranceDays)) {
       // The parabola through the three values, at its vertex.
       if (value) *value = at + 0.5 * slope * step;
       return t;

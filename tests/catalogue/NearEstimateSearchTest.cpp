@@ -28,6 +28,36 @@ TEST(FindRootNear, FindsTheRootFromGoodAndPoorFirstSteps) {
   EXPECT_LE(calls, 6);  // the point of the method: a handful of evaluations
 }
 
+TEST(FindRootNear, ABoundOnTheCurvatureEndsTheSearchEarlyWithinTheTolerance) {
+  // A lunar-phase-like crossing: 0.21 rad/day with a monthly wobble of 10 %, so
+  // |f''| / (2 |f'|) stays below 0.03 per day. From estimates one to ten minutes off with a
+  // rate 15 % wrong, the bound ends the search after two values (three at most) and the
+  // root is still within the tolerance; without the bound the same search takes more.
+  int calls = 0;
+  const Real root = 2451550.4321;
+  const TimeFunction f = [&](Real t) {
+    ++calls;
+    const Real u = t - root;
+    return 0.21 * u + 0.1 * 0.21 * (27.5 / kTwoPi) * (std::sin(kTwoPi * (t - 2451500.0) / 27.5) -
+                                                     std::sin(kTwoPi * (root - 2451500.0) / 27.5));
+  };
+  struct Case { Real minutes; int values; };
+  for (const Case c : {Case{1.0, 2}, Case{-3.0, 2}, Case{10.0, 3}}) {
+    calls = 0;
+    const auto found = FindRootNear(f, root + c.minutes / 1440, 0.21 * 1.15, 1.5, kTolerance, 0.1);
+    ASSERT_TRUE(found.has_value()) << c.minutes;
+    EXPECT_NEAR(*found, root, 0.5 * kTolerance) << c.minutes;
+    EXPECT_LE(calls, c.values) << c.minutes;
+    const int bounded = calls;
+    calls = 0;
+    FindRootNear(f, root + c.minutes / 1440, 0.21 * 1.15, 1.5, kTolerance);
+    EXPECT_GE(calls, bounded) << c.minutes;
+    if (c.values == 2) {
+      EXPECT_GT(calls, bounded) << c.minutes;
+    }
+  }
+}
+
 TEST(FindRootNear, NoSignChangeInTheBracketGivesNothing) {
   const TimeFunction f = [](Real t) { return 1.0 + 0.01 * t * t; };
   EXPECT_FALSE(FindRootNear(f, 0.0, 0.1, 2.0, kTolerance).has_value());
@@ -42,6 +72,26 @@ TEST(FindExtremumNear, FindsMaximaAndMinimaOfFlatFunctions) {
   ASSERT_TRUE(top && bottom);
   EXPECT_NEAR(*top, 50.25, 1e-6);
   EXPECT_NEAR(*bottom, 3.7, 1e-6);
+}
+
+TEST(FindExtremumNear, ABoundOnTheSharpnessEndsAfterOneRoundWithTheParabolasValue) {
+  // An elongation-like maximum (|f'''| / (2 |f''|) = pi / 116 per day): from a start half a
+  // minute off, one round of three values (two without the bound), the maximum within the tolerance and its value from the
+  // parabola within 1e-12 of the function's.
+  int calls = 0;
+  const TimeFunction hump = [&](Real t) {
+    ++calls;
+    return 0.4 * std::cos(2 * kPi * (t - 50.25) / 116.0);
+  };
+  Real value = 0;
+  const auto top = FindExtremumNear(hump, 50.25 + 0.5 / 1440, 0.5, kTolerance, 1e-2, 0.25, &value);
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(calls, 3);
+  EXPECT_NEAR(*top, 50.25, kTolerance);
+  EXPECT_NEAR(value, 0.4, 1e-12);
+  calls = 0;
+  FindExtremumNear(hump, 50.25 + 0.5 / 1440, 0.5, kTolerance, 1e-2);
+  EXPECT_EQ(calls, 6);
 }
 
 TEST(FindExtremumNear, WithoutCurvatureTheBracketDecides) {
