@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/ApsideRecord.h"
+#include "catalogue/NearEstimateSearch.h"
 #include "ephemeris/EventSearch.h"
 #include "catalogue/ExtremeFilter.h"
 #include "catalogue/StoredUnits.h"
@@ -79,16 +80,24 @@ std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t
 
   TimeFunction distance = [&](Real jd) { return HeliocentricDistance(ctx, body, jd); };
   std::vector<TExtremeEvent> extremes;
-  ScanExtrema(distance, from, to, scan.FDistanceStep, kTolerance, scan.FPeriod * 3e-6,
-              [&](Real jd, bool isMax) { extremes.push_back({jd, distance(jd), isMax}); });
+  auto onExtremum = [&](Real jd, bool isMax) { extremes.push_back({jd, distance(jd), isMax}); };
+  if (body == bcEarth) {
+    // The Moon's monthly wobble puts several turns of the Earth's distance near each apside:
+    // the bracketed search keeps choosing among them as it always has.
+    ScanExtrema(distance, from, to, scan.FDistanceStep, kTolerance, scan.FPeriod * 3e-6,
+                onExtremum);
+  } else {
+    ScanExtremaNear(distance, distance, from, to, scan.FDistanceStep, kTolerance,
+                    scan.FPeriod * 3e-6, TExtremumKinds::Both, onExtremum);
+  }
   std::vector<TApsideEvent> events;
   for (const TExtremeEvent& e : KeepOneExtremePerRevolution(extremes, 0.3 * scan.FPeriod))
     events.push_back({e.FIsMaximum ? 'A' : 'P', e.FJD});
 
   if (body != bcEarth) {
     TimeFunction latitude = [&](Real jd) { return HeliocentricLatitudeOfDate(ctx, body, jd); };
-    ScanRoots(latitude, from, to, scan.FPeriod / 16, kTolerance, 10.0,
-              [&](Real jd, bool rising) { events.push_back({rising ? 'N' : 'D', jd}); });
+    ScanRootsNear(latitude, from, to, scan.FPeriod / 16, kTolerance, 10.0,
+                  [&](Real jd, bool rising) { events.push_back({rising ? 'N' : 'D', jd}); });
   }
   std::stable_sort(events.begin(), events.end(),
                    [](const TApsideEvent& a, const TApsideEvent& b) { return a.FJD < b.FJD; });

@@ -51,4 +51,12 @@ void ScanExtremaNear(const TimeFunction& scan, const TimeFunction& f, Real start
                      Real step, Real toleranceDays, Real derivativeStepDays, TExtremumKinds kinds,
                      const std::function<void(Real jd, bool isMaximum)>& onExtremum);
 
+// Calls onRoot(jd, rising) for every zero crossing of f in [start, stop), as ScanRoots finds
+// them: samples every `step` days bracket a crossing (|f| < jumpLimit at both ends); the
+// secant (FindRootNear) starts where the chord crosses zero, with the chord's slope, and
+// falls back to the bracketed search within one step of it. Three or four values of f per
+// root where Brent's method takes eight to ten.
+void ScanRootsNear(const TimeFunction& f, Real start, Real stop, Real step, Real toleranceDays,
+                   Real jumpLimit, const std::function<void(Real jd, bool rising)>& onRoot);
+
 }  // namespace qv
