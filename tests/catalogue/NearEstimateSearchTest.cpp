@@ -132,5 +132,31 @@ TEST(ScanExtremaNear, ReportsTheKindsAskedForOnTheTrueFunction) {
   }
 }
 
+TEST(ScanRootsNear, FindsEachCrossingOnceAndSkipsTheWrap) {
+  // A node-like latitude (crossings at 3 + 12.5 k) and an angle difference reduced to
+  // (-pi, pi] whose wrap at 15.5 + 25 k is no root: each true crossing once, with its
+  // direction, none outside [start, stop).
+  const TimeFunction latitude = [](Real t) { return 0.1 * std::sin(2 * kPi * (t - 3) / 25); };
+  const TimeFunction angle = [](Real t) { return std::remainder(2 * kPi * (t - 3) / 25, 2 * kPi); };
+  struct Case {
+    const TimeFunction* f;
+    std::vector<std::pair<Real, bool>> expected;
+  };
+  const Case cases[] = {
+      {&latitude, {{3, true}, {15.5, false}, {28, true}, {40.5, false}}},
+      {&angle, {{3, true}, {28, true}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<Real, bool>> found;
+    ScanRootsNear(*c.f, 1.0, 45.0, 25.0 / 16, kTolerance, 1.0,
+                  [&](Real jd, bool rising) { found.emplace_back(jd, rising); });
+    ASSERT_EQ(found.size(), c.expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i].first, c.expected[i].first, kTolerance) << i;
+      EXPECT_EQ(found[i].second, c.expected[i].second) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv
