@@ -100,18 +100,32 @@ Real MeeusLunarNode(Real k) {
          0.0003 * SinDeg(V) + 0.0003 * SinDeg(P);
 }
 
-Real FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {
-  // Meeus's true passage is within minutes of ours: three values of the latitude for the
-  // secant where the mean passage (up to 0.6 day off) takes five.
-  const Real estimate = MeeusLunarNode(static_cast<Real>(k) + (descending ? 0.5 : 0.0));
+namespace {
+
+// An upper bound of |f''| / (2 |f'|) of the Moon's latitude at a node, per day: there the
+// main term's curvature vanishes and the perturbations bend the latitude by at most about
+// 240"/day^2 while it changes by 3700"/day or more (0.032); six times that for safety.
+constexpr Real kNodeCurvature = 0.2;
+
+// The node searched from `estimate`.
+Real SearchLunarNode(TEphemerisContext& ctx, long k, bool descending, Real estimate) {
   TimeFunction latitude = [&](Real jd) { return GeocentricMoon(ctx, jd, false).Lat; };
   // The latitude changes by about 5.1 deg * 2 pi / draconic month per day at a node.
   constexpr Real kNodeRate = 0.0898 * kTwoPi / kDraconicMonth;
-  auto root =
-      FindRootNear(latitude, estimate, descending ? -kNodeRate : kNodeRate, 2.0, kTolerance);
+  auto root = FindRootNear(latitude, estimate, descending ? -kNodeRate : kNodeRate, 2.0,
+                           kTolerance, kNodeCurvature);
   if (!root)
     throw std::runtime_error("Lunar node of cycle " + std::to_string(k) + " not found.");
   return *root;
+}
+
+}  // namespace
+
+Real FindLunarNode(TEphemerisContext& ctx, long k, bool descending) {
+  // Meeus's true passage is within minutes of ours: two or three values of the latitude
+  // for the secant where the mean passage (up to 0.6 day off) takes five.
+  return SearchLunarNode(ctx, k, descending,
+                         MeeusLunarNode(static_cast<Real>(k) + (descending ? 0.5 : 0.0)));
 }
 
 std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Real jdFrom,
@@ -126,9 +140,17 @@ std::vector<TCatalogueRecord> LunarApsideRecords(TEphemerisContext& ctx, Real jd
   }
   const long n0 = static_cast<long>(std::floor((jdFrom - 2451565.1619) / kDraconicMonth)) - 1;
   const long n1 = static_cast<long>(std::ceil((jdTo - 2451565.1619) / kDraconicMonth)) + 1;
+  // Meeus's passages drift from ours by minutes over the millennia but by a fraction of a
+  // minute from one cycle to the next: each search starts from Meeus's passage moved by the
+  // difference found a cycle before, so two values of the latitude find most nodes.
+  Real shift[2] = {0, 0};
   for (long k = n0; k <= n1; ++k) {
-    events.push_back({'N', FindLunarNode(ctx, k, false)});
-    events.push_back({'D', FindLunarNode(ctx, k, true)});
+    for (const bool descending : {false, true}) {
+      const Real meeus = MeeusLunarNode(static_cast<Real>(k) + (descending ? 0.5 : 0.0));
+      const Real jd = SearchLunarNode(ctx, k, descending, meeus + shift[descending]);
+      shift[descending] = jd - meeus;
+      events.push_back({descending ? 'D' : 'N', jd});
+    }
   }
   std::stable_sort(events.begin(), events.end(),
                    [](const TApsideEvent& a, const TApsideEvent& b) { return a.FJD < b.FJD; });
