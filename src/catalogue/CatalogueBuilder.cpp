@@ -204,14 +204,34 @@ void WriteCatalogue(const std::filesystem::path& temporary, const TCatalogueBuil
 
   const std::vector<TPlannedJob> planned = PlanJobs(tables, options.FYearFrom, options.FYearTo);
   std::vector<std::vector<TCatalogueRecord>> results(planned.size());
+  // done[i]: results[i] is complete (set by the job's thread after the results).
+  std::vector<std::atomic<bool>> done(planned.size());
   std::vector<TCatalogueJob> jobs;
   std::vector<double> costs;
   for (std::size_t i = 0; i < planned.size(); ++i) {
-    jobs.push_back([&planned, &results, i](TEphemerisContext& ctx) {
+    jobs.push_back([&planned, &results, &done, i](TEphemerisContext& ctx) {
       results[i] = planned[i].FRun(ctx);
+      done[i].store(true, std::memory_order_release);
     });
     costs.push_back(planned[i].FCost);
   }
+  // The rows go into the file in the jobs' order, so the file never depends on the
+  // scheduling; while later jobs still run, the calling thread writes the finished ones.
+  for (const std::string& t : tables) summary.FRowCounts[t] = 0;
+  std::size_t written = 0;
+  auto writeFinished = [&](bool all) {
+    while (written < planned.size() && (all || done[written].load(std::memory_order_acquire))) {
+      if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
+      // A job may fill two tables (the solar canon and its elements): count by row.
+      for (const TCatalogueRecord& r : results[written]) {
+        writer.Insert(r);
+        ++summary.FRowCounts[r.GetTable().Name];
+      }
+      results[written].clear();
+      results[written].shrink_to_fit();
+      ++written;
+    }
+  };
   std::atomic<bool> correctionsLoaded{false};
   auto setup = [&](TEphemerisContext& ctx) {
     ctx.FMagnitudeModel = kProgramMagnitudeModel;
@@ -219,22 +239,14 @@ void WriteCatalogue(const std::filesystem::path& temporary, const TCatalogueBuil
       correctionsLoaded = true;
   };
   try {
-    RunCatalogueJobs(jobs, costs, options.FJobs, setup, options.FProgress, options.FCancel);
+    RunCatalogueJobs(jobs, costs, options.FJobs, setup, options.FProgress, options.FCancel,
+                     [&] { writeFinished(false); });
   } catch (const EJobsCancelled&) {
     throw ECatalogueCancelled();
   }
   summary.FCorrectionsLoaded = correctionsLoaded;
 
-  for (const std::string& t : tables) summary.FRowCounts[t] = 0;
-  for (std::size_t i = 0; i < planned.size(); ++i) {
-    if (options.FCancel && *options.FCancel) throw ECatalogueCancelled();
-    // A job may fill two tables (the solar canon and its elements): count by row.
-    for (const TCatalogueRecord& r : results[i]) {
-      writer.Insert(r);
-      ++summary.FRowCounts[r.GetTable().Name];
-    }
-    results[i].clear();
-  }
+  writeFinished(true);
   writer.SetMetadata("BuilderVersion", kCatalogueBuilderVersion);
   writer.SetMetadata("Engine",
                      "Moshier analytical theories fitted to JPL DE404 (planets, Moon), "

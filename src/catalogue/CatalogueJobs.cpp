@@ -9,7 +9,8 @@ namespace qv {
 
 void RunCatalogueJobs(const std::vector<TCatalogueJob>& jobs, const std::vector<double>& costs,
                       int threads, const TContextSetup& setup,
-                      const TProgressCallback& progress, const std::atomic<bool>* cancel) {
+                      const TProgressCallback& progress, const std::atomic<bool>* cancel,
+                      const std::function<void()>& whileWaiting) {
   auto costOf = [&](std::size_t i) { return costs.empty() ? 1.0 : costs[i]; };
   double total = 0;
   for (std::size_t i = 0; i < jobs.size(); ++i) total += costOf(i);
@@ -54,6 +55,16 @@ void RunCatalogueJobs(const std::vector<TCatalogueJob>& jobs, const std::vector<
     });
     while (!finished) {
       if (progress) progress(static_cast<double>(doneMilli) / 1000.0, total);
+      if (whileWaiting && !stop) {
+        try {
+          whileWaiting();
+        } catch (...) {
+          // The threads must end before anything leaves this function.
+          std::lock_guard<std::mutex> lock(errorMutex);
+          if (!firstError) firstError = std::current_exception();
+          stop = true;
+        }
+      }
       for (int k = 0; k < 10 && !finished; ++k)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

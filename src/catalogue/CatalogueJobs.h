@@ -24,9 +24,14 @@ using TProgressCallback = std::function<void(double done, double total)>;
 // progress about ten times a second. When `cancel` becomes true no further job starts
 // and EJobsCancelled is thrown after the running ones end; the first exception thrown
 // by a job stops the others the same way and is rethrown.
+//
+// `whileWaiting`, when given, is called on the calling thread between the progress reports
+// while worker threads run (not with one thread): work of its own that overlaps theirs,
+// such as writing the results of the jobs done so far.
 void RunCatalogueJobs(const std::vector<TCatalogueJob>& jobs, const std::vector<double>& costs,
                       int threads, const TContextSetup& setup,
-                      const TProgressCallback& progress, const std::atomic<bool>* cancel);
+                      const TProgressCallback& progress, const std::atomic<bool>* cancel,
+                      const std::function<void()>& whileWaiting = {});
 
 // Raised by RunCatalogueJobs when it was cancelled.
 struct EJobsCancelled {};
