@@ -197,15 +197,35 @@ class TProxyPlaces {
 
   // General precession in longitude from J2000 and the nutation in longitude.
   Real OfDate(Real t) {
-    Real nutation = 0, obliquityNutation = 0;
-    if (FCtx.FNutationEnabled) Nutation(FCtx, t, nutation, obliquityNutation);
-    return nutation + 5029.0966 * STR * (t - 2451545.0) / 36525.0;
+    return NutationInLongitude(t) + 5029.0966 * STR * (t - 2451545.0) / 36525.0;
+  }
+
+  // The nutation in longitude interpolated along a chord between values every
+  // kNutationGrid days: a search asks for it at many nearby instants, and the chord is
+  // within 2e-5" of it (its shortest terms, 13.7 days and shorter, bend it by at most
+  // 0.05"/day^2), its slope within 0.002"/day.
+  static constexpr Real kNutationGrid = 0.05;  // days
+  Real NutationInLongitude(Real t) {
+    if (!FCtx.FNutationEnabled) return 0;
+    const Real u = t / kNutationGrid;
+    const Real k = std::floor(u);
+    const Real a = NutationAtGrid(static_cast<long long>(k));
+    const Real b = NutationAtGrid(static_cast<long long>(k) + 1);
+    return a + (u - k) * (b - a);
+  }
+  Real NutationAtGrid(long long k) {
+    auto it = FNutationGrid.find(k);
+    if (it != FNutationGrid.end()) return it->second;
+    Real dPsi = 0, dEps = 0;
+    Nutation(FCtx, static_cast<Real>(k) * kNutationGrid, dPsi, dEps);
+    return FNutationGrid.emplace(k, dPsi).first->second;
   }
 
   TEphemerisContext& FCtx;
   TChebyshevSegments FPlanet;
   TChebyshevSegments FBarycentre;
   std::unordered_map<long long, TPlace> FCache;
+  std::unordered_map<long long, Real> FNutationGrid;
 };
 
 // The slope per day of a stand-in function over the scan step that holds t, for the secant's
