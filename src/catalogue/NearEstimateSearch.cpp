@@ -86,22 +86,13 @@ void ScanExtremaNear(const TimeFunction& scan, const TimeFunction& f, Real start
 
 void ScanRootsNear(const TimeFunction& f, Real start, Real stop, Real step, Real toleranceDays,
                    Real jumpLimit, const std::function<void(Real jd, bool rising)>& onRoot) {
-  Real t0 = start;
-  Real f0 = f(t0);
-  while (t0 < stop) {
-    const Real t1 = t0 + step;
-    const Real f1 = f(t1);
-    const bool crosses = (f0 < 0 && f1 >= 0) || (f0 >= 0 && f1 < 0);
-    if (crosses && std::fabs(f0) < jumpLimit && std::fabs(f1) < jumpLimit) {
-      const Real slope = (f1 - f0) / step;
-      const Real chord = t0 - f0 / slope;
-      if (auto root = FindRootNear(f, chord, slope, step, toleranceDays);
-          root && *root >= start && *root < stop)
-        onRoot(*root, f1 >= 0);
-    }
-    t0 = t1;
-    f0 = f1;
-  }
+  ScanSignChanges(f, start, stop, step, jumpLimit, [&](Real t0, Real f0, Real t1, Real f1) {
+    const Real slope = (f1 - f0) / (t1 - t0);
+    const Real chord = t0 - f0 / slope;
+    if (auto root = FindRootNear(f, chord, slope, step, toleranceDays);
+        root && *root >= start && *root < stop)
+      onRoot(*root, f1 >= 0);
+  });
 }
 
 }  // namespace qv

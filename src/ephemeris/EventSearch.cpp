@@ -60,22 +60,27 @@ std::optional<Real> FindRoot(const TimeFunction& f, Real a, Real b,
   return b;
 }
 
-void ScanRoots(const TimeFunction& f, Real start, Real stop, Real step,
-               Real toleranceDays, Real jumpLimit,
-               const std::function<void(Real jd, bool rising)>& onRoot) {
+void ScanSignChanges(const TimeFunction& f, Real start, Real stop, Real step, Real jumpLimit,
+                     const std::function<void(Real t0, Real f0, Real t1, Real f1)>& onBracket) {
   Real t0 = start;
   Real f0 = f(t0);
   while (t0 < stop) {
     const Real t1 = t0 + step;
     const Real f1 = f(t1);
     const bool crosses = (f0 < 0 && f1 >= 0) || (f0 >= 0 && f1 < 0);
-    if (crosses && std::fabs(f0) < jumpLimit && std::fabs(f1) < jumpLimit) {
-      if (auto root = FindRoot(f, t0, t1, toleranceDays); root && *root >= start && *root < stop)
-        onRoot(*root, f1 >= 0);
-    }
+    if (crosses && std::fabs(f0) < jumpLimit && std::fabs(f1) < jumpLimit) onBracket(t0, f0, t1, f1);
     t0 = t1;
     f0 = f1;
   }
+}
+
+void ScanRoots(const TimeFunction& f, Real start, Real stop, Real step,
+               Real toleranceDays, Real jumpLimit,
+               const std::function<void(Real jd, bool rising)>& onRoot) {
+  ScanSignChanges(f, start, stop, step, jumpLimit, [&](Real t0, Real, Real t1, Real f1) {
+    if (auto root = FindRoot(f, t0, t1, toleranceDays); root && *root >= start && *root < stop)
+      onRoot(*root, f1 >= 0);
+  });
 }
 
 std::optional<Real> FindExtremum(const TimeFunction& f, Real a, Real b,

@@ -20,6 +20,13 @@ using TimeFunction = std::function<Real(Real jd)>;
 std::optional<Real> FindRoot(const TimeFunction& f, Real a, Real b,
                                  Real toleranceDays);
 
+// Calls onBracket(t0, f0, t1, f1) for every step [t0, t1] of a scan of f from `start` on
+// (steps of `step` days, the last one starting before `stop`) across which f changes sign
+// with |f| < jumpLimit at both ends, so angle differences reduced to (-180, 180] do not
+// report their wrap.
+void ScanSignChanges(const TimeFunction& f, Real start, Real stop, Real step, Real jumpLimit,
+                     const std::function<void(Real t0, Real f0, Real t1, Real f1)>& onBracket);
+
 // Calls onRoot(jd, rising) for every zero crossing of f in [start, stop), scanning with
 // `step` days and refining each bracket with FindRoot. `rising` is true when f goes
 // from negative to positive. A crossing is accepted only when |f| < jumpLimit at both
