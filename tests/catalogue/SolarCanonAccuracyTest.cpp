@@ -15,30 +15,17 @@
 #include "catalogue/BesselianFit.h"
 #include "catalogue/SolarEclipseCanon.h"
 #include "catalogue/SolarEclipseRecords.h"
+#include "support/DifferenceSpread.h"
 #include "time/Calendars.h"
 
 namespace qv {
 namespace {
 
+using test::TSpread;
+
 const std::filesystem::path kNasa = std::filesystem::path(QV_SHARED_DIR) / "reference" / "nasa";
 constexpr double kSecondsPerDay = 86400.0;
 
-// Absolute differences with median, 95th percentile and maximum.
-struct TSpread {
-  std::vector<double> v;
-  void Add(double d) { v.push_back(std::fabs(d)); }
-  double Quantile(double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(std::lround(q * static_cast<double>(v.size() - 1)))];
-  }
-  std::string Text(const char* unit) {
-    std::ostringstream s;
-    s << "median " << Quantile(0.5) << ", 95% " << Quantile(0.95) << ", max " << Quantile(1.0)
-      << " " << unit << " (" << v.size() << ")";
-    return s.str();
-  }
-};
 
 // One row of the fixed-width canon file.
 struct TCanonRow {

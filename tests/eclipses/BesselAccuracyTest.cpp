@@ -14,6 +14,7 @@
 
 #include "FakeCatalogueRecord.h"
 #include "eclipses/BesselSE.h"
+#include "support/CsvLine.h"
 #include "time/Calendars.h"
 #include "time/DeltaTModel.h"
 
@@ -22,18 +23,6 @@ namespace {
 
 const std::string kFile = std::string(QV_SHARED_DIR) + "/reference/nasa/besselian-elements-1900-2200.csv";
 
-std::vector<std::string> SplitCsv(const std::string& line) {
-  std::vector<std::string> out;
-  std::string cell;
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == ',' && !quoted) out.push_back(cell), cell.clear();
-    else if (c != '\r') cell += c;
-  }
-  out.push_back(cell);
-  return out;
-}
 
 struct Stats {
   std::vector<double> values;
@@ -55,7 +44,7 @@ TEST(BesselianAccuracy, GreatestEclipsePointsOfTheCanon1900To2200) {
   if (!in) GTEST_SKIP() << "Reference file not found: " << kFile;
   std::string line;
   std::getline(in, line);
-  const std::vector<std::string> header = SplitCsv(line);
+  const std::vector<std::string> header = test::SplitCsvLine(line);
   const auto column = [&](const char* name) {
     return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
   };
@@ -63,7 +52,7 @@ TEST(BesselianAccuracy, GreatestEclipsePointsOfTheCanon1900To2200) {
   Stats maxTime, duration, magnitude, altitude;
   int rows = 0, typeMismatches = 0, failures = 0;
   while (std::getline(in, line)) {
-    const std::vector<std::string> f = SplitCsv(line);
+    const std::vector<std::string> f = test::SplitCsvLine(line);
     if (f.size() < header.size()) continue;
     const auto num = [&](const char* name) { return std::stod(f[column(name)]); };
     ++rows;

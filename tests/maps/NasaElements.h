@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eclipses/FakeCatalogueRecord.h"
+#include "support/CsvLine.h"
 #include "time/Calendars.h"
 
 namespace qv::test {
@@ -25,18 +26,6 @@ struct TNasaEclipse {
   double DeltaTSeconds = 0;           // the canon's Delta T
 };
 
-inline std::vector<std::string> SplitCsvLine(const std::string& line) {
-  std::vector<std::string> out;
-  std::string cell;
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == ',' && !quoted) out.push_back(cell), cell.clear();
-    else if (c != '\r') cell += c;
-  }
-  out.push_back(cell);
-  return out;
-}
 
 // Every eclipse of the file (empty when it is missing), or the one of year-month-day.
 inline std::vector<TNasaEclipse> NasaEclipses(int year = 0, int month = 0, int day = 0) {

@@ -15,9 +15,12 @@
 #include "maps/NasaElements.h"
 #include "maps/ShadowGeometry.h"
 #include "maps/SolarEclipseMap.h"
+#include "support/DifferenceSpread.h"
 
 namespace qv {
 namespace {
+
+using test::TSpread;
 
 struct TCase {
   const char* What;
@@ -66,22 +69,6 @@ TEST(SolarMapAccuracy, GreatestEclipseAndWidthAgainstTheCanon) {
   }
 }
 
-// Absolute differences with median, 95th percentile and maximum.
-struct TSpread {
-  std::vector<double> v;
-  void Add(double d) { v.push_back(std::fabs(d)); }
-  double Quantile(double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(std::lround(q * static_cast<double>(v.size() - 1)))];
-  }
-  std::string Text(const char* unit) {
-    std::ostringstream s;
-    s << "median " << Quantile(0.5) << ", 95% " << Quantile(0.95) << ", max " << Quantile(1.0) << " " << unit
-      << " (" << v.size() << ")";
-    return s.str();
-  }
-};
 
 // Every central eclipse of the file 1900..2200: greatest eclipse on the central line and
 // the path width there, by the geometry the map draws with.
