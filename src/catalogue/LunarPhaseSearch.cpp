@@ -6,6 +6,7 @@
 
 #include "catalogue/MeeusLunarPhases.h"
 #include "catalogue/NearEstimateSearch.h"
+#include "catalogue/PlaceChord.h"
 #include "ephemeris/EventSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/Moon.h"
@@ -61,11 +62,6 @@ Real ElongationAndMoon(TEphemerisContext& ctx, Real jdTD, TSpherical& moon) {
   return NormalizeSigned(moon.Lon - sun.Lon);
 }
 
-struct TMoonAt {
-  Real FJD = 0;
-  TSpherical FPlace;
-};
-
 // The phase found from `estimate`, and the Moon's place at it.
 struct TPhaseAndMoon {
   TLunarPhaseEvent FEvent;
@@ -74,12 +70,12 @@ struct TPhaseAndMoon {
 
 TPhaseAndMoon SearchLunarPhase(TEphemerisContext& ctx, long lunation, int type, Real estimate) {
   const Real target = type * kPi / 2;
-  TMoonAt last[2];
-  int evaluations = 0;
+  TPlaceChord chord;
   TimeFunction f = [&](Real jd) {
-    TMoonAt& at = last[evaluations++ % 2];
-    at.FJD = jd;
-    return NormalizeSigned(ElongationAndMoon(ctx, jd, at.FPlace) - target);
+    TSpherical moon;
+    const Real elongation = ElongationAndMoon(ctx, jd, moon);
+    chord.Add(jd, moon);
+    return NormalizeSigned(elongation - target);
   };
   auto root = FindRootNear(f, estimate, kTwoPi / kSynodicMonth, kHalfBracket, kTolerance,
                            kElongationCurvature);
@@ -87,14 +83,8 @@ TPhaseAndMoon SearchLunarPhase(TEphemerisContext& ctx, long lunation, int type, 
     throw std::runtime_error("Lunar phase " + std::to_string(type) + " of lunation " +
                              std::to_string(lunation) + " not found.");
   TPhaseAndMoon found{{type, lunation, *root}, {}};
-  const TMoonAt& a = last[0];
-  const TMoonAt& b = last[1];
-  if (evaluations >= 2 && a.FJD != b.FJD && std::fabs(a.FJD - *root) < kInterpolationSpan &&
-      std::fabs(b.FJD - *root) < kInterpolationSpan) {
-    const Real u = (*root - a.FJD) / (b.FJD - a.FJD);
-    found.FMoon.Lon = a.FPlace.Lon + u * NormalizeSigned(b.FPlace.Lon - a.FPlace.Lon);
-    found.FMoon.Lat = a.FPlace.Lat + u * (b.FPlace.Lat - a.FPlace.Lat);
-    found.FMoon.Dist = a.FPlace.Dist + u * (b.FPlace.Dist - a.FPlace.Dist);
+  if (const std::optional<TSpherical> moon = chord.At(*root, kInterpolationSpan)) {
+    found.FMoon = *moon;
   } else {
     TRectangular rect;
     MoonPosition(ctx, *root, OfDateWithoutNutation(), rect, found.FMoon);

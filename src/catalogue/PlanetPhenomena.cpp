@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "catalogue/NearEstimateSearch.h"
+#include "catalogue/PlaceChord.h"
 #include "ephemeris/EventSearch.h"
 #include "catalogue/StoredUnits.h"
 #include "ephemeris/ArcsecondUnits.h"
@@ -41,6 +42,9 @@ constexpr Real kStationTolerance = 1e-5;
 // extremes, per day: they change over the synodic period and the orbits (0.03 for Mercury's,
 // less for the others); eight times that for safety.
 constexpr Real kExtremeSharpness = 0.25;
+// Days: a root's place comes from the chord of the search's last two places when both lie
+// this near (the fastest planet, Mercury, then leaves the chord by under 1e-6").
+constexpr Real kChordSpan = 1e-3;
 
 struct TSynodicScan {
   Real FSynodicPeriod;  // days
@@ -353,8 +357,14 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   TimeFunction conjunction = [&](Real t) {
     return NormalizeSigned(proxy.At(t).FLonPlanet - proxy.At(t).FLonSun);
   };
+  // The planet's place at the last values of the search, for the record's place.
+  TPlaceChord chord;
   TimeFunction trueConjunction = [&](Real t) {
-    return PlanetSunLongitudeDifference(ctx, body, t);
+    TRectangular rect;
+    const TSpherical p = Apparent(ctx, body, t, false, false, true, rect);
+    const TSpherical s = ApparentSun(ctx, t, false, true, rect);
+    chord.Add(t, p);
+    return NormalizeSigned(p.Lon - s.Lon);
   };
   TimeFunction nearConjunction = [&](Real t) {
     return NormalizeSigned(proxy.ApparentLongitude(t) - proxy.SunApparentLongitude(t));
@@ -364,9 +374,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
               const bool inferior = inner && proxy.At(t).FDistance < proxy.At(t).FSunDistance;
               const TNearStart start =
                   NearRoot(nearConjunction, t, GridSlope(conjunction, t, jdFrom, scan.FStep));
-              events.push_back({inferior ? pkInferiorConjunction : pkConjunction,
-                                Refine(trueConjunction, start.FJD, 0.05, false, "Conjunction",
-                                       start.FSlope)});
+              const Real jd =
+                  Refine(trueConjunction, start.FJD, 0.05, false, "Conjunction", start.FSlope);
+              events.push_back({inferior ? pkInferiorConjunction : pkConjunction, jd, 0,
+                                chord.At(jd, kChordSpan)});
             });
   if (!inner) {
     TimeFunction opposition = [&](Real t) { return NormalizeSigned(conjunction(t) - kPi); };
@@ -376,8 +387,9 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
               [&](Real t, bool) {
                 const TNearStart start =
                     NearRoot(nearOpposition, t, GridSlope(opposition, t, jdFrom, scan.FStep));
-                events.push_back({pkOpposition, Refine(trueOpposition, start.FJD, 0.05, false,
-                                                       "Opposition", start.FSlope)});
+                const Real jd =
+                    Refine(trueOpposition, start.FJD, 0.05, false, "Opposition", start.FSlope);
+                events.push_back({pkOpposition, jd, 0, chord.At(jd, kChordSpan)});
               });
   }
 
