@@ -461,11 +461,15 @@ namespace {
 // (smallest) value, so side extremes never replace the true one of a cycle.
 enum TPick { pkFirst, pkLast, pkLargest, pkSmallest };
 
+// `events` in time order: the search starts at the first one after a.
 std::optional<TPhenomenon> Pick(const std::vector<TPhenomenon>& events, TPhenomenonKind kind,
                                 Real a, Real b, TPick pick) {
   std::optional<TPhenomenon> chosen;
-  for (const TPhenomenon& e : events) {
-    if (e.FKind != kind || e.FJD <= a || e.FJD >= b) continue;
+  auto first = std::upper_bound(events.begin(), events.end(), a,
+                                [](Real t, const TPhenomenon& e) { return t < e.FJD; });
+  for (auto it = first; it != events.end() && it->FJD < b; ++it) {
+    const TPhenomenon& e = *it;
+    if (e.FKind != kind) continue;
     const bool better = !chosen || pick == pkLast ||
                         (pick == pkLargest && e.FValue > chosen->FValue) ||
                         (pick == pkSmallest && e.FValue < chosen->FValue);
