@@ -34,6 +34,7 @@ function(qv_core_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     qv_warnings(${name})
+    qv_batch_build(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -61,4 +62,16 @@ function(qv_test_suite subsystem)
   qv_warnings(${_name})
   add_dependencies(${_name} qv_data)
   gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${subsystem})
+endfunction()
+
+# qv_batch_build(<target>...)
+# The libraries of both programs compile their sources a batch at a time when QV_UNITY_BUILD
+# is on: most of a file's compile time goes to the headers and templates it shares with its
+# neighbours. Names local to a file (anonymous namespaces) must therefore differ between
+# the files of one library.
+function(qv_batch_build)
+  foreach(_target IN LISTS ARGN)
+    set_target_properties(${_target} PROPERTIES UNITY_BUILD ${QV_UNITY_BUILD}
+      UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH_SIZE})
+  endforeach()
 endfunction()

@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 
-constexpr Real kTolerance = 1e-7;  // days
+constexpr Real kApsideTolerance = 1e-7;  // days
 
 struct TOrbitScan {
   Real FPeriod;        // sidereal period, days
@@ -79,7 +79,7 @@ std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t
 
   TimeFunction distance = [&](Real jd) { return HeliocentricDistance(ctx, body, jd); };
   std::vector<TExtremeEvent> extremes;
-  ScanExtrema(distance, from, to, scan.FDistanceStep, kTolerance, scan.FPeriod * 3e-6,
+  ScanExtrema(distance, from, to, scan.FDistanceStep, kApsideTolerance, scan.FPeriod * 3e-6,
               [&](Real jd, bool isMax) { extremes.push_back({jd, distance(jd), isMax}); });
   std::vector<TApsideEvent> events;
   for (const TExtremeEvent& e : KeepOneExtremePerRevolution(extremes, 0.3 * scan.FPeriod))
@@ -87,7 +87,7 @@ std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t
 
   if (body != bcEarth) {
     TimeFunction latitude = [&](Real jd) { return HeliocentricLatitudeOfDate(ctx, body, jd); };
-    ScanRoots(latitude, from, to, scan.FPeriod / 16, kTolerance, 10.0,
+    ScanRoots(latitude, from, to, scan.FPeriod / 16, kApsideTolerance, 10.0,
               [&](Real jd, bool rising) { events.push_back({rising ? 'N' : 'D', jd}); });
   }
   std::stable_sort(events.begin(), events.end(),

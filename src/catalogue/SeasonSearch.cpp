@@ -12,11 +12,11 @@ namespace qv {
 namespace {
 
 constexpr Real kTropicalYear = 365.2421896698;  // days (Meeus, ch. 27)
-constexpr Real kTolerance = 1e-7;               // days (0.009 s)
+constexpr Real kSeasonTolerance = 1e-7;         // days (0.009 s)
 // The equation of centre keeps a season within about 2 days of the uniform estimate.
-constexpr Real kHalfBracket = 4.0;
+constexpr Real kSeasonHalfBracket = 4.0;
 
-// The instant after `after` (within ~kHalfBracket of the uniform-motion estimate) at
+// The instant after `after` (within ~kSeasonHalfBracket of the uniform-motion estimate) at
 // which the Sun's apparent longitude reaches targetRad.
 Real FindSolarLongitude(TEphemerisContext& ctx, Real after, Real targetRad) {
   const Real lon = SunApparentLongitude(ctx, after);
@@ -24,7 +24,8 @@ Real FindSolarLongitude(TEphemerisContext& ctx, Real after, Real targetRad) {
   TimeFunction f = [&](Real jd) {
     return NormalizeSigned(SunApparentLongitude(ctx, jd) - targetRad);
   };
-  auto root = FindRoot(f, estimate - kHalfBracket, estimate + kHalfBracket, kTolerance);
+  auto root = FindRoot(f, estimate - kSeasonHalfBracket, estimate + kSeasonHalfBracket,
+                       kSeasonTolerance);
   if (!root)
     throw std::runtime_error("No solar longitude crossing near JD " +
                              std::to_string(static_cast<double>(estimate)) + ".");
