@@ -42,10 +42,12 @@ function(qv_core_library name)
   endif()
 endfunction()
 
-# qv_test_suite(<subsystem> DEPS <targets>...)
-# One test program per subsystem from every .cpp in tests/<subsystem>/.
+# qv_test_suite(<subsystem> [BATCH] DEPS <targets>...)
+# One test program per subsystem from every .cpp in tests/<subsystem>/. BATCH compiles its
+# files a batch at a time like the libraries (qv_batch_build): for suites whose files keep
+# their local names apart.
 function(qv_test_suite subsystem)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "BATCH" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${subsystem}/*.cpp)
   if(NOT _sources)
     return()
@@ -60,6 +62,9 @@ function(qv_test_suite subsystem)
     QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   qv_warnings(${_name})
+  if(ARG_BATCH)
+    qv_batch_build(${_name})
+  endif()
   add_dependencies(${_name} qv_data)
   gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${subsystem})
 endfunction()

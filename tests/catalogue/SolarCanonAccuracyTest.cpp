@@ -21,7 +21,7 @@ namespace qv {
 namespace {
 
 const std::filesystem::path kNasa = std::filesystem::path(QV_SHARED_DIR) / "reference" / "nasa";
-constexpr double kSecondsPerDay = 86400.0;
+constexpr double kSecondsInADay = 86400.0;
 
 // Absolute differences with median, 95th percentile and maximum.
 struct TSpread {
@@ -108,7 +108,7 @@ TEST(SolarCanonAccuracy, AgainstNasaCanon1900To2100) {
     typeEqual += e.FType == r.type;
     sarosEqual += e.FSaros == r.saros;
     ++catNoOffsets[e.FCatNo - r.catNo];
-    time.Add((static_cast<double>(e.FEclipse.FJDE) - CanonJD(r)) * kSecondsPerDay);
+    time.Add((static_cast<double>(e.FEclipse.FJDE) - CanonJD(r)) * kSecondsInADay);
     gamma.Add(static_cast<double>(g.FGamma) - r.gamma);
     magnitude.Add(static_cast<double>(g.FMagnitude) - r.magnitude);
     latitude.Add(static_cast<double>(RadToDeg(g.FLatitude)) - r.latitude);
