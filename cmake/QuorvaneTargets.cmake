@@ -34,6 +34,7 @@ function(qv_core_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     qv_warnings(${name})
+    qv_batch_build(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -41,10 +42,12 @@ function(qv_core_library name)
   endif()
 endfunction()
 
-# qv_test_suite(<subsystem> DEPS <targets>...)
-# One test program per subsystem from every .cpp in tests/<subsystem>/.
+# qv_test_suite(<subsystem> [BATCH] DEPS <targets>...)
+# One test program per subsystem from every .cpp in tests/<subsystem>/. BATCH compiles its
+# files a batch at a time like the libraries (qv_batch_build): for suites whose files keep
+# their local names apart.
 function(qv_test_suite subsystem)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "BATCH" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${subsystem}/*.cpp)
   if(NOT _sources)
     return()
@@ -59,6 +62,21 @@ function(qv_test_suite subsystem)
     QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   qv_warnings(${_name})
+  if(ARG_BATCH)
+    qv_batch_build(${_name})
+  endif()
   add_dependencies(${_name} qv_data)
   gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${subsystem})
+endfunction()
+
+# qv_batch_build(<target>...)
+# The libraries of both programs compile their sources a batch at a time when QV_UNITY_BUILD
+# is on: most of a file's compile time goes to the headers and templates it shares with its
+# neighbours. Names local to a file (anonymous namespaces) must therefore differ between
+# the files of one library.
+function(qv_batch_build)
+  foreach(_target IN LISTS ARGN)
+    set_target_properties(${_target} PROPERTIES UNITY_BUILD ${QV_UNITY_BUILD}
+      UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH_SIZE})
+  endforeach()
 endfunction()

@@ -16,7 +16,7 @@ namespace qv {
 
 namespace {
 
-constexpr Real kTolerance = 1e-7;  // days
+constexpr Real kApsideTolerance = 1e-7;  // days
 
 struct TOrbitScan {
   Real FPeriod;        // sidereal period, days
@@ -84,10 +84,10 @@ std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t
   if (body == bcEarth) {
     // The Moon's monthly wobble puts several turns of the Earth's distance near each apside:
     // the bracketed search keeps choosing among them as it always has.
-    ScanExtrema(distance, from, to, scan.FDistanceStep, kTolerance, scan.FPeriod * 3e-6,
+    ScanExtrema(distance, from, to, scan.FDistanceStep, kApsideTolerance, scan.FPeriod * 3e-6,
                 onExtremum);
   } else {
-    ScanExtremaNear(distance, distance, from, to, scan.FDistanceStep, kTolerance,
+    ScanExtremaNear(distance, distance, from, to, scan.FDistanceStep, kApsideTolerance,
                     scan.FPeriod * 3e-6, TExtremumKinds::Both, onExtremum);
   }
   std::vector<TApsideEvent> events;
@@ -96,7 +96,7 @@ std::vector<TCatalogueRecord> ApsideRecords(TEphemerisContext& ctx, std::uint8_t
 
   if (body != bcEarth) {
     TimeFunction latitude = [&](Real jd) { return HeliocentricLatitudeOfDate(ctx, body, jd); };
-    ScanRootsNear(latitude, from, to, scan.FPeriod / 16, kTolerance, 10.0,
+    ScanRootsNear(latitude, from, to, scan.FPeriod / 16, kApsideTolerance, 10.0,
                   [&](Real jd, bool rising) { events.push_back({rising ? 'N' : 'D', jd}); });
   }
   std::stable_sort(events.begin(), events.end(),

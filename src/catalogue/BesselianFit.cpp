@@ -9,6 +9,7 @@
 #include "ephemeris/Nutation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/Sun.h"
+#include "time/Rectangular.h"
 #include "time/SiderealTime.h"
 
 namespace qv {
@@ -23,11 +24,6 @@ constexpr std::array<Real, kSamples> kSampleHours = [] {
   for (int i = 0; i < kSamples; ++i) t[i] = i - kBesselianFitHalfSpan;
   return t;
 }();
-
-Real Dot(const TRectangular& a, const TRectangular& b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 
 // The axis from the Sun's apparent place of date (AU) and the Moon's computed here.
 TBesselianSample SampleWithSun(TEphemerisContext& ctx, Real jdTD, const TRectangular& sunAU) {

@@ -18,7 +18,7 @@ namespace qv {
 
 namespace {
 
-constexpr Real kTolerance = 1e-7;  // days
+constexpr Real kLunarApsideTolerance = 1e-7;  // days
 constexpr Real kAnomalisticMonth = 27.55454989;
 constexpr Real kDraconicMonth = 27.212220817;
 
@@ -59,7 +59,7 @@ Real FindLunarApside(TEphemerisContext& ctx, long k, bool apogee) {
   TimeFunction scanDistance = [&](Real jd) { return LunarMainTerms(ctx, jd).Dist; };
   bool found = false;
   Real best = 0, bestValue = 0;
-  ScanExtremaNear(scanDistance, distance, mean - half, mean + half, step, kTolerance, 1e-3,
+  ScanExtremaNear(scanDistance, distance, mean - half, mean + half, step, kLunarApsideTolerance, 1e-3,
                   apogee ? TExtremumKinds::MaximaOnly : TExtremumKinds::MinimaOnly,
                   [&](Real jd, bool) {
                     const Real value = distance(jd);
@@ -113,7 +113,7 @@ Real SearchLunarNode(TEphemerisContext& ctx, long k, bool descending, Real estim
   // The latitude changes by about 5.1 deg * 2 pi / draconic month per day at a node.
   constexpr Real kNodeRate = 0.0898 * kTwoPi / kDraconicMonth;
   auto root = FindRootNear(latitude, estimate, descending ? -kNodeRate : kNodeRate, 2.0,
-                           kTolerance, kNodeCurvature);
+                           kLunarApsideTolerance, kNodeCurvature);
   if (!root)
     throw std::runtime_error("Lunar node of cycle " + std::to_string(k) + " not found.");
   return *root;

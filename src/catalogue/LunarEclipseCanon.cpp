@@ -10,14 +10,13 @@
 #include "catalogue/CanonNumbering.h"
 #include "catalogue/LunarEclipseSaros.h"
 #include "catalogue/LunarPhaseSearch.h"
+#include "catalogue/SarosSeries.h"
 #include "catalogue/SolarEclipseSearch.h"
 #include "time/Calendars.h"
 
 namespace qv {
 
 namespace {
-
-constexpr long kSarosLunations = 223;
 
 char QSELetter(char kind) {
   return kind ? static_cast<char>(std::tolower(static_cast<unsigned char>(kind))) : '-';

@@ -7,6 +7,7 @@
 #include "ephemeris/Moon.h"
 #include "ephemeris/Sun.h"
 #include "time/EarthFigure.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 
@@ -18,9 +19,6 @@ constexpr Real kEarthRadiusAU = kEarthEquatorialRadiusKm / kKmPerAUOfLunarTheory
 // value of the NASA eclipse canons and of the Astronomical Almanac.
 constexpr Real kSunSemidiameterAt1AU = 959.63 * kArcsecond;
 
-Real Dot(const TRectangular& a, const TRectangular& b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
 Real Norm(const TRectangular& a) { return std::sqrt(Dot(a, a)); }
 TRectangular Scaled(const TRectangular& a, Real f) { return {a.x * f, a.y * f, a.z * f}; }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "catalogue/SarosSeries.h"
+
 namespace qv {
 
 namespace {
@@ -16,21 +18,11 @@ constexpr int kAnchorSeries = 136;
 constexpr Real kDriftPerSaros = 223 * 390.67050284 - 242 * 360.0;  // -0.478 deg
 constexpr Real kDriftPerInex = 358 * 390.67050284 - 388.5 * 360.0;  // +0.040 deg
 
-long FloorMod(long a, long m) { return ((a % m) + m) % m; }
-
-// The inverse of the inex modulo the saros (358 x = 1 mod 223).
-long InverseOfInex() {
-  for (long x = 1; x < kSaros; ++x)
-    if (FloorMod(kInex * x, kSaros) == 1) return x;
-  return 0;  // unreachable: 223 is prime
-}
-
 }  // namespace
 
 int LunarSarosNumber(long lunation) {
-  static const long inverse = InverseOfInex();
   const long dk = lunation - kAnchorLunation;
-  long b = FloorMod(FloorMod(dk, kSaros) * inverse, kSaros);
+  long b = FloorMod(FloorMod(dk, kSaros) * kInverseOfInex, kSaros);
   long a = (dk - kInex * b) / kSaros;
   const Real drift = a * kDriftPerSaros + b * kDriftPerInex;
   const Real driftPerStep = kSaros * kDriftPerInex - kInex * kDriftPerSaros;  // 180 deg

@@ -17,10 +17,10 @@ namespace qv {
 namespace {
 
 constexpr Real kSynodicMonth = 29.530588861;  // days (Meeus, eq. 49.1)
-constexpr Real kTolerance = 1e-7;             // days
+constexpr Real kPhaseTolerance = 1e-7;             // days
 // Half the interval of the bracketed search when the secant runs away: well beyond the
 // estimate's error (and the 0.6 day by which the true phase departs from the mean one).
-constexpr Real kHalfBracket = 1.5;
+constexpr Real kPhaseHalfBracket = 1.5;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ TPhaseAndMoon SearchLunarPhase(TEphemerisContext& ctx, long lunation, int type, 
     chord.Add(jd, moon);
     return NormalizeSigned(elongation - target);
   };
-  auto root = FindRootNear(f, estimate, kTwoPi / kSynodicMonth, kHalfBracket, kTolerance,
+  auto root = FindRootNear(f, estimate, kTwoPi / kSynodicMonth, kPhaseHalfBracket, kPhaseTolerance,
                            kElongationCurvature);
   if (!root)
     throw std::runtime_error("Lunar phase " + std::to_string(type) + " of lunation " +

@@ -24,14 +24,14 @@ namespace qv {
 
 namespace {
 
-constexpr Real kTolerance = 1e-7;       // days
+constexpr Real kPhenomenonTolerance = 1e-7;       // days
 constexpr Real kProxyTolerance = 1e-2;  // days: brackets only
 constexpr Real kProxyDerivativeStep = 0.05;  // days, for the stand-in's extrema
 // Days, for the extremes of the true functions: the Newton steps stop where the central
 // difference of the values vanishes, which rounding in the series (about 1e-11 rad far from
 // J2000 in double) moves by 1e-11 / (h f'') and the curve's asymmetry by h^2 f''' / (6 f''):
 // at 0.01 day both stay near a second for the flattest extremes (Venus' elongations).
-constexpr Real kDerivativeStep = 0.01;
+constexpr Real kPhenomenonDerivativeStep = 0.01;
 constexpr Real kRateStep = 0.01;        // days, for the longitude rate
 constexpr Real kNearSlopeStep = 0.05;   // days, for the slope of the stand-in's rate
 // Days: a station is as flat as a root of the rate can be; the rate's rounding (1e-11 rad over
@@ -298,9 +298,9 @@ std::optional<TPhenomenon> StationByNewton(TEphemerisContext& ctx, std::uint8_t 
 //   tolerance: days.
 //   value: for an extremum, receives f there.
 Real Refine(const TimeFunction& f, Real estimate, Real halfWidth, bool extremum,
-            const char* what, Real rate = 0, Real tolerance = kTolerance, Real* value = nullptr) {
+            const char* what, Real rate = 0, Real tolerance = kPhenomenonTolerance, Real* value = nullptr) {
   for (Real w : {halfWidth, 8 * halfWidth, 64 * halfWidth}) {
-    auto t = extremum ? FindExtremumNear(f, estimate, w, tolerance, kDerivativeStep,
+    auto t = extremum ? FindExtremumNear(f, estimate, w, tolerance, kPhenomenonDerivativeStep,
                                          kExtremeSharpness, value)
                       : FindRootNear(f, estimate, rate, w, tolerance);
     if (t) return *t;
@@ -400,10 +400,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
                   kProxyDerivativeStep, TExtremumKinds::Both, [&](Real t, bool isMax) {
     TimeFunction nearDistance = [&](Real u) { return proxy.NearDistance(u); };
     const std::optional<Real> near =
-        FindExtremumNear(nearDistance, t, 0.5, kTolerance, kDerivativeStep);
+        FindExtremumNear(nearDistance, t, 0.5, kPhenomenonTolerance, kPhenomenonDerivativeStep);
     Real value = 0;
     const Real jd = Refine(trueDistance, near ? *near : t, 0.1, true, "Distance extreme", 0,
-                           kTolerance, &value);
+                           kPhenomenonTolerance, &value);
     events.push_back({isMax ? pkFurthest : pkNearest, jd, value});
   });
 
@@ -415,10 +415,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
                     kProxyDerivativeStep, TExtremumKinds::MaximaOnly, [&](Real t, bool) {
       TimeFunction nearElongation = [&](Real u) { return proxy.NearElongation(u); };
       const std::optional<Real> near =
-          FindExtremumNear(nearElongation, t, 0.5, kTolerance, kDerivativeStep);
+          FindExtremumNear(nearElongation, t, 0.5, kPhenomenonTolerance, kPhenomenonDerivativeStep);
       Real value = 0;
       const Real jd = Refine(trueElongation, near ? *near : t, 0.1, true, "Greatest elongation", 0,
-                             kTolerance, &value);
+                             kPhenomenonTolerance, &value);
       // The planet stands 18 degrees or more from the Sun here: the stand-in places tell
       // the side.
       const bool east = NormalizeSigned(proxy.At(t).FLonPlanet - proxy.At(t).FLonSun) > 0;

@@ -24,20 +24,10 @@ double SeriesMiddle(long lunation, double phase) {
 
 constexpr double kLunationsPerSeries = 376.7;
 
-long FloorMod(long a, long m) { return ((a % m) + m) % m; }
-
-// Inverse of 358 modulo 223 (223 is prime, so it exists).
-long InverseOfInex() {
-  for (long x = 1; x < kSarosLunations; ++x)
-    if (FloorMod(kInexLunations * x, kSarosLunations) == 1) return x;
-  return 1;
-}
-
 }  // namespace
 
 int SarosSeriesNumber(long lunation, const TSarosAnchor& anchor) {
-  static const long inverse = InverseOfInex();
-  const long residue = FloorMod((lunation - anchor.FLunation) * inverse, kSarosLunations);
+  const long residue = FloorMod((lunation - anchor.FLunation) * kInverseOfInex, kSarosLunations);
   const double estimate =
       (SeriesMiddle(lunation, anchor.FPhase) - SeriesMiddle(anchor.FLunation, anchor.FPhase)) /
       kLunationsPerSeries;

@@ -13,6 +13,16 @@ namespace qv {
 inline constexpr long kSarosLunations = 223;
 inline constexpr long kInexLunations = 358;
 
+// a modulo m in 0..m-1 (m > 0), for negative a too.
+constexpr long FloorMod(long a, long m) { return ((a % m) + m) % m; }
+
+// The inverse of the inex modulo the saros, 358 x = 1 (mod 223); it exists, 223 is prime.
+inline constexpr long kInverseOfInex = [] {
+  long x = 1;
+  while (FloorMod(kInexLunations * x, kSarosLunations) != 1) ++x;
+  return x;
+}();
+
 // One eclipse of known series: its lunation number (Meeus: 0 = new moon of 2000
 // January 6; a full moon carries the number of the new moon before it) and series.
 struct TSarosAnchor {

@@ -13,22 +13,22 @@ namespace qv {
 namespace {
 
 constexpr Real kTropicalYear = 365.2421896698;  // days (Meeus, ch. 27)
-constexpr Real kTolerance = 1e-7;               // days (0.009 s)
+constexpr Real kSeasonTolerance = 1e-7;         // days (0.009 s)
 // The equation of centre keeps a season within about 2 days of the uniform estimate.
-constexpr Real kHalfBracket = 4.0;
+constexpr Real kSeasonHalfBracket = 4.0;
 // An upper bound of |f''| / (2 |f'|) of the Sun's apparent longitude, per day: the equation
 // of centre, the Earth's monthly swing about the barycentre and the nutation accelerate the
 // longitude by at most 2.4"/day^2 while it grows by 0.95 deg/day or more (3.5e-4); three
 // times that for safety.
 constexpr Real kLongitudeCurvature = 1e-3;
 
-// The instant within kHalfBracket of `estimate` at which the Sun's apparent longitude
+// The instant within kSeasonHalfBracket of `estimate` at which the Sun's apparent longitude
 // reaches targetRad.
 Real FindSolarLongitudeNear(TEphemerisContext& ctx, Real estimate, Real targetRad) {
   TimeFunction f = [&](Real jd) {
     return NormalizeSigned(SunApparentLongitude(ctx, jd) - targetRad);
   };
-  auto root = FindRootNear(f, estimate, kTwoPi / kTropicalYear, kHalfBracket, kTolerance,
+  auto root = FindRootNear(f, estimate, kTwoPi / kTropicalYear, kSeasonHalfBracket, kSeasonTolerance,
                            kLongitudeCurvature);
   if (!root)
     throw std::runtime_error("No solar longitude crossing near JD " +
@@ -36,7 +36,7 @@ Real FindSolarLongitudeNear(TEphemerisContext& ctx, Real estimate, Real targetRa
   return *root;
 }
 
-// The instant after `after` (within ~kHalfBracket of the uniform-motion estimate) at
+// The instant after `after` (within ~kSeasonHalfBracket of the uniform-motion estimate) at
 // which the Sun's apparent longitude reaches targetRad.
 Real FindSolarLongitude(TEphemerisContext& ctx, Real after, Real targetRad) {
   const Real lon = SunApparentLongitude(ctx, after);

@@ -22,9 +22,9 @@ namespace qv {
 namespace {
 
 constexpr Real kArcsecondsPerRadian = 180.0 * 3600.0 / kPi;
-constexpr Real kSunSemidiameterAt1AU = 959.63;  // arcseconds
-constexpr int kFitHalfWidthHours = 6;               // hourly samples over +-6 h
-constexpr Real kTolerance = 1e-7;               // days
+constexpr Real kSunSemidiameterArcsecAt1AU = 959.63;  // arcseconds
+constexpr int kFitHalfWidthHours = 6;                 // hourly samples over +-6 h
+constexpr Real kTransitTolerance = 1e-7;              // days
 // The engine's theories serve -3000..3000; series are traced back no further.
 constexpr int kEngineFirstYear = -3000;
 
@@ -183,7 +183,7 @@ std::optional<TTransit> FindTransit(TEphemerisContext& ctx, int body, long conju
     return NormalizeSigned(planet.Lon - sun.Lon);
   };
   const auto jdc = FindRoot(elongation, mean - k.FConjunctionReach, mean + k.FConjunctionReach,
-                            kTolerance);
+                            kTransitTolerance);
   if (!jdc) return std::nullopt;
   {
     // At conjunction in longitude the separation exceeds the least one by a few per cent.
@@ -191,7 +191,7 @@ std::optional<TTransit> FindTransit(TEphemerisContext& ctx, int body, long conju
     const TEquatorial p = Apparent(ctx, k.FTheoryIndex, *jdc);
     Real x = 0, y = 0;
     RelativePlace(sun, p, x, y);
-    const Real limit = kSunSemidiameterAt1AU / sun.FDist + k.FSemidiameterAt1AU / p.FDist;
+    const Real limit = kSunSemidiameterArcsecAt1AU / sun.FDist + k.FSemidiameterAt1AU / p.FDist;
     if (0.9 * std::hypot(x, y) > limit) return std::nullopt;
   }
 
@@ -216,7 +216,7 @@ std::optional<TTransit> FindTransit(TEphemerisContext& ctx, int body, long conju
   tr.FJDLeast = least;
   tr.FLeastDistance = std::hypot(x, y);
   tr.FMissDistance = (x * dy - y * dx) / std::hypot(dx, dy);
-  tr.FSunSemidiameter = kSunSemidiameterAt1AU / PolynomialAscending(t, tr.FR);
+  tr.FSunSemidiameter = kSunSemidiameterArcsecAt1AU / PolynomialAscending(t, tr.FR);
   tr.FBodySemidiameter = k.FSemidiameterAt1AU / PolynomialAscending(t, tr.FDelta);
   if (tr.FLeastDistance > tr.FSunSemidiameter + tr.FBodySemidiameter) return std::nullopt;
   return tr;

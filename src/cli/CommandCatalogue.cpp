@@ -20,7 +20,7 @@
 namespace qv::cli {
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kCatalogueHelp =
     "Usage: quorvane-cli catalogue build [--from YEAR --to YEAR] [--tables LIST]\n"
     "                                    [--jobs N] [--out FILE] [--no-progress]\n"
     "       quorvane-cli catalogue info [--file FILE]\n"
@@ -151,7 +151,7 @@ int RunInfo(const ArgParser& p, std::ostream& out) {
 int RunCatalogue(const Args& args, std::ostream& out, std::ostream& err) {
   ArgParser p(args, {"from", "to", "tables", "jobs", "out", "file"}, {"help", "no-progress"});
   if (p.Has("help")) {
-    out << kHelp;
+    out << kCatalogueHelp;
     return 0;
   }
   if (p.Positional().size() != 1)

@@ -18,7 +18,7 @@ namespace qv::cli {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kDefaultHelp =
     "Usage: quorvane-cli [default] [--catalogue FILE]\n"
     "\n"
     "Prints the default table of the program: the equinoxes and solstices of the\n"
@@ -77,7 +77,7 @@ int RunDefault(const Args& args, std::ostream& out, std::ostream& err) {
   try {
     const ArgParser p(args, {"catalogue"}, {"help"});
     if (p.Has("help")) {
-      out << kHelp;
+      out << kDefaultHelp;
       return 0;
     }
     p.RejectPositional();

@@ -19,7 +19,7 @@
 namespace qv::cli {
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kDeltaTHelp =
     "Usage: quorvane-cli deltat (--year YEAR | --jd JD)... [options]\n"
     "\n"
     "Delta T = TD - UT for decimal years or Julian days, as the program converts\n"
@@ -124,7 +124,7 @@ void SetUpProgramDeltaT() {
 int RunDeltaT(const Args& argv, std::ostream& out, std::ostream& /*err*/) {
   const ArgParser args(argv, {"year", "jd", "file"}, {"no-file", "no-internal", "help"});
   if (args.Has("help")) {
-    out << kHelp;
+    out << kDeltaTHelp;
     return 0;
   }
   args.RejectPositional();

@@ -26,7 +26,7 @@ namespace qv::cli {
 
 namespace {
 
-std::string HelpText() {
+std::string EclipseHelp() {
   return std::string(
     "Usage: quorvane-cli eclipse (--catalogue-number N | --date DATE)\n"
     "                            [--observer LAT,LON[,HEIGHT]]\n"
@@ -204,7 +204,7 @@ void PrintLocal(const TSolarCanonEntry& entry, const TDeltaTModel& deltaT, const
 int RunEclipse(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const ArgParser p(args, {"catalogue-number", "date", "observer"}, {"help"});
   if (p.Has("help")) {
-    out << HelpText();
+    out << EclipseHelp();
     return 0;
   }
   p.RejectPositional();

@@ -21,7 +21,7 @@ namespace qv::cli {
 
 namespace {
 
-std::string HelpText() {
+std::string EclipseMapHelp() {
   return "Usage: quorvane-cli eclipse-map --catno N [--lunar] --format svg|geojson|kml\n"
          "                                --out FILE [--observer LAT,LON] [--catalogue FILE]\n"
          "\n"
@@ -57,7 +57,7 @@ std::string HelpText() {
 int RunEclipseMap(const Args& args, std::ostream& out, std::ostream& err) {
   const ArgParser p(args, {"catno", "format", "out", "observer", "catalogue"}, {"lunar", "help"});
   if (p.Has("help")) {
-    out << HelpText();
+    out << EclipseMapHelp();
     return 0;
   }
   p.RejectPositional();

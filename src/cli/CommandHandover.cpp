@@ -20,7 +20,7 @@ namespace qv::cli {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHandoverHelp =
     "Usage: quorvane-cli handover --document FILE.qtx --row N [--column C] [--all]\n"
     "                             --out FILE.vxx [--catalogue FILE]\n"
     "\n"
@@ -44,7 +44,7 @@ constexpr const char* kHelp =
 int RunHandover(const Args& args, std::ostream& out, std::ostream& err) {
   const ArgParser p(args, {"document", "row", "column", "out", "catalogue"}, {"all", "help"});
   if (p.Has("help")) {
-    out << kHelp;
+    out << kHandoverHelp;
     return 0;
   }
   p.RejectPositional();

@@ -15,7 +15,7 @@
 namespace qv::cli {
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kPlacesHelp =
     "Usage: quorvane-cli places search TEXT [--places FILE] [--limit N]\n"
     "\n"
     "Lists the places of the user's places store whose name or region contains TEXT,\n"
@@ -65,7 +65,7 @@ bool ApplyPlaceIdOption(const ArgParser& p, TObserverData& observer) {
 int RunPlaces(const Args& args, std::ostream& out, std::ostream& err) {
   const ArgParser p(args, {"places", "limit"}, {"help"});
   if (p.Has("help")) {
-    out << kHelp;
+    out << kPlacesHelp;
     return 0;
   }
   if (p.Positional().size() != 2 || p.Positional()[0] != "search")

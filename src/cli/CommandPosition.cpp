@@ -30,7 +30,7 @@
 namespace qv::cli {
 namespace {
 
-std::string HelpText() {
+std::string PositionHelp() {
   return std::string(
     "Usage: quorvane-cli position --body NAME|CODE --jd JD [--jd JD ...] [options]\n"
     "       quorvane-cli position --body NAME|CODE --from JD --to JD --step DAYS [options]\n"
@@ -185,7 +185,7 @@ int RunPosition(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const ArgParser p(args, {"body", "jd", "from", "to", "step", "equinox", "frame", "observer", "format"},
                     {"tt", "ut", "help"});
   if (p.Has("help")) {
-    out << HelpText();
+    out << PositionHelp();
     return 0;
   }
   p.RejectPositional();

@@ -27,7 +27,7 @@
 namespace qv::cli {
 namespace {
 
-std::string HelpText() {
+std::string RiseSetHelp() {
   return std::string(
     "Usage: quorvane-cli riseset --body NAME --observer LAT,LON[,HEIGHT] --from DATE\n"
     "                            --days N [--mode horizon|dip|critical]\n"
@@ -164,7 +164,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
                            "temperature", "pressure", "humidity", "place-id", "places"},
                     {"help"});
   if (p.Has("help")) {
-    out << HelpText();
+    out << RiseSetHelp();
     return 0;
   }
   p.RejectPositional();

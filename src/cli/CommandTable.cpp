@@ -36,7 +36,7 @@
 namespace qv::cli {
 namespace {
 
-std::string HelpText() {
+std::string TableHelp() {
   return std::string(
     "Usage: quorvane-cli table --type N|NAME [--body NAME] [--from YEAR --to YEAR]\n"
     "                          [--timescale td|ut] [--shift none|mlt|stz|stzdst]\n"
@@ -392,7 +392,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "degree", "epoch", "unit", "document", "save-document"},
                     {"help", "yes", "no-progress"});
   if (p.Has("help")) {
-    out << HelpText();
+    out << TableHelp();
     return 0;
   }
   p.RejectPositional();

@@ -13,7 +13,7 @@ namespace qv {
 namespace {
 
 // Every time iteration: 0.0002 h (0.72 s) tolerance on the Julian day (TD).
-constexpr TNewtonSettings kIteration{0.0002, kBesselIterationLimit, 24.0, false};
+constexpr TNewtonSettings kBesselIteration{0.0002, kBesselIterationLimit, 24.0, false};
 // Rotation of the Earth in degrees per second of time (1.002738 * 15 / 3600).
 constexpr Real kEarthRotationDegPerSecond = 0.00417807;
 // Degrees to radians as used in the hourly variations xi' and eta'.
@@ -97,7 +97,7 @@ bool IterateContact(const TBesselEvaluator& ev, Real sign, bool umbral, Real& jd
   const auto at = [&ev](Real t) { return ev.At(t); };
   const auto radius = [umbral](const TInstant& s, Real) { return umbral ? s.L2p : s.L1p; };
   TInstant last;
-  const TNewtonOutcome outcome = SolveContact(at, radius, sign, kIteration, jd, last);
+  const TNewtonOutcome outcome = SolveContact(at, radius, sign, kBesselIteration, jd, last);
   altitudeDeg = last.SunAltitudeDeg;
   return outcome == nwConverged;
 }
@@ -116,7 +116,7 @@ bool TBesselianElements::LocalCircumstances(TLocalCircumstances& lc) const {
   // Maximum: the instant of least distance of the observer from the shadow axis.
   TInstant s;
   const auto at = [&ev](Real t) { return ev.At(t); };
-  if (SolveLeastDistance(at, kIteration, lc.JD2, s) != nwConverged) return false;
+  if (SolveLeastDistance(at, kBesselIteration, lc.JD2, s) != nwConverged) return false;
 
   const Real m = std::sqrt(s.x * s.x + s.y * s.y);
   lc.Magnitude = (s.L1p - m) / (s.L1p + s.L2p);

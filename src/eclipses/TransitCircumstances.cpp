@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 // Every time iteration: 0.0001 h (0.36 s) tolerance on hours from the reference instant.
-constexpr TNewtonSettings kIteration{0.0001, kTransitIterationLimit, 1.0, false};
+constexpr TNewtonSettings kTransitIteration{0.0001, kTransitIterationLimit, 1.0, false};
 // The Sun's semidiameter at 1 AU, arcseconds.
 constexpr Real kSunSemidiameterAt1AU = 959.63;
 // Solar parallax, arcseconds, and Earth equatorial radii per AU.
@@ -37,7 +37,7 @@ struct TRelativePlace : TPlaneMotion {
 template <class Evaluate>
 bool IterateLeastDistance(const Evaluate& at, Real& t, TRelativePlace& last) {
   t = 0;
-  return SolveLeastDistance(at, kIteration, t, last) == nwConverged;
+  return SolveLeastDistance(at, kTransitIteration, t, last) == nwConverged;
 }
 
 // One contact from t = 0: a = +1 exterior, -1 interior; b = -1 ingress, +1 egress. The
@@ -50,7 +50,7 @@ bool IterateContact(const TTransitElements& e, const Evaluate& at, Real a, Real 
   const auto radius = [&e, a](const TRelativePlace&, Real time) {
     return kSunSemidiameterAt1AU / e.R(time) + a * e.BodySemidiameterAt1AU() / e.delta(time);
   };
-  return SolveContact(at, radius, b, kIteration, t, last) == nwConverged;
+  return SolveContact(at, radius, b, kTransitIteration, t, last) == nwConverged;
 }
 
 // Position angle of the planet from the Sun's centre, from north through east, degrees.

@@ -11,6 +11,7 @@
 #include "ephemeris/Sun.h"
 #include "ephemeris/TimeArguments.h"
 #include "ephemeris/TopocentricPlace.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 
@@ -24,8 +25,6 @@ constexpr Real kSolarDelayAU = 1.97e-8;
 // light time, so the earlier Earth is the one the Sun of the same instant is computed from
 // (the context keeps it for the Sun).
 constexpr Real kVelocityStep = kLightTimeOneAU;
-
-Real Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 TRectangular Difference(const TRectangular& a, const TRectangular& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};

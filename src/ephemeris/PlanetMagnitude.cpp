@@ -7,6 +7,7 @@
 #include "ephemeris/PlanetTheory.h"
 #include "ephemeris/PositionOptions.h"
 #include "ephemeris/TimeArguments.h"
+#include "time/Rectangular.h"
 
 namespace qv {
 
@@ -57,8 +58,6 @@ Real PhaseLaw(int model, int theoryIndex, Real i) {
       }
   }
 }
-
-Real Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-std::string YearText(int historical) {
+std::string MapYearText(int historical) {
   const int year = HistoricalToAstronomicalYear(historical);
   char buf[16];
   std::snprintf(buf, sizeof buf, year < 0 ? "-%04d" : "%04d", std::abs(year));
@@ -21,7 +21,7 @@ std::string MapDateTimeText(double jdUT) {
   const TCalendarDate d = JDToCalendarDate(static_cast<Extended>(jdUT), 0);
   char buf[48];
   std::snprintf(buf, sizeof buf, "-%02d-%02d %02d:%02d:%02d", d.Month, d.Day, d.Hour, d.Minute, d.Second);
-  return YearText(d.Year) + buf;
+  return MapYearText(d.Year) + buf;
 }
 
 std::string MapClockText(double jdUT) {

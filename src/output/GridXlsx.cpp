@@ -63,9 +63,9 @@ struct TCellLook {
   bool operator<(const TCellLook& other) const { return Key() < other.Key(); }
 };
 
-class TFormats {
+class TXlsxFormats {
  public:
-  explicit TFormats(lxw_workbook* book) : FBook(book) {}
+  explicit TXlsxFormats(lxw_workbook* book) : FBook(book) {}
 
   lxw_format* Of(const TCellLook& look) {
     auto found = FFormats.find(look);
@@ -238,7 +238,7 @@ void WriteTyped(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const std::strin
 
 class TSheetWriter {
  public:
-  TSheetWriter(const TCellGrid& grid, lxw_worksheet* sheet, TFormats& formats, const std::filesystem::path& file)
+  TSheetWriter(const TCellGrid& grid, lxw_worksheet* sheet, TXlsxFormats& formats, const std::filesystem::path& file)
       : FGrid(grid),
         FSheet(sheet),
         FFormats(formats),
@@ -387,7 +387,7 @@ class TSheetWriter {
 
   const TCellGrid& FGrid;
   lxw_worksheet* FSheet;
-  TFormats& FFormats;
+  TXlsxFormats& FFormats;
   const std::filesystem::path& FFile;
   int FFixedRows;
   TSheetColumns FColumns;
@@ -425,7 +425,7 @@ void SetUpPage(lxw_worksheet* sheet, const TXlsxPage& page, int fixedRows, const
   Check(worksheet_set_footer(sheet, "&Cpage &P of &N"), file);
 }
 
-void WriteSheet(const TCellGrid& grid, lxw_worksheet* sheet, TFormats& formats, const TXlsxPage& page,
+void WriteSheet(const TCellGrid& grid, lxw_worksheet* sheet, TXlsxFormats& formats, const TXlsxPage& page,
                 const std::filesystem::path& file, const TExportProgress& progress) {
   TSheetWriter writer(grid, sheet, formats, file);
   SetUpPage(sheet, page, writer.FixedRows(), file);
@@ -511,7 +511,7 @@ void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::file
     workbook_set_properties(book, &properties);
     lxw_worksheet* sheet = workbook_add_worksheet(book, XlsxSheetName(xmlTitle).c_str());
     if (!sheet) throw std::runtime_error("Cannot write " + file.string() + ": the sheet could not be added");
-    TFormats formats(book);
+    TXlsxFormats formats(book);
     WriteSheet(grid, sheet, formats, page, file, progress);
   } catch (const EExportCancelled&) {
     cancelled = true;

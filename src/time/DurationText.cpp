@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-std::string TwoDigits(std::int32_t value) {
+std::string TwoDigitField(std::int32_t value) {
   std::string text = std::to_string(value);
   return value < 10 ? "0" + text : text;
 }
@@ -19,8 +19,8 @@ std::string DaysPrefix(std::int32_t days) { return days > 0 ? std::to_string(day
 
 std::string TimeSpanText(Extended days) {
   const TDayFraction s = SplitDayFraction(std::fabs(days));
-  return (days < 0 ? "-" : "") + DaysPrefix(s.Days) + TwoDigits(s.Hour) + ":" +
-         TwoDigits(s.Minute) + ":" + TwoDigits(s.Second);
+  return (days < 0 ? "-" : "") + DaysPrefix(s.Days) + TwoDigitField(s.Hour) + ":" +
+         TwoDigitField(s.Minute) + ":" + TwoDigitField(s.Second);
 }
 
 std::string TimeSpanTextHM(Extended days) {
@@ -34,8 +34,8 @@ std::string TimeSpanTextHM(Extended days) {
     s.Hour = 0;
     ++s.Days;
   }
-  return (days < 0 ? "-" : "") + DaysPrefix(s.Days) + TwoDigits(s.Hour) + ":" +
-         TwoDigits(s.Minute);
+  return (days < 0 ? "-" : "") + DaysPrefix(s.Days) + TwoDigitField(s.Hour) + ":" +
+         TwoDigitField(s.Minute);
 }
 
 std::string TimeShiftText(std::int32_t seconds) {

@@ -1,6 +1,8 @@
 #pragma once
 // A position vector in rectangular coordinates: the ephemeris engine's places and the
 // observer's geocentric place (TObserverData::Position).
+#include <cmath>
+
 #include "time/Numeric.h"
 
 namespace qv {
@@ -12,5 +14,11 @@ struct TRectangular {
   Real y = 0;
   Real z = 0;
 };
+
+inline Real Dot(const TRectangular& a, const TRectangular& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+inline Real Length(const TRectangular& v) { return std::sqrt(Dot(v, v)); }
 
 }  // namespace qv

@@ -10,7 +10,7 @@
 namespace qv {
 namespace {
 
-constexpr Real kMinute = 1.0 / 1440.0;  // days
+constexpr Real kMinuteInDays = 1.0 / 1440.0;  // days
 
 TEST(MeeusLunarPhase, PublishedExample) {
   // Meeus, Example 49.a: new moon of 1977 February 18, mean phase 2443192.94102, periodic
@@ -27,7 +27,7 @@ TEST(MeeusLunarPhase, WithinMinutesOfTheEnginesPhases) {
   for (const long lunation : {-61552L, -40000L, -25000L, -283L, 0L, 300L, 12300L}) {
     for (int type = 0; type < 4; ++type) {
       const Real found = FindLunarPhase(ctx, lunation, type).FJD;
-      EXPECT_NEAR(MeeusLunarPhase(lunation, type), found, 10 * kMinute)
+      EXPECT_NEAR(MeeusLunarPhase(lunation, type), found, 10 * kMinuteInDays)
           << "lunation " << lunation << " type " << type;
     }
   }
@@ -40,7 +40,7 @@ TEST(MeeusLunarNode, PublishedExampleAndTheEnginesPassages) {
   for (const long k : {-60500L, -30000L, -170L, 0L, 12500L}) {
     for (const bool descending : {false, true}) {
       EXPECT_NEAR(MeeusLunarNode(k + (descending ? 0.5 : 0.0)),
-                  FindLunarNode(ctx, k, descending), 10 * kMinute)
+                  FindLunarNode(ctx, k, descending), 10 * kMinuteInDays)
           << "cycle " << k << (descending ? " descending" : " ascending");
     }
   }

@@ -24,7 +24,7 @@ namespace {
 using test::TSpread;
 
 const std::filesystem::path kNasa = std::filesystem::path(QV_SHARED_DIR) / "reference" / "nasa";
-constexpr double kSecondsPerDay = 86400.0;
+constexpr double kSecondsInADay = 86400.0;
 
 
 // One row of the fixed-width canon file.
@@ -95,7 +95,7 @@ TEST(SolarCanonAccuracy, AgainstNasaCanon1900To2100) {
     typeEqual += e.FType == r.type;
     sarosEqual += e.FSaros == r.saros;
     ++catNoOffsets[e.FCatNo - r.catNo];
-    time.Add((static_cast<double>(e.FEclipse.FJDE) - CanonJD(r)) * kSecondsPerDay);
+    time.Add((static_cast<double>(e.FEclipse.FJDE) - CanonJD(r)) * kSecondsInADay);
     gamma.Add(static_cast<double>(g.FGamma) - r.gamma);
     magnitude.Add(static_cast<double>(g.FMagnitude) - r.magnitude);
     latitude.Add(static_cast<double>(RadToDeg(g.FLatitude)) - r.latitude);

@@ -16,8 +16,6 @@ namespace {
 constexpr Real kAUTolerance = 1e-12;
 constexpr Real kLightDaysPerAU = 1 / 173.1446327;
 
-Real Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 TPositionOptions Options(bool j2000, bool nutation, bool ecliptic) {
   TPositionOptions o;
   o.FJ2000 = j2000;

@@ -20,8 +20,6 @@ constexpr Real kFirstJD = 625673.5;   // -2999 Jan 1
 constexpr Real kLastJD = 2816787.5;   // 3000 Jan 1
 constexpr Real kAUTolerance = 1e-12;  // AU, for identities that hold to rounding
 
-Real Length(const TRectangular& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 TPositionOptions Options(bool earth, bool j2000, bool nutation, bool ecliptic) {
   TPositionOptions o;
   o.FEarth = earth;

@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
+constexpr double kSecondInDays = 1.0 / 86400.0;
 
 // 2017 August 21, 0h UT.
 constexpr double kAug21 = 2457986.5;
@@ -48,14 +48,14 @@ TEST_F(LocalSolarEclipseTableTest, TotalEclipseAtJeffersonCityMatchesPublishedCo
   const double published[5] = {UT(16, 46, 5.6), UT(18, 13, 7.5), UT(18, 14, 22.0),
                                UT(18, 15, 36.3), UT(19, 41, 4.9)};
   for (int i = 0; i < 5; ++i)
-    EXPECT_NEAR(Value(6 + 2 * i, 0), published[i], 3 * kSecond) << "contact " << i;
+    EXPECT_NEAR(Value(6 + 2 * i, 0), published[i], 3 * kSecondInDays) << "contact " << i;
   // NASA's minute values (CDT = UT - 5 h), read as whole minutes.
   const int nasaMinutes[5] = {11 * 60 + 46, 13 * 60 + 13, -1, 13 * 60 + 15, 14 * 60 + 41};
   for (int i : {0, 1, 3, 4}) {
     const double cdtMinutes = (Value(6 + 2 * i, 0) - kAug21) * 1440 - 300;
     EXPECT_EQ(static_cast<int>(std::floor(cdtMinutes)) % 1440, nasaMinutes[i]) << "contact " << i;
   }
-  EXPECT_NEAR(Value(17, 0), 148.75 * kSecond, 2 * kSecond);  // totality
+  EXPECT_NEAR(Value(17, 0), 148.75 * kSecondInDays, 2 * kSecondInDays);  // totality
   EXPECT_NEAR(Value(4, 0), 1.0101, 0.001);                    // local magnitude
   EXPECT_EQ(Cell(0, 0), "2017-08-21");
   // Times of day and a date: one line a row, even with dates and Julian days chosen.
@@ -214,7 +214,7 @@ TEST_F(LocalLunarEclipseTableTest, CentralTotalEclipseIsShownAsTotal) {
   ASSERT_LT(row, DataRows());
   EXPECT_EQ(Cell(6, row), "total");
   EXPECT_NE(Cell(23, row), "--- ");
-  EXPECT_NEAR(Value(23, row), 85.0 / 1440, 2 * kSecond);
+  EXPECT_NEAR(Value(23, row), 85.0 / 1440, 2 * kSecondInDays);
   EXPECT_EQ(Grid().GetFontColor(0, row + 2), FEngine->GetColors()[5]);
 }
 

@@ -6,7 +6,7 @@
 namespace qv {
 namespace {
 
-TTableSettings Settings(TTableType type, std::uint8_t body) {
+TTableSettings CenturySettings(TTableType type, std::uint8_t body) {
   TTableSettings s;
   s.TableType = type;
   s.Body = body;
@@ -26,7 +26,7 @@ void ExpectHas(const std::string& tip, const std::string& part) {
 // The time-scale panel says which time the table shows and what a click does, which
 // differs between the tables that may be in TD and the local ones (always UT).
 TEST(StatusPanelToolTips, TimeScalePanelSaysTheShiftAndTheClick) {
-  TTableSettings s = Settings(ttLunarPhases, 9);
+  TTableSettings s = CenturySettings(ttLunarPhases, 9);
   ExpectHas(Tip(2, s), "Dynamical Time (TD)");
   ExpectHas(Tip(2, s), "click to switch to Universal Time and choose the time shift.");
 
@@ -48,7 +48,7 @@ TEST(StatusPanelToolTips, TimeScalePanelSaysTheShiftAndTheClick) {
 }
 
 TEST(StatusPanelToolTips, EachPanelNamesItsSettingAndCommand) {
-  TTableSettings s = Settings(ttRCS, 10);
+  TTableSettings s = CenturySettings(ttRCS, 10);
   s.TimeScale = kTimeScaleUT;
   s.AzimuthMode = amSouth;
   ExpectHas(Tip(0, s), "The body of the table: Sun; click to choose the body.");
@@ -69,7 +69,7 @@ TEST(StatusPanelToolTips, EachPanelNamesItsSettingAndCommand) {
 }
 
 TEST(StatusPanelToolTips, FilterAndEquinoxInWords) {
-  TTableSettings s = Settings(tt5MCLE, 9);
+  TTableSettings s = CenturySettings(tt5MCLE, 9);
   s.EclipseFilter.IsFiltered = true;
   s.EclipseFilter.EclipseTypes = {false, true, true, true};
   s.EclipseFilter.Saros = "130,131";
@@ -78,7 +78,7 @@ TEST(StatusPanelToolTips, FilterAndEquinoxInWords) {
             "Eclipse filter on: only partial, total eclipses of the Saros series 130,131, umbral magnitude above "
             "0.5000; click to change the eclipse filter.");
 
-  s = Settings(ttPeriapsisAndApoapsis, 9);
+  s = CenturySettings(ttPeriapsisAndApoapsis, 9);
   ExpectHas(Tip(4, s), "true equator and equinox of date; click to refer them to the equinox J2000.0.");
   s.Equinox = eqJ2000;
   ExpectHas(Tip(4, s), "J2000.0; click to refer them to the equinox of date.");
@@ -88,7 +88,7 @@ TEST(StatusPanelToolTips, FilterAndEquinoxInWords) {
 }
 
 TEST(StatusPanelToolTips, EmptyOrUnknownPanelsHaveNone) {
-  const TTableSettings s = Settings(ttEquinoxesAndSolstices, 10);  // TD: no place, no Delta T
+  const TTableSettings s = CenturySettings(ttEquinoxesAndSolstices, 10);  // TD: no place, no Delta T
   for (int panel : {3, 4, 5, 6, 7, 8, -1, 9}) EXPECT_EQ(Tip(panel, s), "") << panel;
   TStatusPanels panels = StatusPanels(s, TDeltaTModel());
   panels[3] = "JPL HORIZONS / internal";

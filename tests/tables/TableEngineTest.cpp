@@ -68,7 +68,7 @@ class TableEngineTest : public test::CatalogueFixture {
   std::unique_ptr<TTableEngine> FEngine;
 };
 
-double JDOfYear(double year) { return static_cast<double>(EpochToJD(year)); }
+double JDOfEpoch(double year) { return static_cast<double>(EpochToJD(year)); }
 
 TEST_F(TableEngineTest, ClampsTheTimeRangeByTypeAndBody) {
   struct Case {
@@ -92,11 +92,11 @@ TEST_F(TableEngineTest, ClampsTheTimeRangeByTypeAndBody) {
     Register(c.type, [](TTableEngine& e) { e.SetDataRowCount(0); });
     FEngine->SetTableType(c.type);
     FEngine->SetBody(c.body);
-    FEngine->SetJDStart(JDOfYear(c.start));
-    FEngine->SetJDStop(JDOfYear(c.stop));
+    FEngine->SetJDStart(JDOfEpoch(c.start));
+    FEngine->SetJDStop(JDOfEpoch(c.stop));
     FEngine->CalculateTable();
-    EXPECT_DOUBLE_EQ(FEngine->GetSettings().JDStart, JDOfYear(c.wantStart)) << c.type << "/" << int(c.body);
-    EXPECT_DOUBLE_EQ(FEngine->GetSettings().JDStop, JDOfYear(c.wantStop)) << c.type << "/" << int(c.body);
+    EXPECT_DOUBLE_EQ(FEngine->GetSettings().JDStart, JDOfEpoch(c.wantStart)) << c.type << "/" << int(c.body);
+    EXPECT_DOUBLE_EQ(FEngine->GetSettings().JDStop, JDOfEpoch(c.wantStop)) << c.type << "/" << int(c.body);
   }
 }
 
