@@ -26,7 +26,7 @@ constexpr const char* kDefaultHelp =
     "starts with (dates with Julian days, sexagesimal angles, time spans as days,\n"
     "hours, minutes and seconds), as plain text. Without a catalogue (the user's\n"
     "~/.local/share/Quorvane/qvt.db or the installed one) one is built first into the\n"
-    "user's data folder, which takes about half a minute; its progress is shown on\n"
+    "user's data folder, which takes about 15 seconds; its progress is shown on\n"
     "standard error. 'quorvane-cli table --help' makes any table.\n"
     "\n"
     "  --catalogue FILE  read this catalogue (built there first when it is missing)\n";

@@ -24,7 +24,7 @@ std::filesystem::path CatalogueForReading(const std::optional<std::string>& chos
   if (file.empty())
     throw CliError("no catalogue yet (looked for " + locations.UserFile.string() + " and " +
                    locations.Installed.string() + "); 'quorvane-cli catalogue build' makes one in " +
-                   locations.UserFile.string() + " (about half a minute)");
+                   locations.UserFile.string() + " (about 15 seconds)");
   return file;
 }
 
