@@ -15,6 +15,7 @@
 #include "catalogue/BesselianFit.h"
 #include "catalogue/SolarEclipseCanon.h"
 #include "catalogue/SolarEclipseRecords.h"
+#include "support/CsvLine.h"
 #include "support/DifferenceSpread.h"
 #include "time/Calendars.h"
 
@@ -145,26 +146,14 @@ TEST(SolarCanonAccuracy, BesselianElementsAgainstNasa) {
   std::string line;
   std::getline(in, line);
   std::vector<std::string> header;
-  auto split = [](const std::string& text) {
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false;
-    for (char c : text) {
-      if (c == '"') quoted = !quoted;
-      else if (c == ',' && !quoted) fields.push_back(field), field.clear();
-      else if (c != '\r') field += c;
-    }
-    fields.push_back(field);
-    return fields;
-  };
-  header = split(line);
+  header = test::SplitCsvLine(line);
   auto column = [&header](const char* name) {
     return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
   };
   TEphemerisContext ctx;
   TSpread x, y, d, mu, l1, l2;
   while (std::getline(in, line)) {
-    const std::vector<std::string> f = split(line);
+    const std::vector<std::string> f = test::SplitCsvLine(line);
     if (f.size() < header.size()) continue;
     auto num = [&](const char* name) { return std::stod(f[column(name)]); };
     // The canon's T0: a whole TD hour, the one nearest greatest eclipse ("julian_date")
