@@ -155,19 +155,13 @@ class TProxyPlaces {
   }
 
   // Distance planet - Earth (geometric) from EarthNear.
-  Real NearDistance(Real t) {
-    const TRectangular e = EarthNear(t), p = FPlanet.At(t);
-    return std::sqrt((p.x - e.x) * (p.x - e.x) + (p.y - e.y) * (p.y - e.y) + (p.z - e.z) * (p.z - e.z));
-  }
+  Real NearDistance(Real t) { return Length(Minus(FPlanet.At(t), EarthNear(t))); }
 
   // The angle planet - Sun seen from EarthNear, the planet taken light time earlier.
   Real NearElongation(Real t) {
     const TRectangular e = EarthNear(t);
-    TRectangular p = FPlanet.At(t);
-    const Real tau = kLightTimeOneAU * std::sqrt((p.x - e.x) * (p.x - e.x) + (p.y - e.y) * (p.y - e.y) +
-                                                 (p.z - e.z) * (p.z - e.z));
-    p = FPlanet.At(t - tau);
-    const Real gx = p.x - e.x, gy = p.y - e.y, gz = p.z - e.z;
+    const TRectangular g = SeenFrom(e, t);
+    const Real gx = g.x, gy = g.y, gz = g.z;
     const Real cx = gy * -e.z - gz * -e.y, cy = gz * -e.x - gx * -e.z, cz = gx * -e.y - gy * -e.x;
     return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), -(gx * e.x + gy * e.y + gz * e.z));
   }
@@ -180,11 +174,8 @@ class TProxyPlaces {
   // true ones, where the scan's stand-in leaves up to eight hours.
   Real ApparentLongitude(Real t) {
     const TRectangular e = EarthNear(t);
-    TRectangular p = FPlanet.At(t);
-    const Real tau = kLightTimeOneAU * std::sqrt((p.x - e.x) * (p.x - e.x) + (p.y - e.y) * (p.y - e.y) +
-                                                 (p.z - e.z) * (p.z - e.z));
-    p = FPlanet.At(t - tau);
-    const Real lon = std::atan2(p.y - e.y, p.x - e.x);
+    const TRectangular g = SeenFrom(e, t);
+    const Real lon = std::atan2(g.y, g.x);
     const Real sunLon = std::atan2(-e.y, -e.x);
     return lon + OfDate(t) - kAberration * STR * std::cos(sunLon - lon);
   }
@@ -198,6 +189,16 @@ class TProxyPlaces {
  private:
   static constexpr Real kAberration = 20.49552;  // arcseconds
   static constexpr Real kLightTimeOneAU = 0.0057755183;  // days
+
+  static TRectangular Minus(const TRectangular& a, const TRectangular& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+  }
+
+  // The planet taken light time earlier, seen from the Earth at e (the Earth of instant t).
+  TRectangular SeenFrom(const TRectangular& e, Real t) {
+    const Real tau = kLightTimeOneAU * Length(Minus(FPlanet.At(t), e));
+    return Minus(FPlanet.At(t - tau), e);
+  }
 
   // General precession in longitude from J2000 and the nutation in longitude.
   Real OfDate(Real t) {
@@ -311,10 +312,12 @@ Real Refine(const TimeFunction& f, Real estimate, Real halfWidth, bool extremum,
 
 }  // namespace
 
-Real PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Real jdTD) {
+Real PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Real jdTD,
+                                  TSpherical* planet) {
   TRectangular rect;
   const TSpherical p = Apparent(ctx, body, jdTD, false, false, true, rect);
   const TSpherical s = ApparentSun(ctx, jdTD, false, true, rect);
+  if (planet) *planet = p;
   return NormalizeSigned(p.Lon - s.Lon);
 }
 
@@ -360,11 +363,10 @@ std::vector<TPhenomenon> FindPlanetPhenomena(TEphemerisContext& ctx, std::uint8_
   // The planet's place at the last values of the search, for the record's place.
   TPlaceChord chord;
   TimeFunction trueConjunction = [&](Real t) {
-    TRectangular rect;
-    const TSpherical p = Apparent(ctx, body, t, false, false, true, rect);
-    const TSpherical s = ApparentSun(ctx, t, false, true, rect);
-    chord.Add(t, p);
-    return NormalizeSigned(p.Lon - s.Lon);
+    TSpherical planet;
+    const Real difference = PlanetSunLongitudeDifference(ctx, body, t, &planet);
+    chord.Add(t, planet);
+    return difference;
   };
   TimeFunction nearConjunction = [&](Real t) {
     return NormalizeSigned(proxy.ApparentLongitude(t) - proxy.SunApparentLongitude(t));

@@ -38,8 +38,10 @@ struct TPhenomenon {
 };
 
 // Apparent geocentric ecliptic longitude of the planet minus that of the Sun (radians,
-// (-pi, pi]; the nutation cancels and is left out of both).
-Real PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Real jdTD);
+// (-pi, pi]; the nutation cancels and is left out of both). `planet`, when given, receives
+// the planet's apparent ecliptic place (mean equinox of date) the difference came from.
+Real PlanetSunLongitudeDifference(TEphemerisContext& ctx, std::uint8_t body, Real jdTD,
+                                  TSpherical* planet = nullptr);
 // Elongation: apparent angular distance of the planet from the Sun, radians.
 Real PlanetElongation(TEphemerisContext& ctx, std::uint8_t body, Real jdTD);
 // True (geometric) distance of the planet from the Earth, AU.
