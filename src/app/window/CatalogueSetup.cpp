@@ -21,7 +21,7 @@ bool OfferCatalogueBuild(QWidget* parent, const QString& file, const QString& pr
       parent, QApplication::applicationName(),
       QObject::tr("There is no event catalogue yet.\n\nBuild it now into\n%1?\n\nQuorvane computes every "
                   "event table from -2999 to 3000 with its own ephemeris engine; this takes "
-                  "about 15 seconds on two idle cores.")
+                  "under a minute on two idle cores.")
           .arg(file),
       QMessageBox::Yes | QMessageBox::No);
   if (QuitRequested()) return false;
