@@ -19,15 +19,6 @@ std::string Trim(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-bool ReadInt(const std::string& text, int32_t& value) {
-  const std::string t = Trim(text);
-  if (t.empty()) return false;
-  const char* begin = t.data();
-  if (*begin == '+') ++begin;
-  const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
-  return ec == std::errc() && end == t.data() + t.size();
-}
-
 constexpr double DegPerRad = 180.0 / std::numbers::pi;
 
 }  // namespace
@@ -54,30 +45,6 @@ std::string TimeZoneText(int32_t minutes) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%c%d:%02d", minutes < 0 ? '-' : '+', n / 60, n % 60);
   return buffer;
-}
-
-int32_t ParseTimeZoneText(const std::string& text, int32_t previousMinutes) {
-  std::string t = Trim(text);
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (t.empty() || t == "GMT") return 0;
-  int32_t sign = 1;
-  if (t[0] == '+') {
-    t.erase(0, 1);
-  } else if (t[0] == '-') {
-    sign = -1;
-    t.erase(0, 1);
-  }
-  const auto colon = t.find(':');
-  if (colon != std::string::npos) {
-    int32_t hours = 0;
-    int32_t minutes = 0;
-    if (!ReadInt(t.substr(0, colon), hours)) hours = 0;
-    if (!ReadInt(t.substr(colon + 1), minutes)) minutes = 0;
-    return sign * (60 * hours + minutes);
-  }
-  int32_t minutes = 0;
-  if (!ReadInt(t, minutes)) return previousMinutes;
-  return sign * minutes;
 }
 
 std::pair<std::string, std::string> SplitPlaceName(const std::string& place) {
