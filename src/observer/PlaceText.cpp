@@ -55,6 +55,16 @@ std::pair<std::string, std::string> SplitPlaceName(const std::string& place) {
   return {Trim(place.substr(0, open)), Trim(country)};
 }
 
+std::string CoordinatesPlaceName(double latitudeDeg, double longitudeEastDeg) {
+  char buffer[96];
+  // -0.0000 is written without its sign, as 0.0000 N.
+  const double lat = std::abs(latitudeDeg) < 0.00005 ? 0.0 : latitudeDeg;
+  const double lon = std::abs(longitudeEastDeg) < 0.00005 ? 0.0 : longitudeEastDeg;
+  std::snprintf(buffer, sizeof buffer, "%.4f\xC2\xB0 %c, %.4f\xC2\xB0 %c", std::abs(lat), lat < 0 ? 'S' : 'N',
+                std::abs(lon), lon < 0 ? 'W' : 'E');
+  return buffer;
+}
+
 std::string PlaceName(const TPlaceRecord& place) { return place.City + " (" + place.Country + ")"; }
 
 void ObserverFromPlace(const TPlaceRecord& place, const std::string& rules, TObserverData& observer) {

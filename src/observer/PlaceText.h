@@ -30,6 +30,10 @@ std::string TimeZoneText(int32_t minutes);
 // city and the country is empty.
 std::pair<std::string, std::string> SplitPlaceName(const std::string& place);
 
+// The name of a place given only by its position: "40.4168° N, 3.7038° W" (degrees to
+// four decimals, about ten metres).
+std::string CoordinatesPlaceName(double latitudeDeg, double longitudeEastDeg);
+
 // The observer's place name of a stored place: CITY + " (" + COUNTRY + ")".
 std::string PlaceName(const TPlaceRecord& place);
 

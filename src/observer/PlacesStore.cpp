@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -502,6 +503,23 @@ std::optional<TPlaceRecord> TPlacesStore::FindPlace(const std::string& city, con
     if (PlaceRowProblem(s, place).empty()) return place;
   }
   return std::nullopt;
+}
+
+std::optional<TPlacesStore::TNearestPlace> TPlacesStore::NearestPlace(double latitudeDeg,
+                                                                      double longitudeEastDeg) const {
+  constexpr double Rad = 3.14159265358979323846 / 180;
+  constexpr double MeanEarthRadiusKm = 6371.0;
+  std::optional<TNearestPlace> nearest;
+  for (TPlaceRecord& place : ListPlaces(false, cfAll, poCity)) {
+    // Haversine: exact enough at every distance, and at small ones too.
+    const double dLat = (place.Lat - latitudeDeg) * Rad;
+    const double dLon = (place.Long - longitudeEastDeg) * Rad;
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(latitudeDeg * Rad) * std::cos(place.Lat * Rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    const double km = 2 * MeanEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(h)));
+    if (!nearest || km < nearest->DistanceKm) nearest = TNearestPlace{std::move(place), km};
+  }
+  return nearest;
 }
 
 int64_t TPlacesStore::CountPlaces() const {

@@ -126,6 +126,13 @@ class TPlacesStore {
   // The first undamaged place with exactly this CITY and COUNTRY (by ID).
   std::optional<TPlaceRecord> FindPlace(const std::string& city, const std::string& country) const;
   int64_t CountPlaces() const;
+  // The undamaged place nearest along the globe to a position (degrees north, degrees
+  // east), with its distance in kilometres; none in an empty store.
+  struct TNearestPlace {
+    TPlaceRecord Place;
+    double DistanceKm = 0;
+  };
+  std::optional<TNearestPlace> NearestPlace(double latitudeDeg, double longitudeEastDeg) const;
   // Stores a new place and returns its ID.
   int64_t InsertPlace(const TPlaceRecord& place);
   void UpdatePlace(const TPlaceRecord& place);
