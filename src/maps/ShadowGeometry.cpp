@@ -153,6 +153,33 @@ std::optional<TSpherePlace> SolveLimit(const TBesselianElements& e, const TShado
   return std::nullopt;
 }
 
+using TVec3 = std::array<Real, 3>;
+
+Real Det3(const std::array<TVec3, 3>& m) {
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+// The solution of m x = rhs by Cramer's rule; nothing when m is (nearly) singular.
+std::optional<TVec3> Solve3(const std::array<TVec3, 3>& m, const TVec3& rhs) {
+  const Real det = Det3(m);
+  if (std::fabs(det) < 1e-16) return std::nullopt;
+  TVec3 x{};
+  for (std::size_t c = 0; c < 3; ++c) {
+    std::array<TVec3, 3> mc = m;
+    for (std::size_t r = 0; r < 3; ++r) mc[r][c] = rhs[r];
+    x[c] = Det3(mc) / det;
+  }
+  return x;
+}
+
+TVec3 UnitCross(const TVec3& a, const TVec3& b) {
+  TVec3 t{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  const Real n = std::hypot(t[0], t[1], t[2]);
+  for (Real& v : t) v /= n;
+  return t;
+}
+
 }  // namespace
 
 std::optional<TSurfacePoint> LimitPoint(const TBesselianElements& e, const TShadowAt& s, bool north,
@@ -173,7 +200,7 @@ std::vector<TLimitPlace> FollowLimitToLimb(const TBesselianElements& e, bool nor
   // The curve in (t, theta, alpha), t in hours from jd: two equations in three unknowns,
   // followed by pseudo-arclength continuation (predict along the tangent, correct
   // square to it), which passes the folds where the instant of the limit turns back.
-  using TVec = std::array<Real, 3>;
+  using TVec = TVec3;
   const auto residual = [&](const TVec& z) {
     const TShadowAt s = ShadowAt(e, jd + z[0] / 24.0);
     return LimitResidual(s, PlaceOnSphere(e, s, {z[1], z[2]}), side, umbral);
@@ -191,12 +218,6 @@ std::vector<TLimitPlace> FollowLimitToLimb(const TBesselianElements& e, bool nor
       dG[k] = (rk.G - r.G) / h[k];
     }
   };
-  const auto tangent = [](const TVec& a, const TVec& b) {
-    TVec t{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    const Real n = std::hypot(t[0], t[1], t[2]);
-    for (Real& v : t) v /= n;
-    return t;
-  };
   TVec z{0, end->Theta, end->Alpha};
   TVec previousStep{(jd - jdInside) * 24.0, end->Theta - inside->Theta,
                     std::remainder(end->Alpha - inside->Alpha, 2 * std::numbers::pi)};
@@ -206,7 +227,8 @@ std::vector<TLimitPlace> FollowLimitToLimb(const TBesselianElements& e, bool nor
     TLimitResidual r;
     TVec dF{}, dG{};
     jacobian(z, r, dF, dG);
-    TVec t = tangent(dF, dG);
+    // The tangent: square to both gradients.
+    TVec t = UnitCross(dF, dG);
     if (t[0] * previousStep[0] + t[1] * previousStep[1] + t[2] * previousStep[2] < 0)
       for (Real& v : t) v = -v;
     const TVec predicted{z[0] + ds * t[0], z[1] + ds * t[1], z[2] + ds * t[2]};
@@ -217,28 +239,15 @@ std::vector<TLimitPlace> FollowLimitToLimb(const TBesselianElements& e, bool nor
       TVec nF{}, nG{};
       jacobian(next, rn, nF, nG);
       // Rows: the two equations and the plane square to the tangent through the prediction.
-      const Real m[3][3] = {{nF[0], nF[1], nF[2]}, {nG[0], nG[1], nG[2]}, {t[0], t[1], t[2]}};
-      const Real rhs[3] = {-rn.F, -rn.G,
-                           -((next[0] - predicted[0]) * t[0] + (next[1] - predicted[1]) * t[1] +
-                             (next[2] - predicted[2]) * t[2])};
-      const Real det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-      if (std::fabs(det) < 1e-16) return out;
-      TVec d{};
-      for (int c = 0; c < 3; ++c) {
-        Real mc[3][3];
-        for (int i2 = 0; i2 < 3; ++i2)
-          for (int j = 0; j < 3; ++j) mc[i2][j] = j == c ? rhs[i2] : m[i2][j];
-        d[static_cast<std::size_t>(c)] = (mc[0][0] * (mc[1][1] * mc[2][2] - mc[1][2] * mc[2][1]) -
-                                          mc[0][1] * (mc[1][0] * mc[2][2] - mc[1][2] * mc[2][0]) +
-                                          mc[0][2] * (mc[1][0] * mc[2][1] - mc[1][1] * mc[2][0])) /
-                                         det;
-      }
-      for (std::size_t k = 0; k < 3; ++k) next[k] += d[k];
+      const std::optional<TVec3> d =
+          Solve3({nF, nG, t}, {-rn.F, -rn.G,
+                               -((next[0] - predicted[0]) * t[0] + (next[1] - predicted[1]) * t[1] +
+                                 (next[2] - predicted[2]) * t[2])});
+      if (!d) return out;
+      for (std::size_t k = 0; k < 3; ++k) next[k] += (*d)[k];
       // Settled to a metre, and to 4 ms: the instant is resolved to about 1e-8 hours only
       // (a Julian day of seven digits in a double), which leaves noise of that order.
-      settled = std::fabs(d[0]) < 1e-6 && std::fabs(d[1]) + std::fabs(d[2]) < 1e-7;
+      settled = std::fabs((*d)[0]) < 1e-6 && std::fabs((*d)[1]) + std::fabs((*d)[2]) < 1e-7;
     }
     if (!settled) return out;
     previousStep = {next[0] - z[0], next[1] - z[1], next[2] - z[2]};
