@@ -200,6 +200,26 @@ TEST(RobinsonMapTest, ShippedLandOutlineReads) {
   const TLandRings rings = LoadLandRings(std::string(QV_DATA_DIR) + "/Places/Land.txt");
   ASSERT_GT(rings.size(), 50u);
   EXPECT_TRUE(LoadLandRings("/nonexistent/Land.txt").empty());
+  // Fine enough for the smaller islands: each of these places lies inside a ring.
+  const auto onLand = [&rings](double lon, double lat) {
+    for (const std::vector<TLonLat>& ring : rings) {
+      bool inside = false;
+      for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].Lat > lat) != (ring[j].Lat > lat) &&
+            lon < ring[i].Lon + (lat - ring[i].Lat) * (ring[j].Lon - ring[i].Lon) / (ring[j].Lat - ring[i].Lat))
+          inside = !inside;
+      if (inside) return true;
+    }
+    return false;
+  };
+  const struct {
+    const char* Place;
+    double Lon, Lat;
+  } islands[] = {{"Palma (Mallorca)", 2.92, 39.60},    {"Ibiza", 1.40, 38.98},
+                 {"Mahon (Menorca)", 4.05, 39.96},     {"Santa Cruz (Tenerife)", -16.55, 28.30},
+                 {"Ponta Delgada (Azores)", -25.60, 37.78}, {"Valletta (Malta)", 14.42, 35.90}};
+  for (const auto& island : islands) EXPECT_TRUE(onLand(island.Lon, island.Lat)) << island.Place;
+  EXPECT_FALSE(onLand(-30.0, 40.0));  // the open Atlantic
 }
 
 }  // namespace

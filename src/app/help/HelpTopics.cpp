@@ -23,7 +23,8 @@ struct DialogTopic {
   const char* Page;
 };
 
-// Dialogs are known by their class; the file dialog of the export by its object name.
+// Dialogs and windows are known by their class; the file dialogs of the export and of
+// the map's pictures by their object names.
 constexpr DialogTopic kDialogTopics[] = {
     {"TableTypeDialog", "getting-started.md#choosing-a-table"},
     {"TimeRangeDialog", "getting-started.md#choosing-a-table"},
@@ -48,6 +49,9 @@ constexpr DialogTopic kDialogTopics[] = {
     {"exportDialog", "export-and-printing.md#export"},
     {"RunInVXDialog", "handover.md#the-dialog"},
     {"AboutDialog", "index.md"},
+    // Windows of their own beside the main window.
+    {"EclipseMapPanel", "eclipse-maps.md"},
+    {"savePictureDialog", "eclipse-maps.md#opening-a-map"},
 };
 
 QString ClassName(const QWidget* widget) {
