@@ -54,6 +54,8 @@
 #include "app/table/TimeShiftModeDialog.h"
 #include "app/window/AboutDialog.h"
 #include "app/window/CatalogueSetup.h"
+#include "app/window/GridModel.h"
+#include "app/window/GridView.h"
 #include "app/window/StatusPanelsBar.h"
 #include "bridge/HandOverBuilders.h"
 #include "bridge/RunInVXDialogModel.h"
@@ -419,6 +421,22 @@ class HandbookTest : public QObject {
       { app::DSTRulesDialog d(store, &window); AddDialog(p, d); }
       { app::DSTRuleEditorDialog d(LoadDSTRuleEditor("Chile (2023 -)", "2001609+##2001604+##202300000600"), &window); AddDialog(p, d); }
     }
+    // The column captions of every table type (the pages name columns by them).
+    for (int type = 0; type < 12; ++type) {
+      const TBodySet allowed = TableTypeAllowedBodies(static_cast<TTableType>(type));
+      std::uint8_t body = bcSun;
+      for (std::uint8_t b : {bcSun, bcMoon, bcVenus, bcMars})
+        if (allowed.Contains(b)) {
+          body = b;
+          break;
+        }
+      test::Calculate(window, static_cast<TTableType>(type), body, 2000, 2030);
+      const app::GridModel* model = window.Grid()->Model();
+      for (int column = 0; column < model->columnCount(); ++column)
+        for (int tier = 0; tier < 2; ++tier)
+          p.AllTexts << Plain(app::GridModel::DisplayText(model->Grid().GetCell(column, tier)));
+    }
+    test::Calculate(window, ttEquinoxesAndSolstices, bcSun, 1950, 1960);
     // The system's print dialog (offered from the preview and by Print...).
     {
       QPrinter printer;
