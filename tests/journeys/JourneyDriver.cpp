@@ -71,12 +71,18 @@ QString ActionCaption(const QAction* action) {
 }
 
 // Where a key goes: the open menu or list, else the focused widget of the active
-// window, else the active window itself.
+// window, else the active window itself. With no window active (the offscreen platform
+// activates none when a dialog closes) the main window takes the keyboard back, as a
+// desktop gives it back to the window the dialog belonged to.
 QWidget* KeyTarget() {
   if (QWidget* popup = QApplication::activePopupWidget())
     return popup->focusWidget() ? popup->focusWidget() : popup;
   if (QWidget* focus = QApplication::focusWidget()) return focus;
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (!QApplication::activeWindow() && ProgramWindow() && ProgramWindow()->isVisible()) {
+    QApplication::setActiveWindow(ProgramWindow().get());
+    if (QWidget* focus = QApplication::focusWidget()) return focus;
+  }
   return QApplication::activeWindow();
 }
 
