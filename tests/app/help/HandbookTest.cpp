@@ -450,6 +450,10 @@ class HandbookTest : public QObject {
     all.IsFiltered = true;
     for (TTableType type : {tt5MCSE, tt5MCLE})
       p.AllTexts << QString::fromStdString(EclipseFilterText(type, all));
+    // A rule in words, as the rules dialog describes the one the places page shows.
+    for (const QString& line : QString::fromStdString(DSTRuleLineDescription("202-003###203-010###199600000600"))
+                                   .split(QStringLiteral("\r\n")))
+      p.AllTexts << Plain(line);
     // The help window's own captions and keys.
     {
       app::HelpWindow help(app::HandbookFolder(QStringLiteral(QV_DATA_DIR)));
@@ -604,7 +608,7 @@ class HandbookTest : public QObject {
       for (const Block& b : FBook.Blocks) {
         if (b.File != file || !b.Sections.contains(anchor)) continue;
         QStringList said;
-        for (auto it = quote.globalMatch(b.Text); it.hasNext();) {
+        for (auto it = quote.globalMatch(b.Text.simplified()); it.hasNext();) {
           // a quoted text of the program outside the dialog (a status text, a message)
           const QString q = it.next().captured(1);
           if (!P().Literals.contains(q.simplified())) said << q;
