@@ -861,6 +861,7 @@ class HandbookTest : public QObject {
     }
 
     QStringList wrong;
+    QSet<QString> ran;
     int commands = 0;
     for (const CodeBlock& block : FBook.Code) {
       // Commands with their continuation lines, each followed by the lines it shows.
@@ -885,6 +886,9 @@ class HandbookTest : public QObject {
         pending.clear();
       }
       for (const auto& [command, shown] : runs) {
+        // A command shown twice runs once (building the whole catalogue takes a while).
+        if (shown.isEmpty() && ran.contains(command)) continue;
+        ran << command;
         QStringList words = ShellWords(command, home);
         const QString program = words.takeFirst() == QStringLiteral("quorvane") ? QStringLiteral(QV_APP_BINARY) : cli;
         ++commands;
