@@ -90,9 +90,11 @@ Real Length(const std::vector<TDarkWindow>& windows) {
   return sum;
 }
 
-// A dusk (the first crossing going down) or a dawn (the last going up), or why the
-// night has none.
-TNightEvent EventOf(const std::vector<TCrossing>& crossings, bool rising, Real lowest, Real highest, Real level) {
+// A dusk (the first crossing going down) or a dawn (the last going up), or where the Sun
+// stays without one: a night without a dusk begins below the altitude (it never came up
+// that high) or stays above it; a night without a dawn ends below it or never got below.
+// `start` and `end` are the altitudes at the night's start and end.
+TNightEvent EventOf(const std::vector<TCrossing>& crossings, bool rising, Real start, Real end, Real level) {
   TNightEvent event;
   for (const TCrossing& c : crossings) {
     if (c.Rising != rising) continue;
@@ -101,9 +103,7 @@ TNightEvent EventOf(const std::vector<TCrossing>& crossings, bool rising, Real l
     event.JD = c.JD;
   }
   if (event.Occurs()) return event;
-  if (lowest > level) event.State = nesAlwaysAbove;
-  else if (highest < level) event.State = nesAlwaysBelow;
-  else event.State = nesOutside;
+  event.State = (rising ? end : start) < level ? nesAlwaysBelow : nesAlwaysAbove;
   return event;
 }
 
@@ -157,10 +157,9 @@ TTwilightNight TTwilightCalculator::Night(Real noonUT) {
   const std::vector<Real> sunBreaks = MonotonicBreaks(sun, night.Start, night.Stop);
   std::vector<Real> sunValues;
   for (Real t : sunBreaks) sunValues.push_back(sun(t));
-  const auto [lowIt, highIt] = std::minmax_element(sunValues.begin(), sunValues.end());
-  const Real lowest = *lowIt, highest = *highIt;
+  const auto lowIt = std::min_element(sunValues.begin(), sunValues.end());
   night.SunLowest = sunBreaks[static_cast<std::size_t>(lowIt - sunValues.begin())];
-  night.SunLowestAltitude = lowest;
+  night.SunLowestAltitude = *lowIt;
 
   const TimeFunction sunRiseSet = [this](Real t) {
     Real distance = 0;
@@ -171,16 +170,17 @@ TTwilightNight TTwilightCalculator::Night(Real noonUT) {
   if (FSunHorizon.UpperLimb)
     for (std::size_t i = 0; i < sunBreaks.size(); ++i) limbValues[i] = sunRiseSet(sunBreaks[i]);
   const std::vector<TCrossing> riseSet = Crossings(sunRiseSet, sunBreaks, limbValues, FSunHorizon.Altitude);
-  const auto [limbLow, limbHigh] = std::minmax_element(limbValues.begin(), limbValues.end());
-  night.Sun[tweSunset] = EventOf(riseSet, false, *limbLow, *limbHigh, FSunHorizon.Altitude);
-  night.Sun[tweSunrise] = EventOf(riseSet, true, *limbLow, *limbHigh, FSunHorizon.Altitude);
+  night.Sun[tweSunset] = EventOf(riseSet, false, limbValues.front(), limbValues.back(), FSunHorizon.Altitude);
+  night.Sun[tweSunrise] = EventOf(riseSet, true, limbValues.front(), limbValues.back(), FSunHorizon.Altitude);
 
   std::vector<TDarkWindow> sunDark;
   for (int i = 0; i < 3; ++i) {
     const Real level = kTwilightAltitudes[static_cast<std::size_t>(i)];
     const std::vector<TCrossing> crossings = Crossings(sun, sunBreaks, sunValues, level);
-    night.Sun[static_cast<std::size_t>(tweCivilDusk + i)] = EventOf(crossings, false, lowest, highest, level);
-    night.Sun[static_cast<std::size_t>(tweCivilDawn - i)] = EventOf(crossings, true, lowest, highest, level);
+    night.Sun[static_cast<std::size_t>(tweCivilDusk + i)] =
+        EventOf(crossings, false, sunValues.front(), sunValues.back(), level);
+    night.Sun[static_cast<std::size_t>(tweCivilDawn - i)] =
+        EventOf(crossings, true, sunValues.front(), sunValues.back(), level);
     if (i == 2) sunDark = BelowIntervals(sunValues.front() < level, crossings, night.Start, night.Stop);
   }
   night.AstronomicalNight = Length(sunDark);

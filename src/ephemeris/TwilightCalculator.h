@@ -29,16 +29,17 @@ enum TTwilightEvent {
 };
 inline constexpr int kTwilightEventCount = 8;
 
-// Why an event does not occur in a night.
+// Whether an event occurs in a night, and where the Sun stays when it does not: above
+// the event's altitude (a white night, the midnight sun) or below it (the polar night),
+// through the evening for a set or dusk, through the morning for a dawn or rise.
 enum TNightEventState {
   nesOccurs,
-  nesAlwaysAbove,  // the body stays above the event's altitude all night (white night, midnight sun)
-  nesAlwaysBelow,  // the body stays below it (polar night; the Moon down all night)
-  nesOutside,      // the crossing lies before or after the night
+  nesAlwaysAbove,
+  nesAlwaysBelow,
 };
 
 struct TNightEvent {
-  TNightEventState State = nesOutside;
+  TNightEventState State = nesAlwaysBelow;
   Real JD = 0;  // UT, when it occurs
   bool Occurs() const { return State == nesOccurs; }
 };

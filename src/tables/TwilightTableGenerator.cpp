@@ -53,11 +53,8 @@ std::string AltitudeText(int twilight) { return "-" + std::to_string(6 * (twilig
 std::string MissingSunEventText(TTwilightEvent event, TNightEventState state) {
   const bool riseSet = event == tweSunset || event == tweSunrise;
   const int twilight = event <= tweAstronomicalDusk ? event - tweCivilDusk : tweCivilDawn - event;
-  switch (state) {
-    case nesAlwaysAbove: return riseSet ? "Sun up" : "above " + AltitudeText(twilight);
-    case nesAlwaysBelow: return riseSet ? "Sun down" : "below " + AltitudeText(twilight);
-    default: return "--";
-  }
+  if (state == nesAlwaysAbove) return riseSet ? "Sun up" : "above " + AltitudeText(twilight);
+  return riseSet ? "Sun down" : "below " + AltitudeText(twilight);
 }
 
 TTwilightColumn ColumnOf(TTwilightEvent event) {

@@ -44,7 +44,7 @@ void MainWindow::CmdTimeRange() {
     if (dialog.exec() != QDialog::Accepted) return;
     const TRCSRange range = dialog.Range();
     RunCalculation([this, range] {
-      if (!FEngine.ConfirmTableSize(s.TableType, FEngine.GetBody(), range.NumDays)) return false;
+      if (!FEngine.ConfirmTableSize(FEngine.GetTableType(), FEngine.GetBody(), range.NumDays)) return false;
       FEngine.SetRCSRange(range);
       FEngine.CalculateTable();
       return true;
