@@ -81,6 +81,7 @@ std::string TableHelp() {
     "                        5 solar-canon, 6 lunar-canon, 7 solar-local,\n"
     "                        8 lunar-local, 9 transits, 10 local-transits,\n"
     "                        11 riseset (or rcs) rise, culmination and set\n"
+    "                        12 twilight     twilight and dark sky, night by night\n"
     "                        (where the engine has a generator)\n"
     "  --body NAME         Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune,\n"
     "                      Pluto, Moon, Sun, Earth or a body code; a body the type does\n"
@@ -88,8 +89,9 @@ std::string TableHelp() {
     "  --from YEAR         start of the range, astronomical year, fractions allowed\n"
     "                      (1900.5 is 1900 July 2); -2999..3000 (default 1900)\n"
     "  --to YEAR           end of the range (default 2000)\n"
-    "  --months YYYY-MM:N  range of the rise/set table: N whole months (1..120) from\n"
-    "                      month MM of astronomical year YYYY (default 2011-01:12)\n"
+    "  --months YYYY-MM:N  range of the rise/set and twilight tables: N whole months\n"
+    "                      (1..120) from month MM of astronomical year YYYY\n"
+    "                      (default 2011-01:12)\n"
     "  --timescale T       td: Dynamical Time (default), ut: Universal Time\n"
     "  --shift MODE        with ut: none (default), mlt (mean local time), stz\n"
     "                      (standard time zone), stzdst (zone and daylight saving)\n") +
@@ -161,7 +163,7 @@ std::string TableHelp() {
 TTableType ParseTableType(const std::string& text) {
   static const char* const kNames[kTableTypeCount] = {
       "seasons",     "apsides",   "elongations", "oppositions",    "phases",  "solar-canon",
-      "lunar-canon", "solar-local", "lunar-local", "transits", "local-transits", "riseset"};
+      "lunar-canon", "solar-local", "lunar-local", "transits", "local-transits", "riseset", "twilight"};
   const std::string name = LowerCase(text);
   if (name == "rcs") return ttRCS;
   for (int type = 0; type < kTableTypeCount; ++type)
@@ -173,7 +175,7 @@ TTableType ParseTableType(const std::string& text) {
     throw CliError("--type: unknown table type '" + text + "' (see --help)");
   }
   if (!IsValidTableType(static_cast<int>(number)) || number != static_cast<int>(number))
-    throw CliError("--type: table types are 0..11 ('" + text + "')");
+    throw CliError("--type: table types are 0..12 ('" + text + "')");
   return static_cast<TTableType>(number);
 }
 
@@ -459,7 +461,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   if (!document) ApplySettings(p, engine, err);
 
   const TTableSettings& settings = engine.GetSettings();
-  const double span = settings.TableType == ttRCS ? static_cast<double>(settings.RCSRange.NumDays)
+  const double span = UsesMonthRange(settings.TableType) ? static_cast<double>(settings.RCSRange.NumDays)
                                                   : settings.JDStop - settings.JDStart;
   if (!engine.ConfirmTableSize(settings.TableType, settings.Body, span)) throw CliError("table not calculated");
   engine.CalculateTable();

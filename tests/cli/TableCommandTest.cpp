@@ -192,7 +192,7 @@ TEST_F(TableCommandTest, ClearErrors) {
       {{"table", "--type", "0"}, "--format is required"},
       {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html, xlsx, ics or json"},
       {{"table", "--type", "moons", "--format", "text"}, "unknown table type 'moons'"},
-      {{"table", "--type", "12", "--format", "text"}, "table types are 0..11"},
+      {{"table", "--type", "13", "--format", "text"}, "table types are 0..12"},
       {{"table", "--type", "1", "--body", "Vulcan", "--format", "text"}, "unknown body 'Vulcan'"},
       {{"table", "--type", "0", "--from", "-4000", "--format", "text"}, "-2999..3000"},
       {{"table", "--type", "0", "--from", "2000", "--to", "1990", "--format", "text"},

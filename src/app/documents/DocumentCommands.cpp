@@ -247,7 +247,7 @@ void DocumentCommands::CmdNew() {
   if (dialog.exec() != QDialog::Accepted) return;
   const TTableSettings chosen = dialog.Model().Settings();
   const bool made = FWindow.RunCalculation([&engine, &chosen] {
-    const double span = chosen.TableType == ttRCS ? static_cast<double>(chosen.RCSRange.NumDays)
+    const double span = UsesMonthRange(chosen.TableType) ? static_cast<double>(chosen.RCSRange.NumDays)
                                                    : std::fabs(chosen.JDStop - chosen.JDStart);
     if (!engine.ConfirmTableSize(chosen.TableType, chosen.Body, span)) return false;
     // A new table takes both ranges of the dialog, whichever its type uses.

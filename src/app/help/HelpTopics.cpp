@@ -10,13 +10,14 @@ namespace qv::app {
 
 namespace {
 
-constexpr std::array<const char*, 12> kTablePages = {
+constexpr std::array<const char*, 13> kTablePages = {
     "table-00-seasons.md",           "table-01-apsides-and-nodes.md",
     "table-02-inferior-planets.md",  "table-03-superior-planets.md",
     "table-04-lunar-phases.md",      "table-05-solar-eclipse-canon.md",
     "table-06-lunar-eclipse-canon.md", "table-07-local-solar-eclipses.md",
     "table-08-local-lunar-eclipses.md", "table-09-transits.md",
-    "table-10-local-transits.md",    "table-11-rise-culmination-set.md"};
+    "table-10-local-transits.md",    "table-11-rise-culmination-set.md",
+    "table-12-twilight.md"};
 
 struct DialogTopic {
   const char* Name;  // class name without namespace, or object name
