@@ -62,6 +62,30 @@ TEST_F(TemporaryFilesTest, SignalsRemoveTheTemporariesAndEndTheProcess) {
   }
 }
 
+// A signal at any moment of a write leaves nothing: a child writes and drops
+// temporary files without a pause until a SIGTERM ends it, many times over, with the
+// signal at a different moment each time (a signal delivered just after the file came
+// into being and before it was known to the cleanup left it behind).
+TEST_F(TemporaryFilesTest, NoMomentOfAWriteLeavesItsFileOnASignal) {
+  for (int run = 0; run < 200; ++run) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RemoveTemporariesOnSignals();
+      for (;;) {
+        TTemporaryFile temporary(FFolder, "loop.csv");
+        [[maybe_unused]] const ssize_t n = ::write(temporary.Descriptor(), "x", 1);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(200 + (run * 37) % 900));
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    ASSERT_EQ(Entries(), 0u) << "run " << run;
+  }
+}
+
 // A program with handlers of its own removes the files of unfinished writes itself;
 // files already in place are not touched.
 TEST_F(TemporaryFilesTest, RemovingNowTakesOnlyUnfinishedWrites) {
