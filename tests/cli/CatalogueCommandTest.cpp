@@ -1,8 +1,10 @@
 // quorvane-cli catalogue: options, messages and the build/info round trip.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -102,6 +104,39 @@ TEST(CatalogueCommand, HangUpCancelsTheBuildAndLeavesNothing) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("cancelled"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+// Under nohup (HUP ignored) or as a background job of a shell (INT ignored) the build
+// goes on through those signals, and they stay ignored after it.
+TEST(CatalogueCommand, IgnoredSignalsStayIgnoredDuringABuild) {
+  const auto folder = std::filesystem::temp_directory_path() / ("qv_catalogue_nohup_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const auto output = folder / "qvt.db";
+  struct sigaction ignore {}, oldHup {}, oldInt {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGHUP, &ignore, &oldHup);
+  ::sigaction(SIGINT, &ignore, &oldInt);
+  std::atomic<bool> done{false};
+  std::thread signals([&done] {
+    while (!done) {
+      std::raise(SIGHUP);
+      std::raise(SIGINT);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const qv::cli::test::TRun r = qv::cli::test::RunCommand({"catalogue", "build", "--from", "2000", "--to", "2003",
+                                                           "--tables", "Table_05,Table_06", "--jobs", "1", "--out",
+                                                           output.string(), "--no-progress"});
+  done = true;
+  signals.join();
+  struct sigaction afterHup {}, afterInt {};
+  ::sigaction(SIGHUP, &oldHup, &afterHup);
+  ::sigaction(SIGINT, &oldInt, &afterInt);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(output));
+  EXPECT_EQ(afterHup.sa_handler, SIG_IGN);
+  EXPECT_EQ(afterInt.sa_handler, SIG_IGN);
   std::filesystem::remove_all(folder);
 }
 
