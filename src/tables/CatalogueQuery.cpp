@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
 
 #include "schema/CatalogueSchema.h"
 #include "time/NumberText.h"
@@ -62,6 +63,12 @@ void TCatalogueQuery::Fail(const std::string& what) const {
 
 void TCatalogueQuery::Connect(const std::filesystem::path& file, TOpenMode mode) {
   Disconnect();
+  // SQLite would wait for ever on a FIFO and read a device as if it were a file: only a
+  // regular file (or, to be made, a missing one) is opened.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw ECatalogueError("Cannot open the catalogue database " + file.string() + ": it is not a regular file");
   const int flags = mode == omReadOnly ? SQLITE_OPEN_READONLY
                                        : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;

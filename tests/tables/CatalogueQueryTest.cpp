@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "tables/CatalogueFixture.h"
 
@@ -116,6 +120,25 @@ TEST_F(CatalogueQueryTest, GarbageFileIsNoCatalogue) {
   }
   EXPECT_THROW(FQuery.Connect(garbage), ECatalogueError);
   EXPECT_FALSE(FQuery.IsConnected());
+}
+
+// A FIFO, a device or a folder is refused before the database library opens it (a FIFO
+// would keep it waiting for a writer).
+TEST_F(CatalogueQueryTest, OnlyARegularFileIsOpened) {
+  const auto fifo = FFolder / "fifo.db";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/zero"), FFolder}) {
+    for (const TCatalogueQuery::TOpenMode mode : {TCatalogueQuery::omReadOnly, TCatalogueQuery::omCreate}) {
+      try {
+        FQuery.Connect(file, mode);
+        ADD_FAILURE() << file << " was opened";
+      } catch (const ECatalogueError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open the catalogue database " + file.string() + ": it is not a regular file");
+      }
+      EXPECT_FALSE(FQuery.IsConnected());
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST_F(CatalogueQueryTest, ScratchTableIsWritableOverAReadOnlyCatalogue) {
