@@ -1,5 +1,6 @@
 #include "app/maps/EclipseMapPanel.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -8,12 +9,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/common/PdfPrinting.h"
 #include "app/maps/EclipseMapView.h"
 #include "app/maps/LocalCircumstancesText.h"
+#include "files/FileWriter.h"
 #include "maps/MapSvg.h"
 #include "time/DeltaT.h"
 
@@ -74,16 +76,16 @@ QString EclipseMapPanel::PlaceText() const { return FPlace->text(); }
 
 QString EclipseMapPanel::SavePicture(const QString& file) const {
   if (!FSource) return tr("No eclipse map to save.");
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
+  // Made in memory, then written as every file of the program: a full disk leaves the
+  // old picture as it was, a link is followed, a device or FIFO stays one.
+  std::string bytes;
   if (QFileInfo(file).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
     TSvgMapCanvas canvas(FView->width(), FView->height());
     TMapDrawOptions options;
     options.Land = &FLand;
     options.Observer = FObserver;
     DrawEclipseMap(FSource->Map, FView->Viewport(), options, canvas);
-    const std::string text = canvas.Document();
-    out.write(text.data(), static_cast<qint64>(text.size()));
+    bytes = canvas.Document();
   } else {
     // Twice the screen's pixels, for print-like sharpness.
     QImage image(FView->size() * 2, QImage::Format_RGB32);
@@ -91,12 +93,17 @@ QString EclipseMapPanel::SavePicture(const QString& file) const {
     painter.scale(2, 2);
     FView->Render(painter);
     painter.end();
-    if (!image.save(&out, "PNG")) {
-      out.cancelWriting();
-      return tr("The picture could not be written.");
-    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return tr("The picture could not be written.");
+    bytes = png.toStdString();
   }
-  if (!out.commit()) return out.errorString();
+  try {
+    WriteFileSafely(file.toStdString(), bytes);
+  } catch (const EFileWriteError& e) {
+    return QString::fromStdString(e.Reason());
+  }
   return {};
 }
 
@@ -114,11 +121,26 @@ void EclipseMapPanel::Print() {
   printer.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter(&printer);
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double scale = std::min(page.width() / FView->width(), page.height() / FView->height());
-  painter.scale(scale, scale);
-  FView->Render(painter);
+  if (const QString error = PrintOn(printer); !error.isEmpty())
+    QMessageBox::warning(this, windowTitle(), error);
+}
+
+QString EclipseMapPanel::PrintOn(QPrinter& printer) const {
+  try {
+    const int pages = PrintSafely(printer, [&] {
+      QPainter painter;
+      if (!painter.begin(&printer)) return 0;
+      const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+      const double scale = std::min(page.width() / FView->width(), page.height() / FView->height());
+      painter.scale(scale, scale);
+      FView->Render(painter);
+      return painter.end() ? 1 : 0;
+    });
+    if (pages == 0) return tr("The map could not be printed.");
+  } catch (const std::exception& e) {
+    return QString::fromStdString(e.what());
+  }
+  return {};
 }
 
 }  // namespace qv::app

@@ -12,6 +12,8 @@
 class QLabel;
 class QToolBar;
 
+class QPrinter;
+
 namespace qv::app {
 
 class EclipseMapView;
@@ -36,6 +38,9 @@ class EclipseMapPanel : public QWidget {
   // Returns an error text, empty on success.
   QString SavePicture(const QString& file) const;
   void Print();
+  // Prints the map on `printer` (a PDF file written through a temporary file); returns
+  // "" or why it failed.
+  QString PrintOn(QPrinter& printer) const;
 
  private:
   void AskSavePicture();
