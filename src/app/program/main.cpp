@@ -78,5 +78,8 @@ int main(int argc, char* argv[]) {
   // document named on the command line, each with a new calculation.
   if (auto* documents = window.findChild<qv::app::DocumentCommands*>())
     documents->Start(commandLine.Document, connected);
+  // Ended while a start-up message was open: the windows have closed (the
+  // configuration written) before the event loop ran, which would wait for nothing.
+  if (qv::app::QuitRequested() && !window.isVisible()) return 0;
   return QApplication::exec();
 }
