@@ -156,6 +156,23 @@ void TCatalogueQuery::AddIntegerListLine(const std::string& prefix, const std::s
   AddLine(prefix + markers + suffix, values);
 }
 
+std::map<std::string, std::string> TCatalogueQuery::Metadata() const {
+  CheckConnected();
+  std::map<std::string, std::string> entries;
+  sqlite3_stmt* exists = Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Metadata'");
+  const bool hasTable = sqlite3_step(exists) == SQLITE_ROW && sqlite3_column_int(exists, 0) > 0;
+  sqlite3_finalize(exists);
+  if (!hasTable) return entries;
+  sqlite3_stmt* rows = Prepare("SELECT Key, Value FROM Metadata");
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    const auto* key = sqlite3_column_text(rows, 0);
+    const auto* value = sqlite3_column_text(rows, 1);
+    if (key) entries[reinterpret_cast<const char*>(key)] = value ? reinterpret_cast<const char*>(value) : "";
+  }
+  sqlite3_finalize(rows);
+  return entries;
+}
+
 std::string TCatalogueQuery::GetSQL() const {
   std::string sql;
   for (size_t i = 0; i < FLines.size(); ++i) sql += (i ? "\n" : "") + FLines[i];
@@ -169,6 +186,7 @@ void TCatalogueQuery::Open() {
   // record can be written back (SetField); its text keeps its own shape.
   FTable = SelectAllTable(sql);
   FHasRowId = !FTable.empty();
+  if (FHasRowId && FTable != "Table_15") FTablesRead.insert(FTable);
   if (FHasRowId) {
     const size_t star = sql.find('*');
     sql.replace(star, 1, "rowid AS qv_rowid, *");

@@ -9,6 +9,8 @@
 // shadows the catalogue's own Table_15, so the catalogue file is never written.
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +80,12 @@ class TCatalogueQuery : public TCatalogueFieldReader {
 
   // Runs the text and positions on the first record (Eof when there is none).
   void Open();
+  // The catalogue tables that "SELECT * FROM" queries read since the last
+  // ForgetTablesRead (the scratch Table_15 left out): what a table was made of.
+  const std::set<std::string>& TablesRead() const { return FTablesRead; }
+  void ForgetTablesRead() { FTablesRead.clear(); }
+  // The entries of the catalogue's metadata table (Key, Value); empty when it has none.
+  std::map<std::string, std::string> Metadata() const;
   void Close();
   bool IsOpen() const { return FStmt != nullptr; }
   bool Eof() const { return FEof; }
@@ -118,6 +126,7 @@ class TCatalogueQuery : public TCatalogueFieldReader {
   sqlite3_stmt* FStmt = nullptr;
   bool FEof = true;
   std::string FTable;                  // table of an open "SELECT * FROM" query
+  std::set<std::string> FTablesRead;
   std::vector<std::string> FColumns;   // lower-case names of the result columns
   bool FHasRowId = false;              // column 0 is the hidden row id
   // The last statement of Append or SetField and its text: a generator writes its
