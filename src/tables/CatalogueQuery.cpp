@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cmath>
 #include <system_error>
 
 #include "schema/CatalogueSchema.h"
@@ -260,6 +262,7 @@ double TCatalogueQuery::FieldAsFloat(std::string_view name) const {
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
   CheckValue(name, c);
+  CheckNumber(name, c);
   return sqlite3_column_double(FStmt, c);
 }
 
@@ -267,7 +270,28 @@ int TCatalogueQuery::FieldAsInteger(std::string_view name) const {
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
   CheckValue(name, c);
+  CheckNumber(name, c);
+  const double value = sqlite3_column_double(FStmt, c);
+  if (!(value >= INT_MIN && value <= INT_MAX)) Damaged(std::string(name) + " is out of range");
   return sqlite3_column_int(FStmt, c);
+}
+
+void TCatalogueQuery::CheckNumber(std::string_view name, int column) const {
+  // Text in a number column ("abc", which the database keeps as text) would read as 0,
+  // and an infinite value would end as "nan" in the files made from it.
+  const int type = sqlite3_column_type(FStmt, column);
+  if (type == SQLITE_TEXT || type == SQLITE_BLOB)
+    Damaged(std::string(name) + " holds \"" + FieldAsString(name) + "\" instead of a number");
+  if (type == SQLITE_FLOAT && !std::isfinite(sqlite3_column_double(FStmt, column)))
+    Damaged(std::string(name) + " is not a finite number");
+}
+
+void TCatalogueQuery::Damaged(const std::string& what) const {
+  std::string row = "a row";
+  if (FHasRowId && FStmt && !FEof) row = "row " + std::to_string(sqlite3_column_int64(FStmt, 0));
+  if (!FTable.empty()) row += " of " + FTable;
+  throw ECatalogueError("The catalogue " + FFile.string() + " is damaged: in " + row + ", " + what +
+                        " (build a new one with 'quorvane-cli catalogue build').");
 }
 
 void TCatalogueQuery::CheckValue(std::string_view name, int column) const {

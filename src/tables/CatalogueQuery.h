@@ -103,6 +103,11 @@ class TCatalogueQuery : public TCatalogueFieldReader {
   // ECatalogueError when the current row has no value in `name`, a column that always
   // has one (CatalogueColumnIsRequired).
   void CheckValue(std::string_view name, int column) const;
+  // ECatalogueError when the value of `name` is text or not finite: no number at all.
+  void CheckNumber(std::string_view name, int column) const;
+  // Throws ECatalogueError "The catalogue FILE is damaged: in row N of TABLE, WHAT
+  // (build a new one ...)" for the current record.
+  [[noreturn]] void Damaged(const std::string& what) const;
 
   // Appends a row to the table of the open "SELECT * FROM <table> ..." query; the
   // names must be columns of that query.
