@@ -84,7 +84,7 @@ TEST(ConvertCommand, ErrorsGoToStandardErrorWithExitCodeOne) {
       {{"convert", "--date", "x"}, "Can not convert string to date (x)."},
       {{"convert", "--jd", "3000000"}, "Julian date out of range (3000000.00)."},
       {{"convert", "--year", "-3000"}, "Epoch out of range (-3000.00)."},
-      {{"convert", "--jd", "2451545", "--shift", "46802"}, "Time shift out of range (46802)."},
+      {{"convert", "--jd", "2451545", "--shift", "50401"}, "Time shift out of range (50401)."},
       {{"convert"}, "exactly one of"},
       {{"convert", "--jd", "2451545", "--year", "2000"}, "exactly one of"},
       {{"convert", "--jd", "2451545", "--timescale", "td", "--shift", "3600"}, "UT only"},
