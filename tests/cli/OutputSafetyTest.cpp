@@ -249,5 +249,39 @@ TEST_F(OutputSafetyTest, AFifoIsNoCatalogue) {
   }
 }
 
+// A place name in another encoding than UTF-8 (Latin-1 "Zurich" with u-umlaut), with a
+// noncharacter and a surrogate: every file that holds it stays readable by independent
+// readers, the bad bytes shown as U+FFFD.
+TEST_F(OutputSafetyTest, TextThatIsNoUtf8LeavesEveryFileReadable) {
+  if (std::system("/usr/bin/python3 -c 'import json, openpyxl, xml.etree.ElementTree' 2>/dev/null") != 0)
+    GTEST_SKIP() << "no /usr/bin/python3 with json, openpyxl and xml.etree";
+  const std::string place = "Z\xfcrich \xef\xbf\xbe \xed\xa0\x80";
+  const struct {
+    const char* Format;
+    const char* Reader;
+  } cases[] = {
+      {"json", "import json,sys; t=json.dumps(json.load(open(sys.argv[1],encoding='utf-8')),ensure_ascii=False)"},
+      {"xlsx", "import openpyxl,sys; b=openpyxl.load_workbook(sys.argv[1]); "
+               "t=' '.join(str(c.value) for s in b for r in s.iter_rows() for c in r)"},
+      {"html", "import sys; t=open(sys.argv[1],encoding='utf-8').read()"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Format);
+    const fs::path file = FFolder / (std::string("place.") + c.Format);
+    const TRun r = Table(c.Format, {"--timescale", "ut", "--zone", "14", "--place", place, "--output", file.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string command = std::string("/usr/bin/python3 -c \"") + c.Reader +
+                                "; assert 'Z\\ufffdrich' in t, t[:300]\" '" + file.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  const fs::path document = FFolder / "place.qtx";
+  const TRun saved = Table("csv", {"--place", place, "--save-document", document.string()});
+  ASSERT_EQ(saved.code, 0) << saved.err;
+  const std::string read = "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as E; "
+                           "assert 'Z\\ufffdrich' in E.parse(sys.argv[1]).getroot().find('.//Place').text\" '" +
+                           document.string() + "'";
+  EXPECT_EQ(std::system(read.c_str()), 0) << read;
+}
+
 }  // namespace
 }  // namespace qv::cli::test
