@@ -50,7 +50,6 @@ TEST(CatalogueCommand, BadInputIsAClearErrorOnStandardError) {
       {"catalogue", "build", "--from", "-3000", "--out", out.string()},
       {"catalogue", "build", "--from", "2001", "--to", "2000", "--out", out.string()},
       {"catalogue", "build", "--jobs", "0", "--out", out.string()},
-      {"catalogue", "build", "--jobs", "two", "--out", out.string()},
       {"catalogue", "build", "--tables", "Table_99", "--out", out.string()},
       {"catalogue", "build", "--tables", ",", "--out", out.string()},
       {"catalogue", "info", "--jobs", "2"},
@@ -62,7 +61,26 @@ TEST(CatalogueCommand, BadInputIsAClearErrorOnStandardError) {
     EXPECT_NE(r.FErr.find("quorvane-cli catalogue: "), std::string::npos) << r.FErr;
     EXPECT_TRUE(r.FOut.empty());
   }
+  // A number that does not read is a usage error, as the README says.
+  const TRun two = RunCommand({"catalogue", "build", "--jobs", "two", "--out", out.string()});
+  EXPECT_EQ(two.FCode, 2);
+  EXPECT_NE(two.FErr.find("--jobs: not an integer: 'two'"), std::string::npos) << two.FErr;
   EXPECT_FALSE(fs::exists(out));
+}
+
+// A folder for the catalogue that cannot be made (under /sys, whoever runs the test;
+// under a regular file) is said as such, not as a missing file.
+TEST(CatalogueCommand, AFolderThatCannotBeMadeIsSaidAsSuch) {
+  const fs::path file = fs::temp_directory_path() / ("qv-cli-notafolder-" + std::to_string(::getpid()));
+  std::ofstream(file) << "x";
+  for (const fs::path& folder : {fs::path("/sys/qv_catalogue_folder"), file / "sub"}) {
+    const TRun r = RunCommand({"catalogue", "build", "--from", "2000", "--to", "2000", "--tables", "Table_05",
+                               "--out", (folder / "qvt.db").string(), "--no-progress"});
+    EXPECT_EQ(r.FCode, 1);
+    EXPECT_NE(r.FErr.find("cannot make the folder " + folder.string() + ": "), std::string::npos) << r.FErr;
+    EXPECT_EQ(r.FErr.find("No such file or directory"), std::string::npos) << r.FErr;
+  }
+  fs::remove(file);
 }
 
 TEST(CatalogueCommand, BuildThenInfo) {

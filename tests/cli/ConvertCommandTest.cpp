@@ -89,7 +89,6 @@ TEST(ConvertCommand, ErrorsGoToStandardErrorWithExitCodeOne) {
       {{"convert", "--jd", "2451545", "--year", "2000"}, "exactly one of"},
       {{"convert", "--jd", "2451545", "--timescale", "td", "--shift", "3600"}, "UT only"},
       {{"convert", "--jd", "2451545", "--dst-rules", "202-003###"}, "invalid daylight-saving rule"},
-      {{"convert", "--jd", "abc"}, "--jd"},
   };
   for (const auto& c : cases) {
     const CommandRun r = RunCommand(c.args);
@@ -97,6 +96,10 @@ TEST(ConvertCommand, ErrorsGoToStandardErrorWithExitCodeOne) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
+  // A number that does not read is a usage error.
+  const CommandRun malformed = RunCommand({"convert", "--jd", "abc"});
+  EXPECT_EQ(malformed.code, 2);
+  EXPECT_NE(malformed.err.find("--jd: not a number: 'abc'"), std::string::npos) << malformed.err;
 }
 
 TEST(ConvertCommand, HelpDescribesTheOutput) {

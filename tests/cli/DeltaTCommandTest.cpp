@@ -86,7 +86,6 @@ TEST(DeltaTCommand, InputErrorsExitWithAMessage) {
       {{"--year", "3001"}, "Epoch out of range (3001.00)."},
       {{"--year", "nan"}, "Epoch out of range"},
       {{"--jd", "625000"}, "Julian date out of range (625000.00)."},
-      {{"--year", "20x0"}, "not a number"},
       {{}, "give at least one --year or --jd"},
       {{"--year", "2000", "--file", "no such table"}, "File not found:"},
       {{"--year", "2000", "--file", ".."}, "not a table file name"},
@@ -98,6 +97,10 @@ TEST(DeltaTCommand, InputErrorsExitWithAMessage) {
     EXPECT_TRUE(Has(r.err, c.message)) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
+  // A number that does not read is a usage error.
+  const CommandRun malformed = Deltat({"--year", "20x0"});
+  EXPECT_EQ(malformed.code, 2);
+  EXPECT_TRUE(Has(malformed.err, "--year: not a number: '20x0'")) << malformed.err;
 }
 
 TEST(DeltaTCommand, ProgramModelIsSetUpAsAtStart) {

@@ -90,7 +90,8 @@ TEST_F(EclipseMapCommandTest, BadInputLeavesTheFileAlone) {
       {{"--catno", "9560", "--lunar", "--format", "svg"}, 1, "no lunar eclipse with catalogue number 9560"},
       {{"--catno", "9560", "--format", "png"}, 2, "PNG pictures come from the desktop program"},
       {{"--catno", "9560", "--format", "pdf"}, 2, "--format: must be svg, geojson or kml"},
-      {{"--catno", "x", "--format", "svg"}, 1, "--catno: not an integer"},
+      {{"--catno", "x", "--format", "svg"}, 2, "--catno: not an integer"},
+      {{"--catno", "12abc", "--format", "svg"}, 2, "--catno: not an integer: '12abc'"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.Args;

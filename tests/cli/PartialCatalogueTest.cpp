@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/CliRunSupport.h"
+#include "tables/CatalogueQuery.h"
 
 namespace qv::cli::test {
 namespace {
@@ -74,6 +75,38 @@ TEST_F(PartialCatalogueTest, ATableBeyondTheCatalogueIsAnError) {
   EXPECT_EQ(covered.err.find("catalogue holds"), std::string::npos) << covered.err;
 }
 
+
+// A catalogue of another builder version, or one that does not say: used, and said,
+// with the command that makes a new one.
+TEST_F(PartialCatalogueTest, AnotherBuilderVersionIsSaid) {
+  const fs::path copy = *FFolder / "other.db";
+  fs::copy_file(*FFolder / "qvt.db", copy, fs::copy_options::overwrite_existing);
+  const auto run = [&] {
+    return RunCommand({"table", "--format", "csv", "--catalogue", copy.string(), "--type", "0", "--from", "1990",
+                       "--to", "1991"});
+  };
+  EXPECT_EQ(run().err.find("note:"), std::string::npos) << "the program's own builder made it";
+  const struct {
+    const char* Sql;
+    const char* Note;
+  } cases[] = {
+      {"UPDATE Metadata SET Value = '0.9' WHERE Key = 'BuilderVersion'", "was made by builder version 0.9; "},
+      {"DELETE FROM Metadata", "does not say which builder made it"},
+  };
+  for (const auto& c : cases) {
+    {
+      TCatalogueQuery writer;
+      writer.Connect(copy, TCatalogueQuery::omCreate);
+      writer.AddLine(c.Sql);
+      writer.ExecSQL();
+    }
+    const TRun r = run();
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find(c.Note), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("'quorvane-cli catalogue build' makes a new one"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\n1990,"), std::string::npos) << r.out;
+  }
+}
 
 }  // namespace
 }  // namespace qv::cli::test
