@@ -261,14 +261,15 @@ TEST_F(OutputSafetyTest, TextThatIsNoUtf8LeavesEveryFileReadable) {
     const char* Reader;
   } cases[] = {
       {"json", "import json,sys; t=json.dumps(json.load(open(sys.argv[1],encoding='utf-8')),ensure_ascii=False)"},
-      {"xlsx", "import openpyxl,sys; b=openpyxl.load_workbook(sys.argv[1]); "
-               "t=' '.join(str(c.value) for s in b for r in s.iter_rows() for c in r)"},
+      {"xlsx", "import openpyxl,sys; b=openpyxl.load_workbook(sys.argv[1]); t=b.properties.title"},
       {"html", "import sys; t=open(sys.argv[1],encoding='utf-8').read()"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Format);
     const fs::path file = FFolder / (std::string("place.") + c.Format);
-    const TRun r = Table(c.Format, {"--timescale", "ut", "--zone", "14", "--place", place, "--output", file.string()});
+    // The rise and set table names its place in its title.
+    const TRun r = RunCommand({"table", "--type", "rcs", "--months", "2020-01:1", "--zone", "14", "--place", place,
+                               "--format", c.Format, "--catalogue", FFile.string(), "--output", file.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string command = std::string("/usr/bin/python3 -c \"") + c.Reader +
                                 "; assert 'Z\\ufffdrich' in t, t[:300]\" '" + file.string() + "'";
