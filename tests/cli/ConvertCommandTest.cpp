@@ -114,7 +114,7 @@ TEST(DefaultCommand, UsageErrorsExitWith2) {
   EXPECT_EQ(RunCommand({"default", "extra"}).code, 2);
   EXPECT_EQ(RunCommand({"convert", "--bogus"}).code, 2);
   EXPECT_EQ(RunCommand({"convert", "--jd"}).code, 2);
-  EXPECT_EQ(RunCommand({"convert", "--jd", "x"}).code, 1);
+  EXPECT_EQ(RunCommand({"convert", "--jd", "x"}).code, 2);  // a number that does not read
 }
 
 }  // namespace
