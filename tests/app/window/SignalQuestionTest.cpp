@@ -26,7 +26,10 @@ class SignalQuestionTest : public QObject {
     auto window = MakeWindow();
     auto* documents = window->findChild<app::DocumentCommands*>();
     documents->Start(QString(), true);
+    // A change from what the start brought back (the configuration that other tests of
+    // the window share may hold either table).
     Calculate(*window, ttLunarPhases, bcMoon, 1950, 1951);
+    if (!documents->IsModified()) Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1911, 1913);
     QVERIFY(documents->IsModified());
     const QString config = window->Folders().ConfigFile;
     QFile::remove(config);
