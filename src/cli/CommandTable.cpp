@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 #include <iostream>
@@ -50,7 +53,7 @@ std::string TableHelp() {
     "                          [--months YYYY-MM:N] [--catalogue FILE]\n"
     "                          [--eclipse-types LIST] [--saros LIST]\n"
     "                          [--min-magnitude M]\n"
-    "                          [--output FILE] [--yes]\n"
+    "                          [--output FILE] [--yes] [--partial]\n"
     "                          [--no-progress] --format text|csv|html|xlsx|ics|json\n"
     "                          [--save-document FILE.qtx]\n"
     "       quorvane-cli table --document FILE.qtx [--catalogue FILE] [--output FILE]\n"
@@ -139,6 +142,9 @@ std::string TableHelp() {
     "  --yes               answer Yes to the question asked before a table of more\n"
     "                      than about 5000 rows (without it the answer is No)\n"
     "  --no-progress       no busy bar on standard error\n"
+    "  --partial           write the table also when the catalogue lacks some of its\n"
+    "                      years or tables (with a warning; without it that is an\n"
+    "                      error and nothing is written)\n"
     "  --format F          text, csv, html, xlsx, ics or json (required, except with\n"
     "                      --regression)\n"
     "  --regression ID     instead of the table: the least-squares fit of column ID\n"
@@ -430,7 +436,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",
                      "convention", "critical-altitude", "temperature", "pressure", "humidity", "regression",
                      "degree", "epoch", "unit", "document", "save-document"},
-                    {"help", "yes", "no-progress"});
+                    {"help", "yes", "no-progress", "partial"});
   if (p.Has("help")) {
     out << TableHelp();
     return 0;
@@ -450,21 +456,48 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   const TTableOutputFormat format =
       ParseTableOutputFormat(LowerCase(p.Value("format").value_or(std::string("text"))));
 
-  const std::filesystem::path catalogue = CatalogueForReading(p.Value("catalogue"));
-  TTableSession session(err, p.Has("yes"), ProgressWanted(p, err), catalogue);
-  TTableEngine& engine = session.Engine();
-  if (document) ApplyDocument(*document, engine);
-  const TTableType type = document ? engine.GetTableType() : ParseTableType(*p.Value("type"));
-  if (!engine.HasGenerator(type))
-    throw CliError("the table type \"" + TableTypeCaption(type) + "\" (" + std::to_string(type) +
-                   ") is not available yet");
-  if (!document) ApplySettings(p, engine, err);
-
-  const TTableSettings& settings = engine.GetSettings();
-  const double span = UsesMonthRange(settings.TableType) ? static_cast<double>(settings.RCSRange.NumDays)
-                                                  : settings.JDStop - settings.JDStart;
-  if (!engine.ConfirmTableSize(settings.TableType, settings.Body, span)) throw CliError("table not calculated");
-  engine.CalculateTable();
+  // A session on `file` with the table calculated.
+  const auto calculate = [&](const std::filesystem::path& file) {
+    auto session = std::make_unique<TTableSession>(err, p.Has("yes"), ProgressWanted(p, err), file);
+    TTableEngine& engine = session->Engine();
+    if (document) ApplyDocument(*document, engine);
+    const TTableType type = document ? engine.GetTableType() : ParseTableType(*p.Value("type"));
+    if (!engine.HasGenerator(type))
+      throw CliError("the table type \"" + TableTypeCaption(type) + "\" (" + std::to_string(type) +
+                     ") is not available yet");
+    if (!document) ApplySettings(p, engine, err);
+    const TTableSettings& settings = engine.GetSettings();
+    const double span = UsesMonthRange(settings.TableType) ? static_cast<double>(settings.RCSRange.NumDays)
+                                                              : settings.JDStop - settings.JDStart;
+    if (!engine.ConfirmTableSize(settings.TableType, settings.Body, span)) throw CliError("table not calculated");
+    engine.CalculateTable();
+    return session;
+  };
+  std::filesystem::path catalogue = CatalogueForReading(p.Value("catalogue"));
+  std::unique_ptr<TTableSession> session = calculate(catalogue);
+  // A catalogue built for fewer years or tables in the user's data folder hides the
+  // installed one: that one is used when it holds the whole table.
+  if (!session->Engine().CatalogueGap().empty() && !p.Value("catalogue")) {
+    const TCatalogueLocations locations = CliCatalogueLocations("");
+    std::error_code ec;
+    if (catalogue == locations.UserFile && std::filesystem::is_regular_file(locations.Installed, ec)) {
+      std::unique_ptr<TTableSession> installed = calculate(locations.Installed);
+      if (installed->Engine().CatalogueGap().empty()) {
+        err << "quorvane-cli table: " << catalogue.string() << ": " << session->Engine().CatalogueGap()
+            << " Using " << locations.Installed.string() << ", which holds the table.\n";
+        session = std::move(installed);
+        catalogue = locations.Installed;
+      }
+    }
+  }
+  TTableEngine& engine = session->Engine();
+  if (const std::string& gap = engine.CatalogueGap(); !gap.empty()) {
+    if (!p.Has("partial"))
+      throw CliError(catalogue.string() + ": " + gap +
+                     " Nothing was written; --partial writes what the catalogue holds, and "
+                     "'quorvane-cli catalogue build --from YEAR --to YEAR' builds the years.");
+    err << "quorvane-cli table: warning: " << catalogue.string() << ": " << gap << "\n";
+  }
 
   if (auto file = p.Value("save-document")) {
     try {

@@ -44,6 +44,7 @@ TTableEngine::TTableEngine(TEngineHost& host, const TDeltaTModel& deltaT)
 void TTableEngine::ConnectCatalogue(const std::filesystem::path& file) {
   try {
     FQuery.Connect(file, TCatalogueQuery::omReadOnly);
+    FCoverage = qv::CatalogueCoverage(FQuery.Metadata());
   } catch (const ECatalogueError& e) {
     throw ECatalogueOpenError(kDatabaseOpenError, e.what());
   }
@@ -267,7 +268,11 @@ void TTableEngine::CalculateTable() {
     FCalculating = true;
     FHost.ProcessEvents();
     FProgressVisible = false;  // the progress window exists, hidden
+    FQuery.ForgetTablesRead();
     generator->Generate(*this);
+    FCatalogueGap = CoverageGap(FCoverage, FQuery.TablesRead(),
+                                static_cast<int>(std::floor(JDToEpoch(FSettings.JDStart))),
+                                static_cast<int>(std::floor(JDToEpoch(FSettings.JDStop))));
     // Measuring a long table takes a while too: Cancel still works meanwhile.
     FGrid.AutoSizeColumns(kColumnPadding, [this] { FHost.ProcessEvents(); });
     FitOneLineRows();

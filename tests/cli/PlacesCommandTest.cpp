@@ -89,10 +89,16 @@ TEST_F(PlacesCommandTest, SearchIgnoresCaseAndAccentsAndRanksTheBestFirst) {
             names.end())
       << paris.out;
 
-  for (const char* limit : {"0", "100001", "-1", "x"}) {
+  for (const char* limit : {"0", "100001", "-1"}) {
     const TRun r = RunCommand({"places", "search", "Paris", "--places", Store(), "--limit", limit});
     EXPECT_EQ(r.code, 1) << limit;
     EXPECT_NE(r.err.find("--limit"), std::string::npos) << r.err;
+  }
+  // No integer at all: a usage error, exit code 2.
+  for (const char* limit : {"x", "abc", "12abc"}) {
+    const TRun r = RunCommand({"places", "search", "Paris", "--places", Store(), "--limit", limit});
+    EXPECT_EQ(r.code, 2) << limit;
+    EXPECT_NE(r.err.find(std::string("--limit: not an integer: '") + limit + "'"), std::string::npos) << r.err;
   }
   const TRun hostile = RunCommand({"places", "search", "'; DROP TABLE Places; --", "--places", Store()});
   EXPECT_EQ(hostile.code, 0);

@@ -307,9 +307,14 @@ TEST_F(TableCommandTest, DefaultTableIsTheSeasonsOfTheCentury) {
 TEST_F(TableCommandTest, DefaultTableBuildsAMissingCatalogue) {
   const std::filesystem::path file = FFolder / "built" / "qvt.db";
   std::ostringstream out, err;
-  ASSERT_EQ(cli::PrintDefaultTable({file, 1999, 2000, false, {"Table_05"}}, out, err), 0) << err.str();
+  // Built for two years only, the default table of 1900..2000 is cut short: it is
+  // printed, with a warning and exit code 1.
+  EXPECT_EQ(cli::PrintDefaultTable({file, 1999, 2000, false, {"Table_05"}}, out, err), 1) << err.str();
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_NE(err.str().find("is missing; building it once"), std::string::npos);
+  EXPECT_NE(err.str().find("warning: " + file.string() + ": The catalogue holds the years 1999 to 2000 only"),
+            std::string::npos)
+      << err.str();
   EXPECT_EQ(Lines(out.str()), 3 + 1 + 2 * 2);  // 1999 and 2000
 }
 

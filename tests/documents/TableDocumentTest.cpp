@@ -207,6 +207,9 @@ TEST(TableDocumentTest, HandEditedValuesAreRefusedNamingTheElement) {
       {"Settings/Observer/GeoLongitude", "4", "Settings/Observer/GeoLongitude: '4' is outside"},
       {"Settings/Observer/StdTimeZone", "86400", "Settings/Observer/StdTimeZone: '86400' is outside -50400 .. 50400."},
       {"Settings/TimeRange/JDStart", "2451545", "Settings/TimeRange: JDStart 2451545 is after JDStop "},
+      // Daylight-saving rules that do not read are refused as on the command line.
+      {"Settings/Observer/DSTs", "summer time please", "Settings/Observer/DSTs: 'summer time please' is not a daylight-saving rule."},
+      {"Settings/Observer/DSTs", "203-003###", "Settings/Observer/DSTs: '203-003###' is not a daylight-saving rule."},
   };
   for (const auto& [path, value, message] : cases) {
     const std::string read = ReadMessage(WithValue(path, value));

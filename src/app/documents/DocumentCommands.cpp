@@ -27,6 +27,7 @@
 #include "app/window/GridView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/QtEngineHost.h"
+#include "app/window/SignalClose.h"
 #include "documents/DocumentFiles.h"
 #include "documents/EngineDocument.h"
 #include "time/DeltaT.h"
@@ -116,6 +117,9 @@ bool DocumentCommands::IsModified() const {
 
 bool DocumentCommands::MayDiscardChanges() {
   if (FWindow.Engine().GetCalculating() || !IsModified()) return true;
+  // The session ends (log-out, a terminal closed): nobody is there to answer, and the
+  // changes go as they would at a log-out.
+  if (QuitRequested()) return true;
   const auto answer = QMessageBox::question(
       &FWindow, QApplication::applicationName(), tr("Save changes?"),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);

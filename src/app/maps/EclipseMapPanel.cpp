@@ -1,7 +1,7 @@
 #include "app/maps/EclipseMapPanel.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -10,14 +10,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <filesystem>
-#include <system_error>
 
+#include "app/common/PdfPrinting.h"
 #include "app/maps/EclipseMapView.h"
 #include "app/maps/LocalCircumstancesText.h"
+#include "files/FileWriter.h"
 #include "maps/MapSvg.h"
 #include "output/SafeFileName.h"
 #include "time/DeltaT.h"
@@ -89,16 +88,16 @@ QString EclipseMapPanel::PlaceText() const { return FPlace->text(); }
 
 QString EclipseMapPanel::SavePicture(const QString& file, MapPictureType type) const {
   if (!FSource) return tr("No eclipse map to save.");
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
+  // Made in memory, then written as every file of the program: a full disk leaves the
+  // old picture as it was, a link is followed, a device or FIFO stays one.
+  std::string bytes;
   if (type == MapPictureType::Svg) {
     TSvgMapCanvas canvas(FView->width(), FView->height());
     TMapDrawOptions options;
     options.Land = &FLand;
     options.Observer = FObserver;
     DrawEclipseMap(FSource->Map, FView->Viewport(), options, canvas);
-    const std::string text = canvas.Document();
-    out.write(text.data(), static_cast<qint64>(text.size()));
+    bytes = canvas.Document();
   } else {
     // Twice the screen's pixels, for print-like sharpness.
     QImage image(FView->size() * 2, QImage::Format_RGB32);
@@ -106,12 +105,17 @@ QString EclipseMapPanel::SavePicture(const QString& file, MapPictureType type) c
     painter.scale(2, 2);
     FView->Render(painter);
     painter.end();
-    if (!image.save(&out, "PNG")) {
-      out.cancelWriting();
-      return tr("The picture could not be written.");
-    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return tr("The picture could not be written.");
+    bytes = png.toStdString();
   }
-  if (!out.commit()) return out.errorString();
+  try {
+    WriteFileSafely(file.toStdString(), bytes);
+  } catch (const EFileWriteError& e) {
+    return QString::fromStdString(e.Reason());
+  }
   return {};
 }
 
@@ -180,35 +184,28 @@ void EclipseMapPanel::Print() {
   printer.setDocName(QString::fromStdString(SafeFileName(FSource->Map.Title, "Eclipse map")));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  // "Print to file" writes under a temporary name and renames when complete, so that a
-  // failed print leaves an existing file as it was.
-  const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-  QString temporary;
-  if (!file.isEmpty()) {
-    temporary = file + QStringLiteral(".part");
-    printer.setOutputFileName(temporary);
+  if (const QString error = PrintOn(printer); !error.isEmpty())
+    QMessageBox::warning(this, windowTitle(), error);
+}
+
+QString EclipseMapPanel::PrintOn(QPrinter& printer) const {
+  try {
+    const int pages = PrintSafely(printer, [&] {
+      QPainter painter;
+      if (!painter.begin(&printer)) return 0;
+      // The map and its legend scaled to the printable area and centred on it.
+      const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+      const double scale = std::min(page.width() / FView->width(), page.height() / FView->height());
+      painter.translate((page.width() - FView->width() * scale) / 2, (page.height() - FView->height() * scale) / 2);
+      painter.scale(scale, scale);
+      FView->Render(painter);
+      return painter.end() ? 1 : 0;
+    });
+    if (pages == 0) return tr("The map could not be printed.");
+  } catch (const std::exception& e) {
+    return QString::fromStdString(e.what());
   }
-  QPainter painter;
-  bool ok = painter.begin(&printer);
-  if (ok) {
-    // The map and its legend scaled to the printable area and centred on it.
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = std::min(page.width() / FView->width(), page.height() / FView->height());
-    painter.translate((page.width() - FView->width() * scale) / 2, (page.height() - FView->height() * scale) / 2);
-    painter.scale(scale, scale);
-    FView->Render(painter);
-    ok = painter.end();
-  }
-  if (!temporary.isEmpty()) {
-    std::error_code error;
-    if (ok) std::filesystem::rename(temporary.toStdString(), file.toStdString(), error);
-    if (!ok || error) QFile::remove(temporary);
-    ok = ok && !error;
-  }
-  if (!ok)
-    QMessageBox::critical(this, tr("Print"),
-                          file.isEmpty() ? tr("Printing error: User abort or other error.\nPrinting aborted.")
-                                         : tr("Error writing %1.\nPrinting aborted.").arg(file));
+  return {};
 }
 
 }  // namespace qv::app

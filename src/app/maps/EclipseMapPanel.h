@@ -13,6 +13,8 @@
 class QLabel;
 class QToolBar;
 
+class QPrinter;
+
 namespace qv::app {
 
 class EclipseMapView;
@@ -48,6 +50,9 @@ class EclipseMapPanel : public QWidget {
   // there is written, its extension added to a name that has none.
   void AskSavePicture();
   void Print();
+  // Prints the map on `printer` (a PDF file written through a temporary file); returns
+  // "" or why it failed.
+  QString PrintOn(QPrinter& printer) const;
 
  signals:
   // The window was moved or resized (its part keeps its geometry).

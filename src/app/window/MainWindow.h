@@ -163,6 +163,7 @@ class MainWindow : public QMainWindow {
   FindDialog* FFindDialog = nullptr;
   std::map<QString, QAction*> FActions;
   bool FRecalculating = false;
+  QString FCatalogueGapShown;  // the status bar message of a cut-short table
   bool FChartRebuildPending = false;
 
  public:

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -22,6 +23,8 @@
 #include "app/program/MainWindowParts.h"
 #include "app/window/AppFolders.h"
 #include "app/window/GridView.h"
+#include "output/PdfFile.h"
+#include "support/FileSizeLimit.h"
 #include "tables/DataTable.h"
 
 namespace qv::app {
@@ -237,6 +240,51 @@ class EclipseMapPartTest : public QObject {
       styles.insert(legend.Samples[curve]);
     }
     QCOMPARE(styles.size(), std::size_t{4});
+  }
+
+  // A full disk (a small file size limit) while the picture is saved or printed to a
+  // PDF file: an error text, and the old file stays as it was.
+  void PictureAndPrintOnAFullDiskKeepTheOldFile() {
+    auto window = MakeMapWindow();
+    EclipseMapPart* part = AttachEclipseMaps(*window);
+    test::Calculate(*window, tt5MCSE, bcSun, 2023, 2025);
+    GoToEclipse(*window, 2460232.25);
+    QVERIFY(part->ShowCurrentRow());
+    EclipseMapPanel* panel = part->Panel();
+    QTemporaryDir dir;
+    for (const char* name : {"map.png", "map.svg", "map.pdf"}) {
+      const QString file = dir.filePath(QString::fromLatin1(name));
+      {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old file");
+      }
+      QString error;
+      {
+        const test::TFileSizeLimit full(1024);
+        if (file.endsWith(QStringLiteral(".pdf"))) {
+          QPrinter printer(QPrinter::HighResolution);
+          printer.setOutputFormat(QPrinter::PdfFormat);
+          printer.setOutputFileName(file);
+          error = panel->PrintOn(printer);
+        } else {
+          error = panel->SavePicture(file, file.endsWith(QStringLiteral(".svg")) ? MapPictureType::Svg : MapPictureType::Png);
+        }
+      }
+      QVERIFY2(!error.isEmpty(), name);
+      QFile kept(file);
+      QVERIFY(kept.open(QIODevice::ReadOnly));
+      QCOMPARE(kept.readAll(), QByteArray("old file"));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    // Without the limit the PDF is written whole, under its own name.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("map.pdf")));
+    QCOMPARE(panel->PrintOn(printer), QString());
+    QCOMPARE(printer.outputFileName(), dir.filePath(QStringLiteral("map.pdf")));
+    QVERIFY(PdfFileIsComplete(dir.filePath(QStringLiteral("map.pdf")).toStdString()));
+    panel->close();
   }
 
   void cleanupTestCase() { QDir(QFileInfo(EclipseCatalogue()).path()).removeRecursively(); }
