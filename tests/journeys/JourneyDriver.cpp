@@ -21,7 +21,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPalette>
 #include <QProcess>
+#include <QStyleFactory>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -72,12 +74,25 @@ QString ActionCaption(const QAction* action) {
 
 // Where a key goes: the open menu or list, else the focused widget of the active
 // window, else the active window itself.
+app::MainWindow* MainWindowShown();
+
 QWidget* KeyTarget() {
   if (QWidget* popup = QApplication::activePopupWidget())
     return popup->focusWidget() ? popup->focusWidget() : popup;
   if (QWidget* focus = QApplication::focusWidget()) return focus;
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  // When a dialog closes, the offscreen platform makes no window active again, as a
+  // desktop would the main window: without that, its shortcuts would not answer.
+  if (app::MainWindow* main = MainWindowShown(); main && main->isVisible()) {
+    QApplication::setActiveWindow(main);
+    if (QWidget* focus = main->focusWidget()) {
+      focus->setFocus(Qt::ActiveWindowFocusReason);
+      return focus;
+    }
+    return main;
+  }
+  return nullptr;
 }
 
 // The window the user works in now: the modal one, else the active one.
@@ -104,6 +119,30 @@ QWidget* FindField(const QString& nameOrLabel) {
   for (QLabel* label : window->findChildren<QLabel*>())
     if (label->buddy() && label->isVisible() && CaptionOfLabel(label) == wanted) return label->buddy();
   return nullptr;
+}
+
+// A dark desktop theme as Fusion with a dark colour scheme gives it.
+void UseDarkDesktopTheme() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPalette p;
+  const QColor window(45, 45, 48), base(30, 30, 32), text(225, 225, 225), button(60, 60, 64);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
+  p.setColor(QPalette::ToolTipBase, QColor(60, 60, 40));
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, button);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::Link, QColor(110, 170, 255));
+  p.setColor(QPalette::Highlight, QColor(50, 100, 170));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+  QApplication::setPalette(p);
 }
 
 app::MainWindow* MainWindowShown() {
@@ -139,9 +178,17 @@ Journey::Journey(JourneyOptions options) : FOptions(std::move(options)) {
   }
   FPreviousFolder = QDir::currentPath();
   QDir::setCurrent(home);
+  FPreviousStyle = QApplication::style()->name();
 }
 
-Journey::~Journey() { QDir::setCurrent(FPreviousFolder); }
+Journey::~Journey() {
+  QDir::setCurrent(FPreviousFolder);
+  // The next journey starts under the usual theme.
+  if (FOptions.DarkPalette) {
+    QApplication::setStyle(QStyleFactory::create(FPreviousStyle));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  }
+}
 
 void Journey::RunOnToolkit(const std::function<void()>& work) {
   QMetaObject::invokeMethod(qApp, work, Qt::BlockingQueuedConnection);
@@ -154,6 +201,7 @@ void Journey::Post(const std::function<void()>& input) {
 }
 
 void Journey::StartProgram() {
+  if (FOptions.DarkPalette) Read([] { UseDarkDesktopTheme(); });
   QStringList arguments{QStringLiteral("quorvane")};
   arguments.append(FOptions.Arguments);
   Post([arguments] {
@@ -356,6 +404,19 @@ void Journey::DropFile(const QString& file) {
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
   });
+}
+
+void Journey::DragAt(QWidget* widget, QPoint from, QPoint to) {
+  Post([widget, from] { QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from); });
+  for (int step = 1; step <= 8; ++step) {
+    const QPoint at = from + (to - from) * step / 8;
+    Post([widget, at] {
+      QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &move);
+    });
+  }
+  Post([widget, to] { QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to); });
 }
 
 void Journey::WaitFor(const std::function<bool()>& condition, const QString& what, int timeoutMs) {

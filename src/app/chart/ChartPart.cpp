@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include "app/chart/ChartSettingsDialog.h"
 #include "app/chart/ChartView.h"
@@ -89,6 +88,8 @@ void ChartPart::UpdateCommands() {
 }
 
 void ChartPart::ClearChart() {
+  // The look may have come with a document or the configuration.
+  FView->Canvas()->ApplySettings(FWindow.Engine().GetChartSettings());
   FView->Canvas()->Clear();
   FWindow.ChartDock()->setWindowTitle(QString::fromLatin1(kNoData));
   FWindow.SetChartAxesChosen(false);
@@ -102,6 +103,7 @@ void ChartPart::DrawChart() {
     ClearChart();
     return;
   }
+  FView->Canvas()->ApplySettings(engine.GetChartSettings());
   FView->Canvas()->ShowPlot(plot, engine.GetPlotInfo(), engine.GetRegressionInfo());
   FWindow.ChartDock()->setWindowTitle(QStringLiteral("Chart: ") + QString::fromStdString(plot.Caption));
   FWindow.SetChartAxesChosen(engine.GetPlotInfo().HasAxes());
@@ -160,8 +162,7 @@ QString ChartPart::SavePicture(const QString& file) {
 }
 
 void ChartPart::SaveAs() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                         QStringLiteral("/Quorvane/Export");
+  const QString folder = FWindow.ExportFolder();
   const QString file = QFileDialog::getSaveFileName(
       &FWindow, tr("Save chart as graphics file"), folder + QStringLiteral("/chart.png"),
       tr("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg);;Bitmap (*.bmp);;All files (*)"));

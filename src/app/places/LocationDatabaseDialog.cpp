@@ -115,6 +115,7 @@ LocationDatabaseDialog::LocationDatabaseDialog(TPlacesStore& store, const QStrin
   auto* remove = new QPushButton(tr("&Delete"), this);
   auto* restore = new QPushButton(tr("&Restore shipped places..."), this);
   FExpand = new QPushButton(this);
+  FExpand->setObjectName(QStringLiteral("expandMap"));
   FExpand->setFixedWidth(40);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   FOk = buttons->button(QDialogButtonBox::Ok);
