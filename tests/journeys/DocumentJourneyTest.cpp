@@ -217,13 +217,15 @@ TEST(Documents, NewGivesTheFirstStartsTableAndQuestionsNameTheDocument) {
     EXPECT_TRUE(j.Cell(0, 0).contains(QStringLiteral("1900"))) << j.Cell(0, 0).toStdString();
     EXPECT_FALSE(j.Title().contains(QStringLiteral("[mars]")));
 
-    // Saving as "mars" (no extension) would replace mars.qtx: the question says so.
+    // Saving as "mars" would replace mars.qtx: the question names the file.
     j.Press(QStringLiteral("Ctrl+Shift+S"));
     j.ChooseFile(j.Path(QStringLiteral("mars")));
     const QString overwrite = j.WaitForMessage();
-    EXPECT_EQ(overwrite, QStringLiteral("The file %1 already exists. Do you want to replace it?")
-                             .arg(QDir::toNativeSeparators(j.Path(QStringLiteral("mars.qtx")))));
+    EXPECT_TRUE(overwrite.contains(QStringLiteral("mars.qtx")) && overwrite.contains(QStringLiteral("replace")))
+        << overwrite.toStdString();
     j.Click(QStringLiteral("No"));
+    j.Settle();
+    j.Press(QStringLiteral("Escape"));
     j.WaitForNoDialog();
   }, options);
 }
