@@ -27,10 +27,11 @@ TEST(ChartDialogModelsTest, EveryStoredMarkerShowsAsAnOfferedKindOfItsShape) {
     const auto stored = static_cast<std::uint8_t>(kind);
     const std::uint8_t shown = OfferedMarkerKind(stored);
     EXPECT_NE(std::find(kMarkerKinds.begin(), kMarkerKinds.end(), shown), kMarkerKinds.end()) << kind;
-    if (std::find(kMarkerKinds.begin(), kMarkerKinds.end(), stored) != kMarkerKinds.end())
+    if (std::find(kMarkerKinds.begin(), kMarkerKinds.end(), stored) != kMarkerKinds.end()) {
       EXPECT_EQ(shown, stored);
-    else if (kind < 30)
+    } else if (kind < 30) {
       EXPECT_EQ(MarkerLook(shown).Shape, MarkerLook(stored).Shape) << kind;
+    }
   }
   // The documents' default, a small filled square, stays a small filled square.
   EXPECT_EQ(OfferedMarkerKind(23), 14);

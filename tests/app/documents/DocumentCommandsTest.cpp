@@ -150,7 +150,8 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(message, QStringLiteral("Invalid file version information (3.1)."));
     QCOMPARE(window->Engine().GetTableType(), ttEquinoxesAndSolstices);
     QCOMPARE(window->Engine().Grid().GetCell(0, 4), before);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+    // The window stays as it was, the document it showed still named.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane - [newer]"));
   }
 
   void FileOfAnotherTypeIsSaidAndLeavesTheDocument() {
