@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
@@ -60,12 +61,24 @@ QStringList FitProblems(QWidget* window) {
                     .arg(screen.width())
                     .arg(screen.height());
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (!w->isVisible() || w->isWindow()) continue;
+    if (!w->isVisible() || w->isWindow() || w->size().isEmpty()) continue;
     const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
-    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
-    if (control && !window->rect().contains(inWindow) && !w->objectName().startsWith(QLatin1String("qt_")))
-      problems << QStringLiteral("%1 \"%2\" lies outside the window")
-                      .arg(QString::fromLatin1(w->metaObject()->className()), w->property("text").toString());
+    // What a scroll area scrolls may be larger than the window; everything else is not.
+    bool scrolled = false;
+    for (QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget())
+      if (auto* area = qobject_cast<QAbstractScrollArea*>(up->parentWidget()); area && area->viewport() == up)
+        scrolled = true;
+    if (!scrolled && !window->rect().contains(inWindow) && !w->objectName().startsWith(QLatin1String("qt_")))
+      problems << QStringLiteral("%1 %2 \"%3\" at %4,%5 %6x%7 lies outside \"%8\" (%9x%10)")
+                      .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                           w->property("text").toString())
+                      .arg(inWindow.x())
+                      .arg(inWindow.y())
+                      .arg(inWindow.width())
+                      .arg(inWindow.height())
+                      .arg(window->windowTitle())
+                      .arg(window->width())
+                      .arg(window->height());
     auto* box = qobject_cast<QCheckBox*>(w);
     auto* push = qobject_cast<QPushButton*>(w);
     const int needed = box    ? box->minimumSizeHint().width()

@@ -276,7 +276,10 @@ void LocationDatabaseDialog::SizeColumns() {
   for (int column = plcLongitude; column < plcColumnCount; ++column) FTable->resizeColumnToContents(column);
   int total = 2 * FTable->frameWidth() + FTable->verticalScrollBar()->sizeHint().width();
   for (int column = 0; column < plcColumnCount; ++column) total += FTable->columnWidth(column);
-  FTable->setMinimumWidth(total);
+  // Every column in view where the screen has room; on a small screen the list scrolls
+  // sideways rather than push the window's edge off the screen.
+  const QRect area = ScreenArea();
+  FTable->setMinimumWidth(area.isValid() ? std::min(total, area.width() / 2) : total);
   adjustSize();
 }
 
