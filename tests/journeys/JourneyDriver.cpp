@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -74,25 +75,33 @@ QString ActionCaption(const QAction* action) {
 
 // Where a key goes: the open menu or list, else the focused widget of the active
 // window, else the active window itself.
-app::MainWindow* MainWindowShown();
+// The window the user worked in last outside any dialog.
+QPointer<QWidget>& LastWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
 
 QWidget* KeyTarget() {
   if (QWidget* popup = QApplication::activePopupWidget())
     return popup->focusWidget() ? popup->focusWidget() : popup;
-  if (QWidget* focus = QApplication::focusWidget()) return focus;
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  // When a dialog closes, the offscreen platform makes no window active again, as a
-  // desktop would the main window: without that, its shortcuts would not answer.
-  if (app::MainWindow* main = MainWindowShown(); main && main->isVisible()) {
-    QApplication::setActiveWindow(main);
-    if (QWidget* focus = main->focusWidget()) {
-      focus->setFocus(Qt::ActiveWindowFocusReason);
-      return focus;
-    }
-    return main;
+  const bool modal = QApplication::activeModalWidget() != nullptr;
+  if (QWidget* focus = QApplication::focusWidget()) {
+    if (!modal) LastWindow() = focus->window();
+    return focus;
   }
-  return nullptr;
+  if (modal) return QApplication::activeModalWidget();
+  if (QWidget* active = QApplication::activeWindow()) {
+    LastWindow() = active;
+    return active;
+  }
+  // When a dialog closes, a window manager gives the focus back to the window the user
+  // worked in; the offscreen platform leaves no window active, so the driver does it.
+  QWidget* window = LastWindow() && LastWindow()->isVisible() ? LastWindow().data() : ProgramWindow().get();
+  if (!window || !window->isVisible()) return nullptr;
+  window->activateWindow();
+  QCoreApplication::processEvents();
+  if (QWidget* focus = QApplication::focusWidget()) return focus;
+  return window;
 }
 
 // The window the user works in now: the modal one, else the active one.
