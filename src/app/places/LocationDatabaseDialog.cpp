@@ -282,7 +282,8 @@ void LocationDatabaseDialog::SizeColumns() {
   // Every column in view where the screen has room; on a small screen the list scrolls
   // sideways rather than push the window's edge off the screen.
   const QRect area = ScreenArea();
-  FTable->setMinimumWidth(area.isValid() ? std::min(total, area.width() / 2) : total);
+  const int room = area.width() - 80;  // the window's frame and margins
+  FTable->setMinimumWidth(area.isValid() && room > 200 ? std::min(total, room) : total);
   adjustSize();
 }
 
