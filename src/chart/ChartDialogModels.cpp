@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace qv {
 
@@ -31,6 +32,24 @@ TMarkerLook MarkerLook(std::uint8_t kind) {
       {msSquare, 6, true},       {msCircle, 6, true},       {msCircle, 3, true},       {msDiamond, 7, true},
       {msTriangleUp, 7, true},   {msTriangleDown, 7, true}};
   return kind < 30 ? kLooks[kind] : kLooks[26];
+}
+
+std::uint8_t OfferedMarkerKind(std::uint8_t kind) {
+  if (std::find(kMarkerKinds.begin(), kMarkerKinds.end(), kind) != kMarkerKinds.end()) return kind;
+  const TMarkerLook look = MarkerLook(kind);
+  std::optional<std::uint8_t> best;
+  int bestCost = 0;
+  for (std::uint8_t offered : kMarkerKinds) {
+    const TMarkerLook other = MarkerLook(offered);
+    if (other.Shape != look.Shape) continue;
+    // Another filling weighs more than any difference in size.
+    const int cost = std::abs(other.Size - look.Size) + (other.Filled == look.Filled ? 0 : 100);
+    if (!best || cost < bestCost) {
+      best = offered;
+      bestCost = cost;
+    }
+  }
+  return best ? *best : std::uint8_t{26};
 }
 
 std::optional<int> RegressionEpochItem(double epoch) {

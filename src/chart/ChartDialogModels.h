@@ -49,6 +49,10 @@ struct TMarkerLook {
   bool Filled;
 };
 TMarkerLook MarkerLook(std::uint8_t kind);
+// The offered kind that shows a stored kind: the kind itself when it is offered, else
+// the offered kind of the same shape and filling nearest in size (a document's default
+// 23, a small filled square, gives 14), else of the same shape, else 26.
+std::uint8_t OfferedMarkerKind(std::uint8_t kind);
 
 // The regression dialog's reference epochs ("J0000" .. "J2100") and units of time.
 struct TEpochChoice {

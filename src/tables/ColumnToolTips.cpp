@@ -72,6 +72,13 @@ std::string GridColumnToolTip(TTableType type, const TDataTable& table, int grid
     const std::string unit = typed ? UnitInWords(*typed) : std::string();
     if (!unit.empty()) tip += "\nUnit: " + unit;
   }
+  // A row is one synodic cycle, found by the conjunction that opens it: the later
+  // events of the last cycle may fall after the end of the time range.
+  const int firstGroupEnd = 4;
+  if (!tip.empty() && gridColumn > firstGroupEnd &&
+      (type == ttConjunctionsAndElongations || type == ttConjunctionsAndOppositions))
+    tip += "\nEach row follows the cycle of its conjunction in the time range, so an event of the last row "
+           "may lie after the range's end.";
   return tip;
 }
 

@@ -20,9 +20,9 @@ const std::vector<TPhenomenonColumn>& Columns() {
       {3, pkDistance, "Superior conjunction / Geocentric distance", "rSup"},
       {4, pkTimeSpan, "Synodic period (sup. conjunction - sup. conjunction)", "dJDSup", nullptr, -1,
        "Period"},
-      {5, pkInstant, "Furthest to Earth", "JDSup1"},
-      {6, pkPosition, "Furthest to Earth", "lSup1", "bSup1", 5},
-      {8, pkDistance, "Furthest to Earth / Geocentric distance", "rSup1"},
+      {5, pkInstant, "Furthest from Earth", "JDSup1"},
+      {6, pkPosition, "Furthest from Earth", "lSup1", "bSup1", 5},
+      {8, pkDistance, "Furthest from Earth / Geocentric distance", "rSup1"},
       {9, pkInstant, "Instant of inferior conjunction", "JDInf"},
       {10, pkPosition, "Inferior conjunction", "lInf", "bInf", 9},
       {12, pkDistance, "Inferior conjunction / Geocentric distance", "rInf"},
@@ -58,7 +58,7 @@ const std::vector<TPhenomenonColumn>& Columns() {
 void TElongationsGenerator::WriteHeader(TTableEngine& engine) {
   engine.BeginHeader(kColumnCount);
   engine.GroupCaption(0, 4, "Superior conjunction");
-  engine.GroupCaption(5, 8, "Furthest to Earth");
+  engine.GroupCaption(5, 8, "Furthest from Earth");
   engine.GroupCaption(9, 13, "Inferior conjunction");
   engine.GroupCaption(14, 17, "Nearest to Earth");
   engine.GroupCaption(18, 23, "Greatest eastern elong.");

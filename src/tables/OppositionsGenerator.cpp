@@ -20,9 +20,9 @@ const std::vector<TPhenomenonColumn>& EventColumns() {
       {1, pkPosition, "Conjunction", "lC", "bC", 0},
       {3, pkDistance, "Conjunction / Geocentric distance", "rC"},
       {4, pkTimeSpan, "Synodic period (conjunction - conjunction)", "dJDC", nullptr, -1, "Period"},
-      {5, pkInstant, "Furthest to Earth", "JDC1"},
-      {6, pkPosition, "Furthest to Earth", "lC1", "bC1", 5},
-      {8, pkDistance, "Furthest to Earth / Geocentric distance", "rC1"},
+      {5, pkInstant, "Furthest from Earth", "JDC1"},
+      {6, pkPosition, "Furthest from Earth", "lC1", "bC1", 5},
+      {8, pkDistance, "Furthest from Earth / Geocentric distance", "rC1"},
       {9, pkInstant, "Instant of opposition", "JDO"},
       {10, pkPosition, "Opposition", "lO", "bO", 9},
       {12, pkDistance, "Opposition / Geocentric distance", "rO"},
@@ -71,7 +71,7 @@ void TOppositionsGenerator::WriteHeader(TTableEngine& engine) {
   const bool stations = HasStations(body);
   engine.BeginHeader(stations ? kColumnCount : kColumnCountWithoutStations);
   engine.GroupCaption(0, 4, "Conjunction");
-  engine.GroupCaption(5, 8, "Furthest to Earth");
+  engine.GroupCaption(5, 8, "Furthest from Earth");
   engine.GroupCaption(9, 14, "Opposition");
   engine.GroupCaption(15, 19, "Nearest to Earth");
   if (stations) {

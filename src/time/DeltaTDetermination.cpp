@@ -20,7 +20,11 @@ std::string DeltaTDeterminationText(const TDeltaTModel& model, std::int32_t time
 }
 
 std::string UseInternalDeltaTTableCaption(const TDeltaTModel& model) {
-  return "from 1620 use internal delta T table  (v" + InternalDeltaTVersionText(model.GetInternalTable()) + ")";
+  // The table's version covers its years up to kInternalDeltaTLastYear; the observed
+  // years after them come with the program, so the caption names both.
+  return "from 1620 to " + std::to_string(kObservedDeltaTLastYear) + " use the internal delta T table (v" +
+         InternalDeltaTVersionText(model.GetInternalTable()) + ", observed " +
+         std::to_string(kObservedDeltaTFirstYear) + "-" + std::to_string(kObservedDeltaTLastYear) + ")";
 }
 
 }  // namespace qv

@@ -22,7 +22,7 @@ std::string DeltaTDeterminationText(const TDeltaTModel& model, std::int32_t time
                                     Extended jdStart, Extended jdEnd);
 
 // Caption of the internal-table switch, with the version of the built-in table:
-// "from 1620 use internal delta T table  (v2010/1)".
+// "from 1620 to 2026 use the internal delta T table (v2010/1, observed 2021-2026)".
 std::string UseInternalDeltaTTableCaption(const TDeltaTModel& model);
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 #include <exception>
 #include <system_error>
 
+#include "time/DeltaTDetermination.h"
+
 namespace qv {
 
 TDeltaTDialogModel::TDeltaTDialogModel(TDeltaTModel& model, const std::filesystem::path& folder)
@@ -38,7 +40,7 @@ std::string TDeltaTDialogModel::Select(int index) {
 }
 
 std::string TDeltaTDialogModel::InternalTableCaption() const {
-  return "from 1620 use internal delta T table  (v" + InternalDeltaTVersionText(FModel.GetInternalTable()) + ")";
+  return UseInternalDeltaTTableCaption(FModel);
 }
 
 bool TDeltaTDialogModel::Accept(std::string& message) {

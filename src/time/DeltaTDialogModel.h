@@ -26,7 +26,7 @@ class TDeltaTDialogModel {
   // The last load ended with an error: the dialog must not close with OK.
   bool LastLoadFailed() const { return FLastLoadFailed; }
 
-  // "from 1620 use internal delta T table  (v" + version + ")".
+  // The check box's caption (UseInternalDeltaTTableCaption).
   std::string InternalTableCaption() const;
   bool GetUseInternal() const { return FModel.GetUseInternalDeltaTTable(); }
   void SetUseInternal(bool on) { FModel.SetUseInternalDeltaTTable(on); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chart/ChartDialogModels.h"
 
 namespace qv {
@@ -18,6 +20,24 @@ TEST(ChartDialogModelsTest, LineRows) {
   EXPECT_EQ(LineChoiceRow(psSolid, 1), 1);
   EXPECT_EQ(LineChoiceRow(psDash, 2), 2);
   EXPECT_EQ(LineChoiceRow(psSolid, 7), 3);
+}
+
+TEST(ChartDialogModelsTest, EveryStoredMarkerShowsAsAnOfferedKindOfItsShape) {
+  for (int kind = 0; kind < 256; ++kind) {
+    const auto stored = static_cast<std::uint8_t>(kind);
+    const std::uint8_t shown = OfferedMarkerKind(stored);
+    EXPECT_NE(std::find(kMarkerKinds.begin(), kMarkerKinds.end(), shown), kMarkerKinds.end()) << kind;
+    if (std::find(kMarkerKinds.begin(), kMarkerKinds.end(), stored) != kMarkerKinds.end()) {
+      EXPECT_EQ(shown, stored);
+    } else if (kind < 30) {
+      EXPECT_EQ(MarkerLook(shown).Shape, MarkerLook(stored).Shape) << kind;
+    }
+  }
+  // The documents' default, a small filled square, stays a small filled square.
+  EXPECT_EQ(OfferedMarkerKind(23), 14);
+  EXPECT_EQ(OfferedMarkerKind(22), 0);   // the small dot
+  EXPECT_EQ(OfferedMarkerKind(13), 7);   // the open triangle pointing down
+  EXPECT_EQ(OfferedMarkerKind(200), 26);
 }
 
 TEST(ChartDialogModelsTest, RegressionChoicesWithinTolerance) {

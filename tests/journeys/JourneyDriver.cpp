@@ -22,7 +22,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPalette>
 #include <QProcess>
+#include <QStyleFactory>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -128,6 +130,30 @@ QWidget* FindField(const QString& nameOrLabel) {
   return nullptr;
 }
 
+// A dark desktop theme as Fusion with a dark colour scheme gives it.
+void UseDarkDesktopTheme() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPalette p;
+  const QColor window(45, 45, 48), base(30, 30, 32), text(225, 225, 225), button(60, 60, 64);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
+  p.setColor(QPalette::ToolTipBase, QColor(60, 60, 40));
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, button);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::Link, QColor(110, 170, 255));
+  p.setColor(QPalette::Highlight, QColor(50, 100, 170));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+  QApplication::setPalette(p);
+}
+
 app::MainWindow* MainWindowShown() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<app::MainWindow*>(w)) return window;
@@ -161,9 +187,17 @@ Journey::Journey(JourneyOptions options) : FOptions(std::move(options)) {
   }
   FPreviousFolder = QDir::currentPath();
   QDir::setCurrent(home);
+  FPreviousStyle = QApplication::style()->name();
 }
 
-Journey::~Journey() { QDir::setCurrent(FPreviousFolder); }
+Journey::~Journey() {
+  QDir::setCurrent(FPreviousFolder);
+  // The next journey starts under the usual theme.
+  if (FOptions.DarkPalette) {
+    QApplication::setStyle(QStyleFactory::create(FPreviousStyle));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  }
+}
 
 void Journey::RunOnToolkit(const std::function<void()>& work) {
   QMetaObject::invokeMethod(qApp, work, Qt::BlockingQueuedConnection);
@@ -176,6 +210,7 @@ void Journey::Post(const std::function<void()>& input) {
 }
 
 void Journey::StartProgram() {
+  if (FOptions.DarkPalette) Read([] { UseDarkDesktopTheme(); });
   QStringList arguments{QStringLiteral("quorvane")};
   arguments.append(FOptions.Arguments);
   Post([arguments] {
@@ -378,6 +413,19 @@ void Journey::DropFile(const QString& file) {
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
   });
+}
+
+void Journey::DragAt(QWidget* widget, QPoint from, QPoint to) {
+  Post([widget, from] { QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from); });
+  for (int step = 1; step <= 8; ++step) {
+    const QPoint at = from + (to - from) * step / 8;
+    Post([widget, at] {
+      QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &move);
+    });
+  }
+  Post([widget, to] { QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to); });
 }
 
 void Journey::WaitFor(const std::function<bool()>& condition, const QString& what, int timeoutMs) {

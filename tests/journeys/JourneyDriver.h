@@ -43,6 +43,8 @@ struct JourneyOptions {
   bool WithCatalogue = true;
   // Arguments after the program's name (a document, --catalogue FILE).
   QStringList Arguments;
+  // A dark desktop theme (Fusion with a dark palette) in place before the program starts.
+  bool DarkPalette = false;
 };
 
 class Journey {
@@ -87,6 +89,9 @@ class Journey {
   void ChooseFile(const QString& name, const QString& type = QString());
   // Drops a file on the main window as a file manager does.
   void DropFile(const QString& file);
+  // Drags with the left button from one point of a widget to another (press, moves in
+  // steps, release).
+  void DragAt(QWidget* widget, QPoint from, QPoint to);
 
   // --- Waiting ------------------------------------------------------------------
   // Until `condition` (run on the toolkit's thread) holds; stops the journey after
@@ -156,6 +161,7 @@ class Journey {
   JourneyOptions FOptions;
   QTemporaryDir FHome;
   QString FPreviousFolder;
+  QString FPreviousStyle;
 };
 
 // Runs a journey: the program in a fresh home folder, `script` on its own thread, then

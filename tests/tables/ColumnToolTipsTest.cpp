@@ -2,6 +2,8 @@
 // tables, two values or none in the canons' combined and text columns.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tables/ColumnToolTips.h"
 #include "tables/GeneratorFixture.h"
 
@@ -37,6 +39,18 @@ TEST_F(ColumnToolTipsTest, CanonColumnsShowEveryValueTheyCombine) {
   EXPECT_EQ(GridColumnDataIDs(tt5MCLE, 12), (std::vector<int>{12, 13}));
   EXPECT_TRUE(GridColumnDataIDs(tt5MCLE, 13).empty());
   EXPECT_EQ(GridColumnDataIDs(ttSE, 13), (std::vector<int>{13}));
+}
+
+TEST_F(ColumnToolTipsTest, PhenomenaSayWhyAnEventOfTheLastRowLiesAfterTheRange) {
+  for (const auto& [type, body] : {std::pair{ttConjunctionsAndOppositions, bcMars},
+                                   std::pair{ttConjunctionsAndElongations, bcVenus}}) {
+    Calculate(type, body, 2000, 2050);  // the columns are defined without rows
+    const TDataTable& table = FEngine->DataTable();
+    const std::string conjunction = GridColumnToolTip(type, table, 0);
+    const std::string later = GridColumnToolTip(type, table, 9);
+    EXPECT_EQ(conjunction.find("after the range's end"), std::string::npos) << conjunction;
+    EXPECT_NE(later.find("an event of the last row may lie after the range's end"), std::string::npos) << later;
+  }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(PhenomenaGeneratorsTest, VenusInBothFrames) {
   const TCellGrid& g = Grid();
   ASSERT_EQ(g.GetColCount(), 38);
   const std::vector<std::pair<int, std::string>> groups = {
-      {0, "Superior conjunction"}, {5, "Furthest to Earth"}, {9, "Inferior conjunction"},
+      {0, "Superior conjunction"}, {5, "Furthest from Earth"}, {9, "Inferior conjunction"},
       {14, "Nearest to Earth"}, {18, "Greatest eastern elong."}, {24, "Greatest western elong."},
       {30, "First station (direct -> retrograde)"}, {34, "Second station (retrograde -> direct)"}};
   for (const auto& [col, caption] : groups) {

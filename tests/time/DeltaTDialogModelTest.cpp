@@ -55,7 +55,7 @@ TEST_F(DeltaTDialogModelTest, CancelBringsBackTheFileAndTheSwitchOfTheOpening) {
   EXPECT_TRUE(model_.GetUseInternalDeltaTTable());
   EXPECT_EQ(std::filesystem::path(model_.GetTable().FileName).filename(), "B good");
   EXPECT_EQ(model_.ComputeDeltaT(2415020.5), before);
-  EXPECT_EQ(dialog.InternalTableCaption().rfind("from 1620 use internal delta T table  (v", 0), 0u);
+  EXPECT_EQ(dialog.InternalTableCaption().rfind("from 1620 to 2026 use the internal delta T table (v", 0), 0u);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(DeltaTReplacementFile, SameHeaderReplacesTheWholeTable) {
   EXPECT_TRUE(model.GetUseInternalDeltaTTable());
   EXPECT_EQ(model.GetInternalTable().Values[380], 6383 + 100);
   EXPECT_NEAR(static_cast<double>(model.ComputeDeltaT(2451544.5L) * 86400.0), 64.83, 1e-9);
-  EXPECT_EQ(UseInternalDeltaTTableCaption(model), "from 1620 use internal delta T table  (v2024/2)");
+  EXPECT_EQ(UseInternalDeltaTTableCaption(model), "from 1620 to 2026 use the internal delta T table (v2024/2, observed 2021-2026)");
 }
 
 TEST_F(DeltaTReplacementFile, AnythingElseLeavesTheBuiltInTableSilently) {
@@ -120,7 +120,7 @@ TEST_F(DeltaTReplacementFile, AnythingElseLeavesTheBuiltInTableSilently) {
   TDeltaTModel model;
   EXPECT_FALSE(model.Initialize(folder_));
   EXPECT_FALSE(model.Initialize(folder_ / "missing folder"));
-  EXPECT_EQ(UseInternalDeltaTTableCaption(model), "from 1620 use internal delta T table  (v2010/1)");
+  EXPECT_EQ(UseInternalDeltaTTableCaption(model), "from 1620 to 2026 use the internal delta T table (v2010/1, observed 2021-2026)");
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ void ChartPart::UpdateCommands() {
 }
 
 void ChartPart::ClearChart() {
+  // The look may have come with a document or the configuration.
+  FView->Canvas()->ApplySettings(FWindow.Engine().GetChartSettings());
   FView->Canvas()->Clear();
   FWindow.ChartDock()->setWindowTitle(QString::fromLatin1(kNoData));
   FWindow.SetChartAxesChosen(false);
@@ -103,6 +105,7 @@ void ChartPart::DrawChart() {
     ClearChart();
     return;
   }
+  FView->Canvas()->ApplySettings(engine.GetChartSettings());
   FView->Canvas()->ShowPlot(plot, engine.GetPlotInfo(), engine.GetRegressionInfo());
   FWindow.ChartDock()->setWindowTitle(QStringLiteral("Chart: ") + QString::fromStdString(plot.Caption));
   FWindow.SetChartAxesChosen(engine.GetPlotInfo().HasAxes());
@@ -165,8 +168,7 @@ QString ChartPart::SavePicture(const QString& file) {
 }
 
 void ChartPart::SaveAs() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                         QStringLiteral("/Quorvane/Export");
+  const QString folder = FWindow.ExportFolder();
   const QString file = QFileDialog::getSaveFileName(
       &FWindow, tr("Save chart as graphics file"), folder + QStringLiteral("/chart.png"),
       tr("PNG picture (*.png);;JPEG picture (*.jpg *.jpeg);;Bitmap (*.bmp);;All files (*)"));

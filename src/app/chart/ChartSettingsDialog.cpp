@@ -116,8 +116,9 @@ ChartSettingsDialog::ChartSettingsDialog(const TChartSettings& settings, const T
   auto* series = new QWidget(tabs);
   auto* seriesForm = new QFormLayout(series);
   FMarker = new QComboBox(series);
+  FMarker->setObjectName(QStringLiteral("dataPointMarker"));
   for (std::uint8_t kind : kMarkerKinds) FMarker->addItem(MarkerIcon(kind), QString::number(kind), kind);
-  FMarker->setCurrentIndex(std::max(0, FMarker->findData(plot.Marker)));
+  FMarker->setCurrentIndex(std::max(0, FMarker->findData(OfferedMarkerKind(plot.Marker))));
   FMarkerColor = new ColorChooser(plot.MarkerColor, series);
   auto* markerRow = new QHBoxLayout;
   markerRow->addWidget(FMarker);

@@ -9,7 +9,9 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/window/GridColors.h"
 #include "chart/ChartDecimation.h"
@@ -76,6 +78,12 @@ void DrawMarker(QPainter& painter, const QPointF& p, const TMarkerLook& look) {
 
 }  // namespace
 
+QColor ContrastingInk(const QColor& background) {
+  // Relative luminance by the usual weights; the middle grey goes either way.
+  const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
+  return luminance < 0.5 ? QColor(235, 235, 235) : QColor(Qt::black);
+}
+
 // Paints the plot inside the chart's plot area. The thinned polylines are kept until
 // the data, the ranges or the plot area change, so moving the cross-hair costs one
 // repaint of what is already prepared.
@@ -93,6 +101,20 @@ class ChartCurveItem : public QGraphicsItem {
   }
   void SetCrossHair(std::optional<double> year) {
     FCrossHair = year;
+    update();
+  }
+  void SetInk(const QColor& ink) {
+    FInk = ink;
+    update();
+  }
+  // Where the formula box was last drawn (chart coordinates), empty when not shown.
+  QRectF FormulaBox() const { return FFormulaBox; }
+  // The user moved the box: its upper left corner to `corner` (chart coordinates), kept
+  // as a share of the plot area so that it stays inside when the panel is resized.
+  void MoveFormula(const QPointF& corner) {
+    const QRectF area = FChart->plotArea();
+    if (area.width() < 2 || area.height() < 2) return;
+    FFormulaAt = QPointF((corner.x() - area.left()) / area.width(), (corner.y() - area.top()) / area.height());
     update();
   }
   void Invalidate() {
@@ -113,9 +135,10 @@ class ChartCurveItem : public QGraphicsItem {
     painter->drawImage(area.topLeft(), FLayer);
     if (FCrossHair && *FCrossHair >= FX->min() && *FCrossHair <= FX->max()) {
       const double x = area.left() + (*FCrossHair - FX->min()) / (FX->max() - FX->min()) * area.width();
-      painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
+      painter->setPen(QPen(FInk, 1, Qt::DashLine));
       painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }
+    FFormulaBox = QRectF();
     if (FPlot && FPlot->ShowRegression && !FPlot->Formula.empty()) PaintFormula(*painter, area);
     painter->restore();
   }
@@ -203,9 +226,17 @@ class ChartCurveItem : public QGraphicsItem {
     const bool left = FFormulaCorner == fcUpperLeft || FFormulaCorner == fcLowerLeft;
     const bool upper = FFormulaCorner == fcUpperLeft || FFormulaCorner == fcUpperRight;
     const double marginX = 0.02 * area.width(), marginY = 0.02 * area.height();
-    const QPointF corner(left ? area.left() + marginX : area.right() - marginX - size.width(),
-                         upper ? area.top() + marginY : area.bottom() - marginY - size.height());
+    QPointF corner(left ? area.left() + marginX : area.right() - marginX - size.width(),
+                   upper ? area.top() + marginY : area.bottom() - marginY - size.height());
+    if (FFormulaAt) {
+      // Where the user dragged it, kept inside the plot.
+      corner = QPointF(std::clamp(area.left() + FFormulaAt->x() * area.width(), area.left(),
+                                  std::max(area.left(), area.right() - size.width())),
+                       std::clamp(area.top() + FFormulaAt->y() * area.height(), area.top(),
+                                  std::max(area.top(), area.bottom() - size.height())));
+    }
     const QRectF box(corner, size);
+    FFormulaBox = box;
     painter.setPen(QPen(ShownColor(0x800000), 1));
     painter.setBrush(Qt::white);
     painter.drawRect(box);
@@ -222,6 +253,9 @@ class ChartCurveItem : public QGraphicsItem {
   TPlotInfo FInfo;
   TRegressionInfo FRegression;
   std::optional<double> FCrossHair;
+  QColor FInk = Qt::black;
+  QRectF FFormulaBox;
+  std::optional<QPointF> FFormulaAt;
   bool FPrepared = false;
   QImage FLayer;
 };
@@ -276,6 +310,11 @@ void ChartCanvas::Clear() {
 
 void ChartCanvas::ApplySettings(const TChartSettings& s) {
   const QColor background = ShownColor(s.BackgroundColor);
+  // The title and the cross-hair in black or white, whichever stands out from the
+  // background (a dark palette gives a dark chart).
+  const QColor ink = ContrastingInk(background);
+  FChart->setTitleBrush(ink);
+  FCurve->SetInk(ink);
   FChart->setBackgroundBrush(background);
   FChart->setPlotAreaBackgroundBrush(background);
   FChart->setPlotAreaBackgroundVisible(true);
@@ -381,8 +420,24 @@ QImage ChartCanvas::Picture() {
   return image;
 }
 
+QRect ChartCanvas::FormulaBox() const {
+  const QRectF box = FCurve->FormulaBox();
+  if (box.isEmpty()) return {};
+  return QRect(mapFromScene(FChart->mapToScene(box.topLeft())), mapFromScene(FChart->mapToScene(box.bottomRight())));
+}
+
+QPointF ChartCanvas::InChart(const QPoint& pos) const { return FChart->mapFromScene(mapToScene(pos)); }
+
 void ChartCanvas::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QChartView::mousePressEvent(event);
+  // The formula box is taken by the mouse and put where it hides nothing.
+  const QPointF inChart = InChart(event->pos());
+  if (FCurve->FormulaBox().contains(inChart)) {
+    FMovingFormula = true;
+    FFormulaGrab = inChart - FCurve->FormulaBox().topLeft();
+    setCursor(Qt::ClosedHandCursor);
+    return;
+  }
   FPressed = true;
   FDragging = false;
   FPressPos = event->pos();
@@ -390,9 +445,14 @@ void ChartCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (FMovingFormula) {
+    FCurve->MoveFormula(InChart(event->pos()) - FFormulaGrab);
+    return;
+  }
   double x = 0, y = 0;
   const bool inside = ToData(event->pos(), x, y);
-  setCursor(inside ? Qt::CrossCursor : Qt::ArrowCursor);
+  const bool onFormula = FCurve->FormulaBox().contains(InChart(event->pos()));
+  setCursor(onFormula ? Qt::OpenHandCursor : inside ? Qt::CrossCursor : Qt::ArrowCursor);
   emit positionText(inside ? QStringLiteral("[%1, %2]").arg(x, 0, 'f', 2).arg(y, 0, 'g', 6) : QString());
   if (!FPressed) return;
   if (!FDragging && (event->pos() - FPressPos).manhattanLength() < 4) return;
@@ -412,6 +472,11 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ChartCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && FMovingFormula) {
+    FMovingFormula = false;
+    setCursor(Qt::OpenHandCursor);
+    return;
+  }
   if (event->button() != Qt::LeftButton || !FPressed) return QChartView::mouseReleaseEvent(event);
   FPressed = false;
   if (FRubberBand) FRubberBand->hide();

@@ -20,6 +20,9 @@ namespace qv::app {
 
 class ChartCurveItem;
 
+// Black or a near white, whichever reads better on `background`.
+QColor ContrastingInk(const QColor& background);
+
 class ChartCanvas : public QChartView {
   Q_OBJECT
 
@@ -52,6 +55,9 @@ class ChartCanvas : public QChartView {
 
   // The chart as a picture of the widget's size with a one-pixel black frame.
   QImage Picture();
+  // The regression's formula box as shown (widget coordinates), empty when hidden. The
+  // user drags it with the left button to wherever it hides no point.
+  QRect FormulaBox() const;
 
  signals:
   // A left click inside both axis ranges, in data coordinates.
@@ -72,6 +78,7 @@ class ChartCanvas : public QChartView {
  private:
   void UpdateTicks();
   void ZoomAt(const QPointF& centre, double factor);
+  QPointF InChart(const QPoint& pos) const;
 
   QChart* FChart;
   QValueAxis* FAxisX;
@@ -87,6 +94,8 @@ class ChartCanvas : public QChartView {
   QRectF FPressRanges;
   bool FPressed = false;
   bool FDragging = false;
+  bool FMovingFormula = false;
+  QPointF FFormulaGrab;
 };
 
 // The panel: the canvas and the mouse-position line below it.

@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QScreen>
 #include <QTabWidget>
 #include <QSet>
@@ -193,17 +195,49 @@ void FitToScreen(QWidget* window) {
 
 DialogHabits::DialogHabits(QObject* parent) : QObject(parent) {}
 
-bool DialogHabits::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show) {
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (dialog && !dialog->property(kHabitsApplied).toBool() && !qobject_cast<QFileDialog*>(dialog) &&
-        !qobject_cast<QColorDialog*>(dialog)) {
-      dialog->setProperty(kHabitsApplied, true);
-      AssignMnemonics(dialog);
-      for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) view->setTabKeyNavigation(false);
-      OrderTabChain(dialog);
-      FitToScreen(dialog);
+void FitToolBars(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const int screenRoom = screen ? screen->availableGeometry().width() - kFrameMargin : window->width();
+  if (window->layout()) window->layout()->activate();
+  for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+    if (bar->orientation() != Qt::Horizontal || bar->isFloating() || !bar->isVisibleTo(window)) continue;
+    // The margins around the toolbar inside the window.
+    const int around = window->width() - bar->width();
+    // First a wider window, as far as the screen allows; then smaller icons until every
+    // button shows (none behind the extension arrow).
+    if (bar->sizeHint().width() + around > window->width() && window->width() < screenRoom) {
+      window->resize(std::min(screenRoom, bar->sizeHint().width() + around), window->height());
+      FitToScreen(window);
     }
+    QSize icon = bar->iconSize();
+    while (bar->sizeHint().width() + around > window->width() && icon.width() > 12) {
+      icon -= QSize(4, 4);
+      bar->setIconSize(icon);
+    }
+  }
+}
+
+bool DialogHabits::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Show) return QObject::eventFilter(watched, event);
+  auto* window = qobject_cast<QWidget*>(watched);
+  if (!window || !window->isWindow() || window->property(kHabitsApplied).toBool()) {
+    return QObject::eventFilter(watched, event);
+  }
+  auto* dialog = qobject_cast<QDialog*>(window);
+  const bool toolkits = qobject_cast<QFileDialog*>(window) || qobject_cast<QColorDialog*>(window);
+  if (dialog && !toolkits) {
+    window->setProperty(kHabitsApplied, true);
+    AssignMnemonics(dialog);
+    for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) view->setTabKeyNavigation(false);
+    OrderTabChain(dialog);
+    FitToScreen(dialog);
+    FitToolBars(dialog);
+  } else if (toolkits || (window->windowType() == Qt::Window && !qobject_cast<QMainWindow*>(window))) {
+    // The toolkit's own dialogs and the program's other windows (the handbook) fit on
+    // the screen too.
+    window->setProperty(kHabitsApplied, true);
+    FitToScreen(window);
+    FitToolBars(window);
   }
   return QObject::eventFilter(watched, event);
 }

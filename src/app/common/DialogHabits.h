@@ -23,8 +23,13 @@ void OrderTabChain(QWidget* root);
 // and moves it fully onto it.
 void FitToScreen(QWidget* window);
 
+// Makes the icons of the window's toolbars smaller until each toolbar shows all its
+// buttons in the window's width (a print preview on a small or scaled screen).
+void FitToolBars(QWidget* window);
+
 // An application-wide filter that applies the habits above to each dialog as it
-// first shows (the toolkit's own file and colour dialogs excepted).
+// first shows (the toolkit's own file and colour dialogs only fit on the screen), and
+// fits the program's other windows (the handbook) on the screen.
 class DialogHabits : public QObject {
   Q_OBJECT
 

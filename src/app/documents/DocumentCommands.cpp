@@ -121,7 +121,7 @@ bool DocumentCommands::MayDiscardChanges() {
   // changes go as they would at a log-out.
   if (QuitRequested()) return true;
   const auto answer = QMessageBox::question(
-      &FWindow, QApplication::applicationName(), tr("Save changes?"),
+      &FWindow, QApplication::applicationName(), tr("Save changes to '%1'?").arg(DocumentName()),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return CmdSave();
   return answer == QMessageBox::Discard;
@@ -193,9 +193,14 @@ bool DocumentCommands::OpenDocument(const QString& file, bool addToList) {
     ShowMessage(tr("File not found: %1").arg(QDir::toNativeSeparators(file)));
     return false;
   }
-  FActiveFile.clear();
+  if (QFileInfo(file).suffix().toLower() != QString::fromLatin1(kDocumentExtension)) {
+    // The window stays as it was: a dropped picture or table is not opened.
+    ShowMessage(tr("%1\nis not a Quorvane document: documents are files with the extension \".%2\".")
+                    .arg(QDir::toNativeSeparators(file), QString::fromLatin1(kDocumentExtension)));
+    return false;
+  }
   bool opened = false;
-  if (QFileInfo(file).suffix().toLower() == QString::fromLatin1(kDocumentExtension)) {
+  {
     std::optional<TTableDocument> document;
     try {
       TTableDocument current = DocumentFromEngine(FWindow.Engine(), ProgramDeltaTModel());
@@ -215,6 +220,14 @@ bool DocumentCommands::OpenDocument(const QString& file, bool addToList) {
   }
   UpdateCaption();
   return opened;
+}
+
+QString DocumentCommands::DocumentName() const {
+  if (FActiveFile.isEmpty()) return tr("Untitled");
+  QString name = QFileInfo(FActiveFile).fileName();
+  const QString extension = QLatin1Char('.') + QString::fromLatin1(kDocumentExtension);
+  if (name.endsWith(extension, Qt::CaseInsensitive)) name.chop(extension.size());
+  return name;
 }
 
 QString DocumentCommands::DocumentFileName(const QString& file) {
@@ -242,8 +255,8 @@ bool DocumentCommands::SaveDocument(const QString& file) {
 void DocumentCommands::CmdNew() {
   TTableEngine& engine = FWindow.Engine();
   if (engine.GetCalculating() || !MayDiscardChanges()) return;
-  TTableSettings defaults;
-  defaults.RCSRange = CurrentMonthRange();
+  // The first start's table: seasons of the Sun, 1900 to 2000.
+  TTableSettings defaults = FirstStartSettings();
   defaults.Location.Assign(engine.GetSettings().Location);
   defaults.Location.SetOnChanged(nullptr);
   TableTypeDialog dialog(defaults, engine.D(), &FWindow);
@@ -312,7 +325,8 @@ bool DocumentCommands::CmdSaveAs() {
   const QString file = DocumentFileName(chosen);
   if (file != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(file) &&
       QMessageBox::question(&FWindow, tr("Save"),
-                            tr("File %1 already exists\nOk to overwrite ?").arg(QDir::toNativeSeparators(file)),
+                            tr("The file %1 already exists. Do you want to replace it?")
+                                .arg(QDir::toNativeSeparators(file)),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return false;
   return SaveDocument(file);
@@ -323,17 +337,31 @@ bool DocumentCommands::CmdSaveAs() {
 std::string DocumentCommands::LayoutState() const { return FWindow.saveState().toBase64().toStdString(); }
 
 bool DocumentCommands::RestoreLayout(const std::string& layoutState) {
+  // A layout arranges the panels; where the toolbar sits and whether it shows is the
+  // user's preference of the configuration, which no document moves.
+  auto* toolbar = FWindow.findChild<QToolBar*>(QStringLiteral("toolbar"));
+  const Qt::ToolBarArea toolbarArea = toolbar ? FWindow.toolBarArea(toolbar) : Qt::TopToolBarArea;
+  const bool toolbarShown = toolbar && !toolbar->isHidden();
+  const auto keepToolbar = [&] {
+    if (!toolbar) return;
+    if (FWindow.toolBarArea(toolbar) != toolbarArea) FWindow.addToolBar(toolbarArea, toolbar);
+    toolbar->setVisible(toolbarShown);
+  };
   auto restore = [this](const std::string& text) {
     if (text.empty()) return false;
     const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     return decoded.decodingStatus == QByteArray::Base64DecodingStatus::Ok && FWindow.restoreState(*decoded);
   };
-  if (restore(layoutState)) return true;
+  if (restore(layoutState)) {
+    keepToolbar();
+    return true;
+  }
   if (!restore(ReadLayoutFile(PathOf(FWindow.Folders().Program + QLatin1Char('/') + QLatin1String(kStandardLayout))))) {
     for (QDockWidget* dock : FWindow.findChildren<QDockWidget*>()) dock->hide();
     FWindow.TableDock()->show();
   }
+  keepToolbar();
   return false;
 }
 
@@ -350,6 +378,8 @@ void DocumentCommands::ApplyConfigurationDefaults() {
 
 void DocumentCommands::ApplyConfiguration() {
   FWindow.Engine().SetColors(FConfiguration.Colors);
+  FWindow.SetExportFolder(ExportFolder());
+  FWindow.SetLocationDialogExpanded(FConfiguration.ObserverDlgExpanded);
   for (const auto& [name, geometry] : FConfiguration.WindowGeometries)
     FWindow.SetWindowGeometry(QString::fromStdString(name), QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
   if (auto* toolbar = FWindow.findChild<QToolBar*>(QStringLiteral("toolbar"))) {
@@ -402,6 +432,7 @@ bool DocumentCommands::WriteConfigurationFile() {
   const QString file = FWindow.Folders().ConfigFile;
   TProgramConfiguration c = FConfiguration;
   c.Colors = FWindow.Engine().GetColors();
+  c.ObserverDlgExpanded = FWindow.LocationDialogExpanded();
   for (auto it = FWindow.WindowGeometries().cbegin(); it != FWindow.WindowGeometries().cend(); ++it)
     if (!it.value().isEmpty()) c.WindowGeometries[it.key().toStdString()] = it.value().toBase64().toStdString();
   if (auto* toolbar = FWindow.findChild<QToolBar*>(QStringLiteral("toolbar"))) {
@@ -442,12 +473,7 @@ void DocumentCommands::UpdateReopenCommands() {
 
 void DocumentCommands::UpdateCaption() {
   QString caption = QString::fromLatin1(kTitle);
-  if (!FActiveFile.isEmpty()) {
-    QString name = QFileInfo(FActiveFile).fileName();
-    const QString extension = QLatin1Char('.') + QString::fromLatin1(kDocumentExtension);
-    if (name.endsWith(extension, Qt::CaseInsensitive)) name.chop(extension.size());
-    caption += QStringLiteral(" - [") + name + QLatin1Char(']');
-  }
+  if (!FActiveFile.isEmpty()) caption += QStringLiteral(" - [") + DocumentName() + QLatin1Char(']');
   if (IsModified()) caption += QStringLiteral(" *");
   if (FWindow.windowTitle() != caption) FWindow.setWindowTitle(caption);
 }
@@ -476,8 +502,11 @@ bool DocumentCommands::eventFilter(QObject* watched, QEvent* event) {
     for (const QUrl& url : drop->mimeData()->urls())
       if (url.isLocalFile()) files.append(url.toLocalFile());
     drop->acceptProposedAction();
-    for (const QString& file : files)
-      if (MayDiscardChanges()) OpenDocument(file, true);
+    for (const QString& file : files) {
+      // Only a document gives up the current settings; anything else is said and left.
+      const bool document = QFileInfo(file).suffix().toLower() == QString::fromLatin1(kDocumentExtension);
+      if (!document || MayDiscardChanges()) OpenDocument(file, true);
+    }
     return true;
   }
   return QObject::eventFilter(watched, event);

@@ -30,8 +30,10 @@ class DocumentCommands : public QObject {
   void Start(const QString& argument, bool calculate);
 
   // The open command's logic: a ".qtx" file is read, applied and calculated (with
-  // `addToList` it enters the last used files) and becomes the active file; any other
-  // file only clears the active file. Returns true when a document was opened.
+  // `addToList` it enters the last used files) and becomes the active file. A file
+  // that is not a document, or one that cannot be read or applied, is said so and
+  // leaves the window as it was (table, name, title). Returns true when a document
+  // was opened.
   bool OpenDocument(const QString& file, bool addToList);
   // Writes the current state to `file` (".qtx" appended when it has another
   // extension); the file becomes the active file and enters the last used files.
@@ -50,7 +52,7 @@ class DocumentCommands : public QObject {
   // Whether the table's settings differ from those last saved, opened or started with.
   bool IsModified() const;
   // Before the current settings are given up (close, New, Open): when they are
-  // modified, asks "Save changes?" (Save / Discard / Cancel). True to go on.
+  // modified, asks "Save changes to 'NAME'?" (Save / Discard / Cancel). True to go on.
   bool MayDiscardChanges();
 
   // Reads "qvt.ini" (defaults first; a damaged file is renamed and said so) and writes
@@ -70,9 +72,6 @@ class DocumentCommands : public QObject {
   // Folders of documents and exports (the configuration may have changed them).
   QString DocumentsFolder() const { return QString::fromStdString(FConfiguration.DocumentsFolder); }
   QString ExportFolder() const { return QString::fromStdString(FConfiguration.ExportFolder); }
-  // Whether the observer dialog opens expanded (kept in the configuration).
-  bool ObserverDialogExpanded() const { return FConfiguration.ObserverDlgExpanded; }
-  void SetObserverDialogExpanded(bool expanded) { FConfiguration.ObserverDlgExpanded = expanded; }
   // The six reopen commands.
   const QList<QAction*>& ReopenActions() const { return FReopen; }
 
@@ -89,6 +88,8 @@ class DocumentCommands : public QObject {
   void SetAside(const QString& reason);
   void UpdateReopenCommands();
   void UpdateCaption();
+  // The active file's name without folder and extension ("Untitled" without one).
+  QString DocumentName() const;
   void ShowMessage(const QString& text);
   void RefreshAvailability();
   // The settings that make the table, as text (without grid position and layout):

@@ -112,7 +112,7 @@ bool OutputCommands::ChartAvailable() const {
 
 void OutputCommands::Export() {
   if (FWindow.Engine().GetCalculating() || !FWindow.Availability().TableCommands) return;
-  QFileDialog dialog(&FWindow, tr("Export"), FWindow.Folders().Export);
+  QFileDialog dialog(&FWindow, tr("Export"), FWindow.ExportFolder());
   dialog.setObjectName(QStringLiteral("exportDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setLabelText(QFileDialog::Accept, tr("&Export"));
@@ -148,7 +148,7 @@ void OutputCommands::Export() {
 bool OutputCommands::ExportTo(const QString& file, TExportFormat format) {
   if (QFileInfo::exists(file) &&
       QMessageBox::question(&FWindow, tr("Export"),
-                            tr("File %1 already exists\nOk to overwrite ?").arg(QDir::toNativeSeparators(file)),
+                            tr("The file %1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(file)),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return false;
   const TTableEngine& engine = FWindow.Engine();
@@ -186,7 +186,7 @@ bool OutputCommands::ExportTo(const QString& file, TExportFormat format) {
 bool OutputCommands::ExportCalendarTo(const QString& file) {
   if (QFileInfo::exists(file) &&
       QMessageBox::question(&FWindow, tr("Export"),
-                            tr("File %1 already exists\nOk to overwrite ?").arg(QDir::toNativeSeparators(file)),
+                            tr("The file %1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(file)),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return false;
   try {

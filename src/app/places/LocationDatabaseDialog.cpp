@@ -118,6 +118,7 @@ LocationDatabaseDialog::LocationDatabaseDialog(TPlacesStore& store, const QStrin
   auto* remove = new QPushButton(tr("&Delete"), this);
   auto* restore = new QPushButton(tr("&Restore shipped places..."), this);
   FExpand = new QPushButton(this);
+  FExpand->setObjectName(QStringLiteral("expandMap"));
   FExpand->setFixedWidth(40);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   FOk = buttons->button(QDialogButtonBox::Ok);
@@ -278,7 +279,11 @@ void LocationDatabaseDialog::SizeColumns() {
   for (int column = plcLongitude; column < plcColumnCount; ++column) FTable->resizeColumnToContents(column);
   int total = 2 * FTable->frameWidth() + FTable->verticalScrollBar()->sizeHint().width();
   for (int column = 0; column < plcColumnCount; ++column) total += FTable->columnWidth(column);
-  FTable->setMinimumWidth(total);
+  // Every column in view where the screen has room; on a small screen the list scrolls
+  // sideways rather than push the window's edge off the screen.
+  const QRect area = ScreenArea();
+  const int room = area.width() - 80;  // the window's frame and margins
+  FTable->setMinimumWidth(area.isValid() && room > 200 ? std::min(total, room) : total);
   adjustSize();
 }
 

@@ -37,6 +37,8 @@ class LocationDatabaseDialog : public QDialog {
   // no place is chosen.
   bool ChooseFor(TObserverData& observer) const;
   bool Expanded() const { return FExpanded; }
+  // Whether the screen leaves room for the map (the expand button works).
+  bool MapAllowed() const { return FMapAllowed; }
   // Shows or hides the map; it is shown only where the map is allowed. Expanded, the
   // window is moved (and if need be narrowed) to stay on the screen; collapsed, it
   // takes back the place and size it had before.

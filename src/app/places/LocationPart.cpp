@@ -46,7 +46,8 @@ bool EditObserver(QWidget* parent, const AppFolders& folders, TObserverData& obs
                                 expanded && *expanded, parent);
   dialog.LocateObserver(observer);
   const bool chosen = dialog.exec() == QDialog::Accepted && dialog.ChooseFor(observer);
-  if (expanded) *expanded = dialog.Expanded();
+  // On a screen too small for the map the user's choice stays for a larger one.
+  if (expanded && dialog.MapAllowed()) *expanded = dialog.Expanded();
   return chosen;
 }
 
@@ -57,7 +58,10 @@ LocationPart::LocationPart(MainWindow& window) : QObject(&window), FWindow(windo
           [this, action] { action->setEnabled(FWindow.Availability().Location); });
   action->setEnabled(window.Availability().Location);
   window.SetLocationEditor([this](QWidget* parent, TObserverData& observer) {
-    return EditObserver(parent, FWindow.Folders(), observer, &FExpanded);
+    bool expanded = FWindow.LocationDialogExpanded();
+    const bool chosen = EditObserver(parent, FWindow.Folders(), observer, &expanded);
+    FWindow.SetLocationDialogExpanded(expanded);
+    return chosen;
   });
 }
 
@@ -65,7 +69,11 @@ void LocationPart::ChooseLocation() {
   TObserverData observer;
   observer.Assign(FWindow.Engine().GetSettings().Location);
   observer.SetOnChanged({});
-  if (!EditObserver(&FWindow, FWindow.Folders(), observer, &FExpanded)) return;
+  bool expanded = FWindow.LocationDialogExpanded();
+  const bool chosen = EditObserver(&FWindow, FWindow.Folders(), observer, &expanded);
+  // Kept in the configuration: the window opens the same way next time.
+  FWindow.SetLocationDialogExpanded(expanded);
+  if (!chosen) return;
   FWindow.RunCalculation([&] {
     FWindow.Engine().SetLocation(observer);
     FWindow.Engine().CalculateTable();

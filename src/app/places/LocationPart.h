@@ -26,15 +26,10 @@ class LocationPart : public QObject {
  public:
   explicit LocationPart(MainWindow& window);
 
-  // The location list was last left expanded (with the map).
-  bool Expanded() const { return FExpanded; }
-  void SetExpanded(bool expanded) { FExpanded = expanded; }
-
  private:
   void ChooseLocation();
 
   MainWindow& FWindow;
-  bool FExpanded = false;
 };
 
 }  // namespace qv::app

@@ -10,6 +10,8 @@ namespace qv::app {
 bool SaveHelpScreens(const QString& handbookFolder, const std::function<bool(QWidget&, const QString&)>& save) {
   HelpWindow help(handbookFolder);
   help.resize(1100, 760);
+  // Shown as the program shows it: fitted to the screen.
+  help.show();
   struct Shot {
     const char* Page;
     const char* Search;

@@ -2,7 +2,8 @@
 // window, to PNG files, so the screens can be looked at without a display:
 //   QT_QPA_PLATFORM=offscreen quorvane-screenshots --catalogue FILE --out FOLDER
 // With "--variant dark" (a dark palette) or "--variant NAME" under another screen or
-// scale (QT_SCALE_FACTOR), only the main window and two dialogs, named NAME-*.png.
+// scale (QT_SCALE_FACTOR), the same pictures named NAME-*.png, each window at the size
+// it opens with on that screen.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -77,18 +78,26 @@ const TableShot kTables[] = {
     {"12-twilight", qv::ttTwilight, qv::bcSun, 2026, 2026, qv::kTimeScaleUT},
 };
 
-bool Save(QWidget& widget, const QString& folder, const QString& name) {
+// Where the pictures go: the folder and the variant's prefix of their names.
+struct ShotFolder {
+  QString Folder;
+  QString Prefix;
+};
+
+bool Save(QWidget& widget, const ShotFolder& folder, const QString& name) {
   QApplication::processEvents();
-  const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+  const QString file = folder.Folder + QLatin1Char('/') + folder.Prefix + name + QStringLiteral(".png");
   const bool ok = widget.grab().save(file);
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(file));
   return ok;
 }
 
 // Shows a dialog without its own event loop, saves it, closes it.
-bool SaveDialog(QWidget& dialog, const QString& folder, const QString& name) {
+bool SaveDialog(QWidget& dialog, const ShotFolder& folder, const QString& name) {
+  // As the program shows it: at its own size unless it was given one, fitted to the
+  // screen when it shows.
+  if (!dialog.testAttribute(Qt::WA_Resized)) dialog.adjustSize();
   dialog.show();
-  dialog.adjustSize();
   const bool ok = Save(dialog, folder, name);
   dialog.close();
   return ok;
@@ -118,28 +127,6 @@ void UseDarkPalette() {
   QApplication::setPalette(p);
 }
 
-// The main window as it opens (its first size fitted to the screen) with a table and
-// its chart, and two dialogs.
-bool SaveVariant(MainWindow& window, const QString& folder, const QString& variant) {
-  qv::TTableEngine& engine = window.Engine();
-  window.RunCalculation([&] {
-    engine.SetTableType(qv::ttPeriapsisAndApoapsis);
-    engine.SetBody(qv::bcMoon);
-    engine.SetJDStart(static_cast<double>(qv::EpochToJD(2024)));
-    engine.SetJDStop(static_cast<double>(qv::EpochToJD(2026)));
-    engine.CalculateTable();
-    return true;
-  });
-  window.Grid()->setCurrentIndex(window.Grid()->model()->index(0, 4));
-  if (QAction* chart = window.Action(QStringLiteral("createDiagram"))) chart->trigger();
-  bool ok = Save(window, folder, variant + QStringLiteral("-main-window"));
-  qv::app::TableTypeDialog tableType(engine.GetSettings(), engine.D(), &window);
-  ok = SaveDialog(tableType, folder, variant + QStringLiteral("-dialog-table-type")) && ok;
-  qv::app::ColorsDialog colors(engine.GetColors(), &window);
-  ok = SaveDialog(colors, folder, variant + QStringLiteral("-dialog-colors")) && ok;
-  return ok;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -150,25 +137,27 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
-  QString catalogue, folder = QStringLiteral("screenshots"), variant;
+  QString catalogue, variant;
+  ShotFolder folder{QStringLiteral("screenshots"), QString()};
   const QStringList args = QApplication::arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == QLatin1String("--catalogue")) catalogue = args[i + 1];
-    if (args[i] == QLatin1String("--out")) folder = args[i + 1];
+    if (args[i] == QLatin1String("--out")) folder.Folder = args[i + 1];
     if (args[i] == QLatin1String("--variant")) variant = args[i + 1];
   }
   if (variant == QLatin1String("dark")) UseDarkPalette();
-  QDir().mkpath(folder);
+  if (!variant.isEmpty()) folder.Prefix = variant + QLatin1Char('-');
+  QDir().mkpath(folder.Folder);
   qv::app::AppFolders folders = qv::app::SetUpFolders();
   if (!catalogue.isEmpty()) folders.Catalogue = catalogue;
   qv::app::SetUpDeltaT(folders);
 
   const auto openedWindow = OpenMainWindow(folders);
   MainWindow& window = *openedWindow;
+  // The usual pictures at a fixed size; a variant's at the size the window opens with.
   if (variant.isEmpty()) window.resize(1280, 800);
   window.show();
   if (!window.ConnectCatalogue(folders.Catalogue)) return 1;
-  if (!variant.isEmpty()) return SaveVariant(window, folder, variant) ? 0 : 1;
   bool ok = true;
   qv::TTableEngine& engine = window.Engine();
   for (const TableShot& shot : kTables) {

@@ -35,9 +35,12 @@ DeltaTDialog::DeltaTDialog(TDeltaTModel& model, const std::filesystem::path& fol
   FFiles = new QListWidget(filesBox);
   for (const std::string& file : FModel.Files()) FFiles->addItem(QString::fromStdString(file));
   if (FModel.CurrentIndex() >= 0) FFiles->setCurrentRow(FModel.CurrentIndex());
-  FFiles->setMinimumWidth(200);
+  FFiles->setMinimumWidth(140);
   filesLayout->addWidget(FFiles);
-  FInternal = new QCheckBox(QString::fromStdString(FModel.InternalTableCaption()), filesBox);
+  // The caption on two lines, so the list stays narrow: the years, then the version.
+  QString caption = QString::fromStdString(FModel.InternalTableCaption());
+  caption.replace(QStringLiteral(" (v"), QStringLiteral("\n(v"));
+  FInternal = new QCheckBox(caption, filesBox);
   FInternal->setChecked(FModel.GetUseInternal());
   filesLayout->addWidget(FInternal);
 
@@ -48,7 +51,8 @@ DeltaTDialog::DeltaTDialog(TDeltaTModel& model, const std::filesystem::path& fol
   FChart->legend()->setAlignment(Qt::AlignBottom);
   FView = new QChartView(FChart, this);
   FView->setRenderHint(QPainter::Antialiasing);
-  FView->setMinimumSize(580, 340);
+  // Room for the axes and the legend; the dialog opens larger where the screen allows.
+  FView->setMinimumSize(340, 240);
   auto* preview = new QVBoxLayout;
   preview->addWidget(FSpan);
   preview->addWidget(FView, 1);
@@ -74,6 +78,7 @@ DeltaTDialog::DeltaTDialog(TDeltaTModel& model, const std::filesystem::path& fol
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body);
   layout->addWidget(buttons);
+  resize(880, 480);
   Redraw();
 }
 

@@ -41,6 +41,7 @@ TableTypeDialog::TableTypeDialog(const TTableSettings& settings, TDate& date, QW
   setWindowTitle(tr("Table type and settings"));
 
   FTypes = new QListWidget(this);
+  FTypes->setObjectName(QStringLiteral("tableTypes"));
   for (int t = 0; t < kTableTypeCount; ++t)
     FTypes->addItem(QString::fromStdString(TableTypeCaption(static_cast<TTableType>(t))));
   FTypes->setCurrentRow(static_cast<int>(FModel.Settings().TableType));

@@ -1,5 +1,7 @@
 #include "app/window/GridView.h"
 
+#include <QScrollBar>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -48,8 +50,9 @@ void GridView::BeginRecalculation() {
   FModel->BeginRecalculation();
 }
 
-void GridView::EndRecalculation() {
+void GridView::EndRecalculation(bool otherTable) {
   FModel->EndRecalculation();
+  if (otherTable) FKeepColumn = 0;
   verticalHeader()->setDefaultSectionSize(std::max(FGrid.GetDefaultRowHeight(), fontMetrics().height() + 4));
   FHeader->UpdateTiers();
   SizeColumns();
@@ -62,6 +65,7 @@ void GridView::EndRecalculation() {
   setPalette(p);
   if (FModel->rowCount() > 0)
     setCurrentIndex(FModel->index(0, std::min(FKeepColumn, FModel->columnCount() - 1)));
+  if (otherTable) horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
   emit currentCellChanged();
 }
 

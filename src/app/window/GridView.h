@@ -25,7 +25,9 @@ class GridView : public QTableView {
   // Around a calculation: the view lets go of the grid, then takes the new one (row
   // height, header tiers, column widths) and keeps the current cell where it can.
   void BeginRecalculation();
-  void EndRecalculation();
+  // `otherTable`: the table has another type now, so the grid starts again at its
+  // first cell, scrolled back to the first column.
+  void EndRecalculation(bool otherTable = false);
 
   // Current cell as grid column and data row (-1 without data).
   int CurrentColumn() const;

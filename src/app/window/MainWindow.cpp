@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "app/common/DialogHabits.h"
+#include "app/common/ReadableIcons.h"
 #include "app/table/FindDialog.h"
 #include "app/window/GridModel.h"
 #include "app/window/GridView.h"
@@ -48,8 +49,23 @@ TRCSRange CurrentMonthRange() {
   return range;
 }
 
+TTableSettings FirstStartSettings() {
+  TTableSettings s;
+  s.TableType = ttEquinoxesAndSolstices;
+  s.Body = bcSun;
+  s.JDStart = static_cast<double>(EpochToJD(kDefaultFromYear));
+  s.JDStop = static_cast<double>(EpochToJD(kDefaultToYear));
+  s.TimeScale = kTimeScaleTD;
+  s.RCSRange = CurrentMonthRange();
+  return s;
+}
+
 MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
-    : QMainWindow(parent), FFolders(folders), FHost(this), FEngine(FHost, ProgramDeltaTModel()) {
+    : QMainWindow(parent),
+      FFolders(folders),
+      FHost(this),
+      FEngine(FHost, ProgramDeltaTModel()),
+      FExportFolder(folders.Export) {
   // Numbers always with "." and no thousands separator, whatever the system's locale
   // (the toolkit takes the user's locale at start).
   QLocale::setDefault(QLocale::c());
@@ -84,6 +100,16 @@ MainWindow::MainWindow(const AppFolders& folders, QWidget* parent)
   FChartDock->setWidget(chart);
   addDockWidget(Qt::RightDockWidgetArea, FChartDock);
   FChartDock->hide();
+  // The panels' close and float buttons stay readable under a dark palette.
+  auto* panelStyle = new ReadableTitleButtonsStyle;
+  panelStyle->setParent(this);
+  FTableDock->setStyle(panelStyle);
+  FChartDock->setStyle(panelStyle);
+  // A layout without the chart panel (a document written by the command line, the
+  // standard layout) leaves it a few pixels wide: it opens at a usable width.
+  connect(FChartDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible) QMetaObject::invokeMethod(this, &MainWindow::GiveChartUsableWidth, Qt::QueuedConnection);
+  });
   // The docks fill the window; no central widget of its own.
   auto* centre = new QWidget(this);
   centre->setMaximumSize(0, 0);
@@ -156,10 +182,11 @@ bool MainWindow::ConnectCatalogue(const QString& file) {
 
 void MainWindow::CalculateDefaultTable() {
   RunCalculation([this] {
-    FEngine.SetTableType(ttEquinoxesAndSolstices);
-    FEngine.SetBody(bcSun);
-    FEngine.SetJDStart(static_cast<double>(EpochToJD(kDefaultFromYear)));
-    FEngine.SetJDStop(static_cast<double>(EpochToJD(kDefaultToYear)));
+    const TTableSettings start = FirstStartSettings();
+    FEngine.SetTableType(start.TableType);
+    FEngine.SetBody(start.Body);
+    FEngine.SetJDStart(start.JDStart);
+    FEngine.SetJDStop(start.JDStop);
     FEngine.CalculateTable();
     return true;
   });
@@ -185,7 +212,9 @@ bool MainWindow::RunCalculation(const std::function<bool()>& command) {
   }
   if (FRecalculating) {
     FRecalculating = false;
-    FGrid->EndRecalculation();
+    const bool otherTable = FEngine.GetTableType() != FShownTableType;
+    FShownTableType = FEngine.GetTableType();
+    FGrid->EndRecalculation(otherTable);
   }
   RefreshStatus();
   if (FChartRebuildPending) {
@@ -228,6 +257,21 @@ void MainWindow::SetChartWidget(QWidget* widget) {
   FChartDock->setWidget(widget);
   FChartCaption = nullptr;
   delete old;
+}
+
+void MainWindow::GiveChartUsableWidth() {
+  if (!FChartDock->isVisible() || FChartDock->isFloating()) return;
+  const Qt::DockWidgetArea area = dockWidgetArea(FChartDock);
+  if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea) return;
+  // Tabbed with the table it has the whole width already.
+  if (!tabifiedDockWidgets(FChartDock).isEmpty()) return;
+  if (FChartDock->width() >= width() / 4) return;
+  const int chart = std::max(FChartDock->minimumSizeHint().width(), width() * 2 / 5);
+  // Both panels at once: the table gives up what the chart takes.
+  if (FTableDock->isVisible() && !FTableDock->isFloating() && dockWidgetArea(FTableDock) != area)
+    resizeDocks({FTableDock, FChartDock}, {std::max(1, width() - chart), chart}, Qt::Horizontal);
+  else
+    resizeDocks({FChartDock}, {chart}, Qt::Horizontal);
 }
 
 void MainWindow::RefreshStatus() {

@@ -38,6 +38,10 @@ QString CommandToolTip(const QAction& action);
 // user's settings say otherwise.
 TRCSRange CurrentMonthRange();
 
+// The settings of the first start (and of File > New): the seasons of the Sun from 1900
+// to 2000 in TD, rise and set from the current month.
+TTableSettings FirstStartSettings();
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -94,6 +98,13 @@ class MainWindow : public QMainWindow {
   void SetWindowGeometry(const QString& name, const QByteArray& geometry) { FWindowGeometries[name] = geometry; }
   const QMap<QString, QByteArray>& WindowGeometries() const { return FWindowGeometries; }
 
+  // Preferences kept in the configuration and used by several parts: the folder that
+  // Export starts in, and whether the location window opens with its map.
+  const QString& ExportFolder() const { return FExportFolder; }
+  void SetExportFolder(const QString& folder) { FExportFolder = folder; }
+  bool LocationDialogExpanded() const { return FLocationDialogExpanded; }
+  void SetLocationDialogExpanded(bool expanded) { FLocationDialogExpanded = expanded; }
+
   // Commands (also reached from the status line and the tests).
   void CmdCalculate();
   void CmdTimeRange();
@@ -148,6 +159,8 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   // Text of the current row's instant (Go To's field).
   QString CurrentInstantText();
+  // A chart panel shown docked beside the table gets a usable share of the window.
+  void GiveChartUsableWidth();
 
   AppFolders FFolders;
   QtEngineHost FHost;
@@ -165,6 +178,10 @@ class MainWindow : public QMainWindow {
   bool FRecalculating = false;
   QString FCatalogueGapShown;  // the status bar message of a cut-short table
   bool FChartRebuildPending = false;
+  // The type of the table the grid shows (a new type starts at the first column).
+  TTableType FShownTableType = ttEquinoxesAndSolstices;
+  QString FExportFolder;
+  bool FLocationDialogExpanded = false;
 
  public:
   // Set by the chart part: the chart has both axes chosen (regression available).

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "app/common/ReadableIcons.h"
 #include "app/window/GridView.h"
 #include "app/window/MainWindow.h"
 
@@ -96,13 +97,13 @@ void MainWindow::CreateActions() {
           [this] { FGrid->SelectCurrentColumn(); });
   QAction* first = MakeAction("goToFirstRow", tr("Go to &first row"));
   connect(first, &QAction::triggered, this, [this] { FGrid->GoToFirstRow(); });
-  first->setIcon(ThemeIcon("go-first", QStyle::SP_MediaSkipBackward));
+  first->setIcon(ThemeOrReadableGlyph("go-first", QStyle::SP_MediaSkipBackward));
   QAction* goTo = MakeAction("goTo", tr("Go &to..."), QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(goTo, &QAction::triggered, this, &MainWindow::CmdGoTo);
   goTo->setIcon(ThemeIcon("go-jump", QStyle::SP_ArrowForward));
   QAction* last = MakeAction("goToLastRow", tr("Go to &last row"));
   connect(last, &QAction::triggered, this, [this] { FGrid->GoToLastRow(); });
-  last->setIcon(ThemeIcon("go-last", QStyle::SP_MediaSkipForward));
+  last->setIcon(ThemeOrReadableGlyph("go-last", QStyle::SP_MediaSkipForward));
   QAction* find = MakeAction("find", tr("F&ind..."), QKeySequence(Qt::CTRL | Qt::Key_F));
   connect(find, &QAction::triggered, this, &MainWindow::CmdFind);
   find->setIcon(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView));
@@ -198,7 +199,7 @@ void MainWindow::CreateActions() {
 
   // The sibling program's hand-over is offered only when that program is installed.
   LaterAction("runInSibling", tr("&Run in Tessivo"), QKeySequence(Qt::CTRL | Qt::Key_F9))
-      ->setIcon(ThemeIcon("system-run", QStyle::SP_MediaPlay));
+      ->setIcon(ThemeOrReadableGlyph("system-run", QStyle::SP_MediaPlay));
 }
 
 void MainWindow::CreateMenus() {

@@ -117,7 +117,7 @@ class DocumentCommandsTest : public QObject {
     TypeIntoFileDialog(typed);
     AnswerNextMessage(&question, QMessageBox::No);
     Documents(*window).CmdSave();
-    QCOMPARE(question, QStringLiteral("File %1 already exists\nOk to overwrite ?").arg(file));
+    QCOMPARE(question, QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(file));
     QCOMPARE(Contents(file), QByteArray("keep"));
     QVERIFY(Documents(*window).ActiveFile().isEmpty());
 
@@ -150,10 +150,11 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(message, QStringLiteral("Invalid file version information (3.1)."));
     QCOMPARE(window->Engine().GetTableType(), ttEquinoxesAndSolstices);
     QCOMPARE(window->Engine().Grid().GetCell(0, 4), before);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+    // The window stays as it was, the document it showed still named.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane - [newer]"));
   }
 
-  void FileOfAnotherTypeClearsTheActiveFileOnly() {
+  void FileOfAnotherTypeIsSaidAndLeavesTheDocument() {
     auto window = MakeWindow();
     Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1980, 1990);
     QVERIFY(Documents(*window).SaveDocument(FFolder + QStringLiteral("/seasons.qtx")));
@@ -162,9 +163,12 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("<QVTDocument/>");
     f.close();
+    QString message;
+    AnswerNextMessage(&message, QMessageBox::Ok);
     QVERIFY(!Documents(*window).OpenDocument(other, true));
-    QVERIFY(Documents(*window).ActiveFile().isEmpty());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+    QVERIFY(message.contains(QStringLiteral("is not a Quorvane document")));
+    QCOMPARE(QFileInfo(Documents(*window).ActiveFile()).fileName(), QStringLiteral("seasons.qtx"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane - [seasons]"));
   }
 
   void DroppedDocumentIsOpened() {
@@ -319,7 +323,7 @@ class DocumentCommandsTest : public QObject {
     QString question;
     AnswerNextMessage(&question, QMessageBox::Cancel);
     QVERIFY(!window->close());
-    QCOMPARE(question, QStringLiteral("Save changes?"));
+    QCOMPARE(question, QStringLiteral("Save changes to 'marked'?"));
     QVERIFY(window->isVisible());
     AnswerNextMessage(&question, QMessageBox::Cancel);
     window->Action(QStringLiteral("new"))->trigger();

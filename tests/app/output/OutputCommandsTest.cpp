@@ -160,7 +160,7 @@ class OutputCommandsTest : public QObject {
     ChooseInExportDialog(2, csv);
     AnswerNextMessage(&question, QMessageBox::No);
     exportAction->trigger();
-    QCOMPARE(question, QStringLiteral("File %1 already exists\nOk to overwrite ?").arg(csv));
+    QCOMPARE(question, QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(csv));
     QCOMPARE(ReadFile(csv), QByteArray());
     ChooseInExportDialog(2, csv);
     AnswerMessagesInTurn({{nullptr, QMessageBox::Yes}, {nullptr, QMessageBox::Ok}});

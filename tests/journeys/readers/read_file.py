@@ -9,7 +9,9 @@ Prints what a user's own tools find in the file, as JSON:
           "landscape", "fit_width", "scale"}]}     (openpyxl; t is the cell's type)
   ics   {"events": [{"summary", "start", "end", "description", "uid"}]}  (icalendar;
           start/end as ISO text in UTC when the calendar gives a zone)
-  svg, xml  {"root", "tags": {tag: count}, "texts": [...]}  (xml.etree)
+  svg, xml  {"root", "tags": {tag: count}, "texts": [...],
+          "values": {"Settings/TableType": text, ...}}  (xml.etree; each element
+          with text by its path below the root, the first of equal paths)
   png   {"width", "height"}                        (the PNG header)
 A file the reader cannot take exits non-zero with the reader's own message.
 """
@@ -98,7 +100,17 @@ def read_xml(path):
         tags[tag] = tags.get(tag, 0) + 1
         if element.text and element.text.strip():
             texts.append(element.text.strip())
-    return {"root": root.tag.split("}")[-1], "tags": tags, "texts": texts}
+    values = {}
+
+    def walk(element, path):
+        for child in element:
+            child_path = path + "/" + child.tag.split("}")[-1] if path else child.tag.split("}")[-1]
+            if child.text and child.text.strip() and child_path not in values:
+                values[child_path] = child.text.strip()
+            walk(child, child_path)
+
+    walk(root, "")
+    return {"root": root.tag.split("}")[-1], "tags": tags, "texts": texts, "values": values}
 
 
 def read_png(path):
