@@ -5,6 +5,7 @@
 
 #include "ephemeris/CoordinateRotation.h"
 #include "ephemeris/Obliquity.h"
+#include "ephemeris/VectorState.h"
 #include "time/Calendars.h"
 #include "time/DeltaTModel.h"
 
@@ -264,11 +265,11 @@ void TTableEngine::CalculateTable() {
                               TableTypeCaption(FSettings.TableType) + "\".");
 
     FCalculating = true;
-    FHost.ProcessEvents();
+    ProcessHostEvents();
     FProgressVisible = false;  // the progress window exists, hidden
     generator->Generate(*this);
     // Measuring a long table takes a while too: Cancel still works meanwhile.
-    FGrid.AutoSizeColumns(kColumnPadding, [this] { FHost.ProcessEvents(); });
+    FGrid.AutoSizeColumns(kColumnPadding, [this] { ProcessHostEvents(); });
     FitOneLineRows();
     FCalculating = false;
   } catch (const ECalculationCancelled&) {
@@ -471,14 +472,24 @@ void TTableEngine::SetDataRowColor(int row) {
   FGrid.SetRowColor(gridRow, FColors[gridRow % 2 == 0 ? 0 : 1]);
 }
 
+void TTableEngine::ProcessHostEvents() {
+  FHost.ProcessEvents();
+  // The host's code (a toolkit drawing the window) may leave the upper vector state in
+  // use, which slows every call of the generators into the maths library.
+  ClearUpperVectorState();
+}
+
 void TTableEngine::StepProgress(bool autoSize, bool showNow, int step) {
   if (step <= 0) step = 1;  // a zero step would divide by zero below
   if (FProgressCounter == step * 10 || (showNow && !FProgressVisible)) {
-    if (!FProgressVisible) FHost.Progress(true);
+    if (!FProgressVisible) {
+      FHost.Progress(true);
+      ClearUpperVectorState();
+    }
     FProgressVisible = true;
   }
   if (FProgressCounter == 2 && autoSize) FGrid.AutoSizeCells();
-  if (FProgressCounter % step == 0) FHost.ProcessEvents();
+  if (FProgressCounter % step == 0) ProcessHostEvents();
   ++FProgressCounter;
 }
 
