@@ -1,18 +1,22 @@
 // The window's first-start catalogue build against the command line's, in CPU seconds:
 //   qv_catalogue_build_timings --cli build/bin/quorvane-cli [--runs N]
-// (on a display, or with QT_QPA_PLATFORM=offscreen). The window's build runs as the
-// program runs it at its first start: the program's application object, the main window
-// shown, then the build with its progress window. The command line's is
-// `quorvane-cli catalogue build --jobs 2 --no-progress` (the same years, -2999..3000, and
-// tables), started as a child process. Each
-// run builds both in turn, the window's first, and prints each one's CPU seconds (user +
-// system, all threads), their ratio and whether the two files are byte for byte the same.
-// With --window-only it builds once the window's way and ends, for timing the whole
-// process from outside.
+// (on a display, or with QT_QPA_PLATFORM=offscreen). The window starts as the program
+// starts it (StartProgramWindow) in a home folder of its own without a catalogue: the
+// program's application object, the About window, the main window, the catalogue
+// question (answered Yes here), the build with its progress window, then the first table.
+// The command line's is `quorvane-cli catalogue build --jobs 2 --no-progress` (the same
+// years, -2999..3000, and tables), started as a child process. Each run does both in
+// turn, the window's first, and prints each one's CPU seconds (user + system, all
+// threads; the window's from the start of the window to its first table), their ratio and
+// whether the two catalogues are byte for byte the same.
+// With --window-only it makes one first start and ends, for timing the whole process
+// from outside.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,9 +25,8 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "app/program/MainWindowParts.h"
-#include "app/window/AppFolders.h"
-#include "app/window/CatalogueSetup.h"
+#include "app/program/ProgramCommandLine.h"
+#include "app/program/ProgramStart.h"
 #include "app/window/MainWindow.h"
 #include "app/window/ProgramApplication.h"
 
@@ -62,6 +65,33 @@ double CommandLineBuild(const QString& cli, const QString& file) {
   return CpuSeconds(usage);
 }
 
+// A first start in the home folder `home`: the catalogue question answered Yes, any other
+// message counted as a failure. True when the window showed its first table.
+bool FirstStart(const QString& home) {
+  qputenv("HOME", home.toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
+  bool failed = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&failed] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+      yes->click();
+    } else {
+      std::fprintf(stderr, "%s\n", qPrintable(box->text()));
+      failed = true;
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answer.start(10);
+  const auto window = qv::app::StartProgramWindow(qv::app::ParseProgramCommandLine({QStringLiteral("quorvane")}));
+  answer.stop();
+  const bool made = window && !failed && window->Engine().GetHasData();
+  if (window) window->close();
+  return made;
+}
+
 bool SameBytes(const QString& a, const QString& b) {
   QFile fa(a), fb(b);
   if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
@@ -73,7 +103,7 @@ bool SameBytes(const QString& a, const QString& b) {
 int main(int argc, char* argv[]) {
   qv::app::ProgramApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorvane"));
-  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setQuitOnLastWindowClosed(false);
   QString cli;
   int runs = 3;
   bool windowOnly = false;
@@ -88,24 +118,21 @@ int main(int argc, char* argv[]) {
     std::fputs("usage: qv_catalogue_build_timings --cli QUORVANE_CLI [--runs N] | --window-only\n", stderr);
     return 2;
   }
-
-  qv::app::AppFolders folders = qv::app::SetUpFolders();
-  qv::app::SetUpDeltaT(folders);
-  const auto window = qv::app::OpenMainWindow(folders);
-  window->show();
-  QApplication::processEvents();
-  QTemporaryDir scratch;
-  const QString windowFile = scratch.filePath(QStringLiteral("window.db"));
-  const QString cliFile = scratch.filePath(QStringLiteral("cli.db"));
-
-  if (windowOnly) return qv::app::BuildCatalogueWithProgress(window.get(), windowFile, folders.Program) ? 0 : 1;
+  if (windowOnly) {
+    QTemporaryDir home;
+    return FirstStart(home.path()) ? 0 : 1;
+  }
 
   std::printf("run  window_cpu_s  cli_cpu_s  ratio  same_file\n");
   for (int run = 1; run <= runs; ++run) {
-    QFile::remove(windowFile);
-    QFile::remove(cliFile);
+    QTemporaryDir home;
+    const QString windowFile = home.filePath(QStringLiteral(".local/share/Quorvane/qvt.db"));
+    const QString cliFile = home.filePath(QStringLiteral("cli.db"));
     const double before = ProcessCpuSeconds();
-    if (!qv::app::BuildCatalogueWithProgress(window.get(), windowFile, folders.Program)) return 1;
+    if (!FirstStart(home.path())) {
+      std::fputs("the window's first start made no table\n", stderr);
+      return 1;
+    }
     const double windowCpu = ProcessCpuSeconds() - before;
     const double cliCpu = CommandLineBuild(cli, cliFile);
     if (cliCpu < 0) {
