@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QSet>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -205,16 +204,6 @@ bool DialogHabits::eventFilter(QObject* watched, QEvent* event) {
       OrderTabChain(dialog);
       FitToScreen(dialog);
     }
-  } else if (event->type() == QEvent::Hide) {
-    // A closed dialog or message hands the keys back to the window it came from, also
-    // where no window manager does so.
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    QWidget* owner = dialog && dialog->isWindow() && dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    if (owner)
-      QTimer::singleShot(0, owner, [owner] {
-        if (owner->isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget())
-          owner->activateWindow();
-      });
   }
   return QObject::eventFilter(watched, event);
 }

@@ -46,9 +46,6 @@ std::unique_ptr<MainWindow> StartProgramWindow(const ProgramCommandLine& command
   else if (OfferCatalogueBuild(window.get(), folders.CatalogueBuild, folders.Program))
     connected = window->ConnectCatalogue(folders.CatalogueBuild);
   if (QuitRequested()) return nullptr;  // ended while the catalogue was built
-  // The keys go to the window again once the question has closed, also where no window
-  // manager hands the focus back.
-  window->activateWindow();
   if (connected) window->CalculateDefaultTable();
   // The window shows: the configuration, then the previous run's settings or the
   // document named on the command line, each with a new calculation.
