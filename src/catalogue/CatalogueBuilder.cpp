@@ -276,8 +276,12 @@ TCatalogueBuildSummary BuildCatalogue(const TCatalogueBuildOptions& options) {
   CheckOptions(options);
   const std::vector<std::string> tables = CheckedTables(options.FTables);
   std::error_code ec;
-  if (options.FOutput.has_parent_path())
-    std::filesystem::create_directories(options.FOutput.parent_path(), ec);
+  // A folder that cannot be made (a read-only parent) is said as such: the write would
+  // only find it missing.
+  if (options.FOutput.has_parent_path() && !std::filesystem::create_directories(options.FOutput.parent_path(), ec) &&
+      ec)
+    throw ECatalogueBuildError("Cannot write " + options.FOutput.string() + ": cannot make the folder " +
+                               options.FOutput.parent_path().string() + ": " + ec.message() + ".");
   if (std::filesystem::is_directory(options.FOutput, ec))
     throw std::invalid_argument("Output is a folder (" + options.FOutput.string() + ").");
 

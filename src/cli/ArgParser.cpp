@@ -79,7 +79,7 @@ double ArgParser::ParseNumber(const std::string& text, const std::string& what) 
   errno = 0;
   double v = std::strtod(begin, &end);
   if (text.empty() || end == begin || *end != '\0' || errno == ERANGE)
-    throw CliError(what + ": not a number: '" + text + "'");
+    throw CliUsageError(what + ": not a number: '" + text + "'");
   return v;
 }
 
@@ -89,7 +89,7 @@ long ArgParser::ParseInteger(const std::string& text, const std::string& what) {
   errno = 0;
   long v = std::strtol(begin, &end, 10);
   if (text.empty() || end == begin || *end != '\0' || errno == ERANGE)
-    throw CliError(what + ": not an integer: '" + text + "'");
+    throw CliUsageError(what + ": not an integer: '" + text + "'");
   return v;
 }
 

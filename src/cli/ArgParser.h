@@ -41,7 +41,8 @@ public:
   // when a positional argument was given.
   void RejectPositional() const;
 
-  // Strict number parsing with a message naming the option.
+  // Strict number parsing with a message naming the option; a text that is no number at
+  // all is a usage error (CliUsageError, exit code 2).
   static double ParseNumber(const std::string& text, const std::string& what);
   static long ParseInteger(const std::string& text, const std::string& what);
 

@@ -1,5 +1,8 @@
 // quorvane-cli catalogue: builds the event catalogue with the program's own ephemeris
 // engine, or prints what a catalogue holds.
+#include <signal.h>
+
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -62,25 +65,32 @@ std::atomic<bool> gCancelRequested{false};
 
 extern "C" void RequestCancel(int) { gCancelRequested = true; }
 
-// Installs the cancel handler for the lifetime of the object.
+// Installs the cancel handler for the lifetime of the object. A signal the process
+// ignores stays ignored: HUP under nohup, INT in a background job of a shell.
 class TCancelOnSignal {
  public:
   TCancelOnSignal() {
     gCancelRequested = false;
-    FOldInt = std::signal(SIGINT, RequestCancel);
-    FOldTerm = std::signal(SIGTERM, RequestCancel);
-    FOldHup = std::signal(SIGHUP, RequestCancel);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+      struct sigaction old {};
+      if (::sigaction(kSignals[i], nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+      struct sigaction action {};
+      action.sa_handler = RequestCancel;
+      sigemptyset(&action.sa_mask);
+      FInstalled[i] = ::sigaction(kSignals[i], &action, &FOld[i]) == 0;
+    }
   }
   ~TCancelOnSignal() {
-    std::signal(SIGINT, FOldInt);
-    std::signal(SIGTERM, FOldTerm);
-    std::signal(SIGHUP, FOldHup);
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+      if (FInstalled[i]) ::sigaction(kSignals[i], &FOld[i], nullptr);
   }
+  TCancelOnSignal(const TCancelOnSignal&) = delete;
+  TCancelOnSignal& operator=(const TCancelOnSignal&) = delete;
 
  private:
-  void (*FOldInt)(int);
-  void (*FOldTerm)(int);
-  void (*FOldHup)(int);
+  static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> FOld{};
+  std::array<bool, 3> FInstalled{};
 };
 
 std::vector<std::string> SplitList(const std::string& text) {

@@ -31,7 +31,7 @@ constexpr const char* kConvertHelp =
     "  --timescale td|ut    time scale of the instant (default ut); TD takes no time\n"
     "                       shift and no daylight saving\n"
     "  --shift SECONDS      standard time shift, local time minus UT (default 0),\n"
-    "                       -46801 .. 46801\n"
+    "                       -50400 .. 50400\n"
     "  --dst                apply the default observer's daylight-saving rules\n"
     "  --dst-rules TEXT     apply these daylight-saving rules (32-character rule lines,\n"
     "                       one per line)\n"
@@ -68,13 +68,8 @@ TDateTimeFmt FormatNamed(const std::string& name) {
 // Every non-comment line of a rules text must be a readable rule: a mistyped rule
 // would otherwise silently give no daylight saving.
 void CheckRules(const std::string& rules) {
-  for (std::string_view line : SplitDSTLines(rules)) {
-    if (CutDSTComment(line).empty()) continue;
-    TDaylightSavingTime rule;
-    if (!ParseDSTLine(line, rule) || !IsValidDSTRule(rule.StartRule) ||
-        !IsValidDSTRule(rule.StopRule))
-      throw CliError("invalid daylight-saving rule '" + std::string(line) + "'");
-  }
+  if (const std::string line = FirstInvalidDSTLine(rules); !line.empty())
+    throw CliError("invalid daylight-saving rule '" + line + "'");
 }
 
 void PrintInstant(const TDate& date, bool universalTime, std::ostream& out) {

@@ -70,6 +70,11 @@ int PrintDefaultTable(const TDefaultTableOptions& options, std::ostream& out, st
   engine.SetJDStop(static_cast<double>(EpochToJD(kDefaultToYear)));
   engine.CalculateTable();
   WriteTable(engine, tofText, out);
+  // A catalogue built for fewer years or without the seasons: the table is cut short.
+  if (!engine.CatalogueGap().empty()) {
+    err << "quorvane-cli default: warning: " << options.Catalogue.string() << ": " << engine.CatalogueGap() << "\n";
+    return 1;
+  }
   return 0;
 }
 

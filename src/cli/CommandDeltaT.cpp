@@ -148,7 +148,12 @@ int RunDeltaT(const Args& argv, std::ostream& out, std::ostream& /*err*/) {
         << "jd: " << FixedText(jd, 5) << "\n"
         << "delta_t_seconds: " << FixedText(days * 86400.0L, 2) << "\n"
         << "delta_t_days: " << FixedText(days, 9) << "\n"
-        << "source: " << SourceText(model.GetSource(jd)) << "\n";
+        << "source: " << SourceText(model.GetSource(jd));
+    // A table file says nothing beyond its entries: the formula serves there.
+    if (model.GetSource(jd) == dtsFormula && HasDeltaTValues(table))
+      out << " (outside the table file's years " << FixedText(JDToEpoch(table.Values[0].JD), 1) << " to "
+          << FixedText(JDToEpoch(table.Values[static_cast<std::size_t>(table.NumValues - 1)].JD), 1) << ")";
+    out << "\n";
   }
   return 0;
 }

@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 #include <iostream>
@@ -26,6 +29,7 @@
 #include "documents/EngineDocument.h"
 #include "observer/DaylightSavingTime.h"
 #include "observer/ObserverRanges.h"
+#include "observer/PlaceText.h"
 #include "tables/EclipseFilter.h"
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
@@ -49,7 +53,7 @@ std::string TableHelp() {
     "                          [--months YYYY-MM:N] [--catalogue FILE]\n"
     "                          [--eclipse-types LIST] [--saros LIST]\n"
     "                          [--min-magnitude M]\n"
-    "                          [--output FILE] [--yes]\n"
+    "                          [--output FILE] [--yes] [--partial]\n"
     "                          [--no-progress] --format text|csv|html|xlsx|ics|json\n"
     "                          [--save-document FILE.qtx]\n"
     "       quorvane-cli table --document FILE.qtx [--catalogue FILE] [--output FILE]\n"
@@ -80,6 +84,7 @@ std::string TableHelp() {
     "                        5 solar-canon, 6 lunar-canon, 7 solar-local,\n"
     "                        8 lunar-local, 9 transits, 10 local-transits,\n"
     "                        11 riseset (or rcs) rise, culmination and set\n"
+    "                        12 twilight     twilight and dark sky, night by night\n"
     "                        (where the engine has a generator)\n"
     "  --body NAME         Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune,\n"
     "                      Pluto, Moon, Sun, Earth or a body code; a body the type does\n"
@@ -87,13 +92,17 @@ std::string TableHelp() {
     "  --from YEAR         start of the range, astronomical year, fractions allowed\n"
     "                      (1900.5 is 1900 July 2); -2999..3000 (default 1900)\n"
     "  --to YEAR           end of the range (default 2000)\n"
-    "  --months YYYY-MM:N  range of the rise/set table: N whole months (1..120) from\n"
-    "                      month MM of astronomical year YYYY (default 2011-01:12)\n"
+    "  --months YYYY-MM:N  range of the rise/set and twilight tables: N whole months\n"
+    "                      (1..120) from month MM of astronomical year YYYY\n"
+    "                      (default 2011-01:12)\n"
     "  --timescale T       td: Dynamical Time (default), ut: Universal Time\n"
     "  --shift MODE        with ut: none (default), mlt (mean local time), stz\n"
     "                      (standard time zone), stzdst (zone and daylight saving)\n") +
     ObserverHelp(22, "0, or the height of the --place-id place") +
-    "                      (Berlin without --observer and --place-id)\n"
+    "                      (Berlin without --observer and --place-id); a place given\n"
+    "                      so is named by its position and takes --zone and\n"
+    "                      --dst-rules, or else the time zone and daylight-saving\n"
+    "                      rules of the nearest stored place (said on standard error)\n"
     "  --place-id N        the observer from place N of the places store (see\n"
     "                      'places search'); the options here refine it\n"
     "  --places FILE       the places store (default: the desktop program's)\n"
@@ -133,6 +142,9 @@ std::string TableHelp() {
     "  --yes               answer Yes to the question asked before a table of more\n"
     "                      than about 5000 rows (without it the answer is No)\n"
     "  --no-progress       no busy bar on standard error\n"
+    "  --partial           write the table also when the catalogue lacks some of its\n"
+    "                      years or tables (with a warning; without it that is an\n"
+    "                      error and nothing is written)\n"
     "  --format F          text, csv, html, xlsx, ics or json (required, except with\n"
     "                      --regression)\n"
     "  --regression ID     instead of the table: the least-squares fit of column ID\n"
@@ -157,7 +169,7 @@ std::string TableHelp() {
 TTableType ParseTableType(const std::string& text) {
   static const char* const kNames[kTableTypeCount] = {
       "seasons",     "apsides",   "elongations", "oppositions",    "phases",  "solar-canon",
-      "lunar-canon", "solar-local", "lunar-local", "transits", "local-transits", "riseset"};
+      "lunar-canon", "solar-local", "lunar-local", "transits", "local-transits", "riseset", "twilight"};
   const std::string name = LowerCase(text);
   if (name == "rcs") return ttRCS;
   for (int type = 0; type < kTableTypeCount; ++type)
@@ -169,7 +181,7 @@ TTableType ParseTableType(const std::string& text) {
     throw CliError("--type: unknown table type '" + text + "' (see --help)");
   }
   if (!IsValidTableType(static_cast<int>(number)) || number != static_cast<int>(number))
-    throw CliError("--type: table types are 0..11 ('" + text + "')");
+    throw CliError("--type: table types are 0..12 ('" + text + "')");
   return static_cast<TTableType>(number);
 }
 
@@ -215,7 +227,40 @@ std::string ParseDSTRules(const std::vector<std::string>& lines) {
   return rules;
 }
 
-void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
+// A place given by --observer alone is named by its position and takes its time zone
+// and daylight-saving rules from --zone and --dst-rules, else from the nearest place of
+// the places store (said on `err`), never from the default place.
+void ZoneOfGivenPlace(const ArgParser& p, const TObserverPlace& place, TObserverData& observer, std::ostream& err) {
+  if (!p.Has("place")) observer.SetPlace(CoordinatesPlaceName(place.LatitudeDeg, place.LongitudeEastDeg));
+  if (p.Has("zone") && p.Has("dst-rules")) return;
+  std::optional<TPlacesStore> store;
+  std::optional<TPlacesStore::TNearestPlace> nearest;
+  try {
+    store.emplace(OpenPlacesStore(p));
+    nearest = store->NearestPlace(place.LatitudeDeg, place.LongitudeEastDeg);
+  } catch (const std::exception& e) {
+    err << "quorvane-cli: " << e.what() << "\n";
+  }
+  const std::string what = p.Has("zone") ? "daylight-saving rules" : p.Has("dst-rules") ? "time zone" : "time zone and daylight-saving rules";
+  if (!nearest) {
+    err << "quorvane-cli: no stored place to take the " << what
+        << " from: UT+0 without daylight saving (give --zone and --dst-rules)\n";
+    if (!p.Has("zone")) observer.SetStdTimeZone(0);
+    if (!p.Has("dst-rules")) observer.SetDSTs("");
+    return;
+  }
+  TObserverData stored;
+  ObserverFromPlace(nearest->Place, store->RulesTextOfPlace(nearest->Place.ID), stored);
+  char distance[32];
+  std::snprintf(distance, sizeof distance, "%.0f", nearest->DistanceKm);
+  err << "quorvane-cli: " << what << " of the nearest stored place, " << PlaceName(nearest->Place) << " ("
+      << distance << " km away): " << TimeZoneText(TimeZoneMinutes(stored.GetStdTimeZone() / 3600.0))
+      << (stored.GetDSTs().empty() ? ", no daylight saving" : ", with its daylight saving") << "\n";
+  if (!p.Has("zone")) observer.SetStdTimeZone(stored.GetStdTimeZone());
+  if (!p.Has("dst-rules")) observer.SetDSTs(stored.GetDSTs());
+}
+
+void ApplyObserver(const ArgParser& p, TTableEngine& engine, std::ostream& err) {
   if (!p.Has("observer") && !p.Has("place") && !p.Has("zone") && !p.Has("dst-rules") && !HasWeatherOptions(p) &&
       !p.Has("place-id"))
     return;
@@ -226,6 +271,7 @@ void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
     // Without a HEIGHT a stored place keeps its height; a place given alone is at sea level.
     if (!place->HeightM && !stored) place->HeightM = 0.0;
     SetObserverPlace(*place, observer);
+    if (!stored) ZoneOfGivenPlace(p, *place, observer, err);
   }
   if (auto place = p.Value("place")) observer.SetPlace(*place);
   if (auto zone = p.Value("zone")) {
@@ -260,7 +306,7 @@ void ApplyEclipseFilter(const ArgParser& p, TTableEngine& engine, TTableType typ
   engine.SetEclipseFilter(filter);
 }
 
-void ApplySettings(const ArgParser& p, TTableEngine& engine) {
+void ApplySettings(const ArgParser& p, TTableEngine& engine, std::ostream& err) {
   const TTableType type = ParseTableType(*p.Value("type"));
   engine.SetTableType(type);
   const std::uint8_t body =
@@ -276,7 +322,7 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
   engine.SetJDStart(start);
   engine.SetJDStop(stop);
   if (auto months = p.Value("months")) engine.SetRCSRange(ParseMonths(*months));
-  ApplyObserver(p, engine);
+  ApplyObserver(p, engine, err);
   engine.SetTimeScale(Choice<int32_t>(p, "timescale", kTimeScaleTD,
                                       {{"td", kTimeScaleTD}, {"ut", kTimeScaleUT}}));
   engine.SetTimeShiftMode(Choice<TTimeShiftMode>(
@@ -390,7 +436,7 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
                      "saros", "min-magnitude", "refraction", "azimuth", "rcs-mode",
                      "convention", "critical-altitude", "temperature", "pressure", "humidity", "regression",
                      "degree", "epoch", "unit", "document", "save-document"},
-                    {"help", "yes", "no-progress"});
+                    {"help", "yes", "no-progress", "partial"});
   if (p.Has("help")) {
     out << TableHelp();
     return 0;
@@ -410,21 +456,48 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   const TTableOutputFormat format =
       ParseTableOutputFormat(LowerCase(p.Value("format").value_or(std::string("text"))));
 
-  const std::filesystem::path catalogue = CatalogueForReading(p.Value("catalogue"));
-  TTableSession session(err, p.Has("yes"), ProgressWanted(p, err), catalogue);
-  TTableEngine& engine = session.Engine();
-  if (document) ApplyDocument(*document, engine);
-  const TTableType type = document ? engine.GetTableType() : ParseTableType(*p.Value("type"));
-  if (!engine.HasGenerator(type))
-    throw CliError("the table type \"" + TableTypeCaption(type) + "\" (" + std::to_string(type) +
-                   ") is not available yet");
-  if (!document) ApplySettings(p, engine);
-
-  const TTableSettings& settings = engine.GetSettings();
-  const double span = settings.TableType == ttRCS ? static_cast<double>(settings.RCSRange.NumDays)
-                                                  : settings.JDStop - settings.JDStart;
-  if (!engine.ConfirmTableSize(settings.TableType, settings.Body, span)) throw CliError("table not calculated");
-  engine.CalculateTable();
+  // A session on `file` with the table calculated.
+  const auto calculate = [&](const std::filesystem::path& file) {
+    auto session = std::make_unique<TTableSession>(err, p.Has("yes"), ProgressWanted(p, err), file);
+    TTableEngine& engine = session->Engine();
+    if (document) ApplyDocument(*document, engine);
+    const TTableType type = document ? engine.GetTableType() : ParseTableType(*p.Value("type"));
+    if (!engine.HasGenerator(type))
+      throw CliError("the table type \"" + TableTypeCaption(type) + "\" (" + std::to_string(type) +
+                     ") is not available yet");
+    if (!document) ApplySettings(p, engine, err);
+    const TTableSettings& settings = engine.GetSettings();
+    const double span = UsesMonthRange(settings.TableType) ? static_cast<double>(settings.RCSRange.NumDays)
+                                                              : settings.JDStop - settings.JDStart;
+    if (!engine.ConfirmTableSize(settings.TableType, settings.Body, span)) throw CliError("table not calculated");
+    engine.CalculateTable();
+    return session;
+  };
+  std::filesystem::path catalogue = CatalogueForReading(p.Value("catalogue"));
+  std::unique_ptr<TTableSession> session = calculate(catalogue);
+  // A catalogue built for fewer years or tables in the user's data folder hides the
+  // installed one: that one is used when it holds the whole table.
+  if (!session->Engine().CatalogueGap().empty() && !p.Value("catalogue")) {
+    const TCatalogueLocations locations = CliCatalogueLocations("");
+    std::error_code ec;
+    if (catalogue == locations.UserFile && std::filesystem::is_regular_file(locations.Installed, ec)) {
+      std::unique_ptr<TTableSession> installed = calculate(locations.Installed);
+      if (installed->Engine().CatalogueGap().empty()) {
+        err << "quorvane-cli table: " << catalogue.string() << ": " << session->Engine().CatalogueGap()
+            << " Using " << locations.Installed.string() << ", which holds the table.\n";
+        session = std::move(installed);
+        catalogue = locations.Installed;
+      }
+    }
+  }
+  TTableEngine& engine = session->Engine();
+  if (const std::string& gap = engine.CatalogueGap(); !gap.empty()) {
+    if (!p.Has("partial"))
+      throw CliError(catalogue.string() + ": " + gap +
+                     " Nothing was written; --partial writes what the catalogue holds, and "
+                     "'quorvane-cli catalogue build --from YEAR --to YEAR' builds the years.");
+    err << "quorvane-cli table: warning: " << catalogue.string() << ": " << gap << "\n";
+  }
 
   if (auto file = p.Value("save-document")) {
     try {

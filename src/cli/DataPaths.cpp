@@ -25,6 +25,11 @@ std::filesystem::path CatalogueForReading(const std::optional<std::string>& chos
     throw CliError("no catalogue yet (looked for " + locations.UserFile.string() + " and " +
                    locations.Installed.string() + "); 'quorvane-cli catalogue build' makes one in " +
                    locations.UserFile.string() + " (about 15 seconds)");
+  // A FIFO or device would keep the database library waiting or reading garbage.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw CliError("cannot use the catalogue " + file.string() + ": it is not a regular file");
   return file;
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "catalogue/CatalogueBuilder.h"
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/DataPaths.h"
@@ -35,6 +36,15 @@ TTableSession::TTableSession(std::ostream& err, bool answerYes, bool showProgres
     throw CliError("cannot use the catalogue: " + e.Reason() +
                    " (build a new one with 'quorvane-cli catalogue build')");
   }
+  // A catalogue of another builder may hold other events or columns than this version
+  // reads: it is used, and said.
+  const std::string& version = FEngine.CatalogueCoverage().BuilderVersion;
+  if (version != kCatalogueBuilderVersion)
+    err << "quorvane-cli: note: the catalogue " << catalogue.string()
+        << (version.empty() ? std::string(" does not say which builder made it (an older version)")
+                            : " was made by builder version " + version)
+        << "; this program's builder is version " << kCatalogueBuilderVersion
+        << ". 'quorvane-cli catalogue build' makes a new one.\n";
 }
 
 TTableOutputFormat ParseTableOutputFormat(const std::string& text) {

@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "files/TextForXml.h"
+#include "observer/DaylightSavingTime.h"
 #include "observer/ObserverRanges.h"
 #include "tables/TableTypes.h"
 #include "time/Calendars.h"
+#include "time/DatesAndTimes.h"
 #include "time/MonthRange.h"
 
 namespace qv {
@@ -28,6 +30,9 @@ static_assert(kLatitudeLimit * 180 / 3.14159265358979 >= kMaxLatitudeDeg && kLon
 // Seconds east of UT.
 constexpr std::int64_t kTimeZoneLimitSeconds = static_cast<std::int64_t>(kMaxTimeZoneHours * 3600);
 static_assert(kMinTimeZoneHours == -kMaxTimeZoneHours);
+// One range for the time zone everywhere: what a document, a place or the command line
+// takes, the date accepts.
+static_assert(kTimeZoneLimitSeconds == TDate::MaxTimeShift);
 constexpr double kMaxFloat = std::numeric_limits<double>::max();
 // A generous bound for counts, widths and ticks: far beyond any sensible value, small
 // enough that no arithmetic on it overflows.
@@ -194,7 +199,11 @@ void ReadObserver(const TValueReader& r, TObserverData& o) {
   o.SetHumidity(humidity);
   o.SetSnellenRatio(r.Float("SnellenRatio", static_cast<double>(o.GetSnellenRatio()), 0, 100));
   o.SetStdTimeZone(r.Int("StdTimeZone", o.GetStdTimeZone(), -kTimeZoneLimitSeconds, kTimeZoneLimitSeconds));
-  o.SetDSTs(RulesFromFile(r.String("DSTs", "")));
+  const std::string rules = RulesFromFile(r.String("DSTs", ""));
+  // As on the command line: a rule that does not read is refused, not taken for none.
+  if (const std::string line = FirstInvalidDSTLine(rules); !line.empty())
+    r.Fail("DSTs", Quoted(line) + " is not a daylight-saving rule.");
+  o.SetDSTs(rules);
 }
 
 void ReadRCSRange(const TValueReader& r, TRCSRange& range) {

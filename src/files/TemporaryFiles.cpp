@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <string>
 #include <system_error>
 
 #include "files/FileWriter.h"
@@ -56,18 +58,38 @@ std::string ShortStem(const std::string& stem) { return stem.substr(0, 200); }
 
 std::string Prefix(const std::string& stem) { return "." + ShortStem(stem) + "."; }
 
+// Letters and digits no other process can predict.
+std::string RandomLetters(int count) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kLetters) - 2);
+  std::string letters;
+  for (int i = 0; i < count; ++i) letters += kLetters[pick(random)];
+  return letters;
+}
+
 }  // namespace
 
 TTemporaryFile::TTemporaryFile(const std::filesystem::path& folder, const std::string& stem) {
-  std::string pattern = (folder / (Prefix(stem) + std::to_string(::getpid()) + ".XXXXXX.tmp")).native();
-  FFd = ::mkstemps(pattern.data(), 4);
-  if (FFd < 0) {
+  const std::string base = (folder / (Prefix(stem) + std::to_string(::getpid()) + ".")).native();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string path = base + RandomLetters(6) + ".tmp";
+    // Known to the signal cleanup before it exists: a signal between the creation and
+    // the registration would leave the file behind. Its name holds this process's ID, so
+    // the cleanup can remove nothing but a file of this process.
+    const int slot = ArmSlot(path);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+      FFd = fd;
+      FPath = path;
+      FSlot = slot;
+      return;
+    }
     const int error = errno;
-    throw EFileWriteError(folder / stem, std::strerror(error));
+    DisarmSlot(slot);
+    if (error != EEXIST) throw EFileWriteError(folder / stem, std::strerror(error));
   }
-  ::fcntl(FFd, F_SETFD, FD_CLOEXEC);
-  FPath = pattern;
-  FSlot = ArmSlot(FPath);
+  throw EFileWriteError(folder / stem, std::strerror(EEXIST));
 }
 
 TTemporaryFile::~TTemporaryFile() {

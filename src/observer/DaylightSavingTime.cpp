@@ -98,6 +98,16 @@ std::vector<std::string_view> SplitDSTLines(std::string_view rules) {
   return lines;
 }
 
+std::string FirstInvalidDSTLine(std::string_view rules) {
+  for (std::string_view line : SplitDSTLines(rules)) {
+    if (CutDSTComment(line).empty()) continue;
+    TDaylightSavingTime rule;
+    if (!ParseDSTLine(line, rule) || !IsValidDSTRule(rule.StartRule) || !IsValidDSTRule(rule.StopRule))
+      return std::string(line);
+  }
+  return {};
+}
+
 bool ParseDSTLine(std::string_view line, TDaylightSavingTime& rule) {
   rule = TDaylightSavingTime{};
   const std::string text = CutDSTComment(line);

@@ -70,4 +70,9 @@ std::string CutDSTComment(std::string_view line);
 // The lines of a rules text, split at CR LF, LF or CR, in order, as they stand.
 std::vector<std::string_view> SplitDSTLines(std::string_view rules);
 
+// The first line of a rules text that is neither empty, a comment nor a readable rule
+// with valid start and stop rules, as it stands; "" when every line reads. A mistyped
+// rule must be refused: taken, it would silently give no daylight saving.
+std::string FirstInvalidDSTLine(std::string_view rules);
+
 }  // namespace qv

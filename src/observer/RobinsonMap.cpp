@@ -25,6 +25,8 @@ double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 }  // namespace
 
 TRobinsonPoint RobinsonPosition(double lon, double lat) {
+  // No place at all: no point (the latitude would otherwise pick a row of the tables).
+  if (std::isnan(lat) || std::isnan(lon)) return {std::nan(""), std::nan("")};
   const double a = std::min(std::fabs(lat), 90.0);
   const auto f = static_cast<std::size_t>(std::trunc(a / 5));
   double X = RobinsonX[f];

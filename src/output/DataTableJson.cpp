@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "files/TextForXml.h"
+
 namespace qv {
 
 namespace {
@@ -33,7 +35,8 @@ std::string JsonNumber(Extended value) {
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
-  for (char c : text) {
+  // JSON is UTF-8: bytes of another encoding would make the whole file unreadable.
+  for (char c : ValidUtf8(text)) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

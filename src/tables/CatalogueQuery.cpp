@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cmath>
+#include <system_error>
 
 #include "schema/CatalogueSchema.h"
 #include "time/NumberText.h"
@@ -62,6 +65,12 @@ void TCatalogueQuery::Fail(const std::string& what) const {
 
 void TCatalogueQuery::Connect(const std::filesystem::path& file, TOpenMode mode) {
   Disconnect();
+  // SQLite would wait for ever on a FIFO and read a device as if it were a file: only a
+  // regular file (or, to be made, a missing one) is opened.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw ECatalogueError("Cannot open the catalogue database " + file.string() + ": it is not a regular file");
   const int flags = mode == omReadOnly ? SQLITE_OPEN_READONLY
                                        : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
@@ -149,6 +158,23 @@ void TCatalogueQuery::AddIntegerListLine(const std::string& prefix, const std::s
   AddLine(prefix + markers + suffix, values);
 }
 
+std::map<std::string, std::string> TCatalogueQuery::Metadata() const {
+  CheckConnected();
+  std::map<std::string, std::string> entries;
+  sqlite3_stmt* exists = Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Metadata'");
+  const bool hasTable = sqlite3_step(exists) == SQLITE_ROW && sqlite3_column_int(exists, 0) > 0;
+  sqlite3_finalize(exists);
+  if (!hasTable) return entries;
+  sqlite3_stmt* rows = Prepare("SELECT Key, Value FROM Metadata");
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    const auto* key = sqlite3_column_text(rows, 0);
+    const auto* value = sqlite3_column_text(rows, 1);
+    if (key) entries[reinterpret_cast<const char*>(key)] = value ? reinterpret_cast<const char*>(value) : "";
+  }
+  sqlite3_finalize(rows);
+  return entries;
+}
+
 std::string TCatalogueQuery::GetSQL() const {
   std::string sql;
   for (size_t i = 0; i < FLines.size(); ++i) sql += (i ? "\n" : "") + FLines[i];
@@ -162,6 +188,7 @@ void TCatalogueQuery::Open() {
   // record can be written back (SetField); its text keeps its own shape.
   FTable = SelectAllTable(sql);
   FHasRowId = !FTable.empty();
+  if (FHasRowId && FTable != "Table_15") FTablesRead.insert(FTable);
   if (FHasRowId) {
     const size_t star = sql.find('*');
     sql.replace(star, 1, "rowid AS qv_rowid, *");
@@ -235,6 +262,7 @@ double TCatalogueQuery::FieldAsFloat(std::string_view name) const {
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
   CheckValue(name, c);
+  CheckNumber(name, c);
   return sqlite3_column_double(FStmt, c);
 }
 
@@ -242,7 +270,28 @@ int TCatalogueQuery::FieldAsInteger(std::string_view name) const {
   const int c = ColumnIndex(name);
   if (FEof) throw ECatalogueError("No current record.");
   CheckValue(name, c);
+  CheckNumber(name, c);
+  const double value = sqlite3_column_double(FStmt, c);
+  if (!(value >= INT_MIN && value <= INT_MAX)) Damaged(std::string(name) + " is out of range");
   return sqlite3_column_int(FStmt, c);
+}
+
+void TCatalogueQuery::CheckNumber(std::string_view name, int column) const {
+  // Text in a number column ("abc", which the database keeps as text) would read as 0,
+  // and an infinite value would end as "nan" in the files made from it.
+  const int type = sqlite3_column_type(FStmt, column);
+  if (type == SQLITE_TEXT || type == SQLITE_BLOB)
+    Damaged(std::string(name) + " holds \"" + FieldAsString(name) + "\" instead of a number");
+  if (type == SQLITE_FLOAT && !std::isfinite(sqlite3_column_double(FStmt, column)))
+    Damaged(std::string(name) + " is not a finite number");
+}
+
+void TCatalogueQuery::Damaged(const std::string& what) const {
+  std::string row = "a row";
+  if (FHasRowId && FStmt && !FEof) row = "row " + std::to_string(sqlite3_column_int64(FStmt, 0));
+  if (!FTable.empty()) row += " of " + FTable;
+  throw ECatalogueError("The catalogue " + FFile.string() + " is damaged: in " + row + ", " + what +
+                        " (build a new one with 'quorvane-cli catalogue build').");
 }
 
 void TCatalogueQuery::CheckValue(std::string_view name, int column) const {

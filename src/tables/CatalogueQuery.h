@@ -9,6 +9,8 @@
 // shadows the catalogue's own Table_15, so the catalogue file is never written.
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +80,12 @@ class TCatalogueQuery : public TCatalogueFieldReader {
 
   // Runs the text and positions on the first record (Eof when there is none).
   void Open();
+  // The catalogue tables that "SELECT * FROM" queries read since the last
+  // ForgetTablesRead (the scratch Table_15 left out): what a table was made of.
+  const std::set<std::string>& TablesRead() const { return FTablesRead; }
+  void ForgetTablesRead() { FTablesRead.clear(); }
+  // The entries of the catalogue's metadata table (Key, Value); empty when it has none.
+  std::map<std::string, std::string> Metadata() const;
   void Close();
   bool IsOpen() const { return FStmt != nullptr; }
   bool Eof() const { return FEof; }
@@ -95,6 +103,11 @@ class TCatalogueQuery : public TCatalogueFieldReader {
   // ECatalogueError when the current row has no value in `name`, a column that always
   // has one (CatalogueColumnIsRequired).
   void CheckValue(std::string_view name, int column) const;
+  // ECatalogueError when the value of `name` is text or not finite: no number at all.
+  void CheckNumber(std::string_view name, int column) const;
+  // Throws ECatalogueError "The catalogue FILE is damaged: in row N of TABLE, WHAT
+  // (build a new one ...)" for the current record.
+  [[noreturn]] void Damaged(const std::string& what) const;
 
   // Appends a row to the table of the open "SELECT * FROM <table> ..." query; the
   // names must be columns of that query.
@@ -118,6 +131,7 @@ class TCatalogueQuery : public TCatalogueFieldReader {
   sqlite3_stmt* FStmt = nullptr;
   bool FEof = true;
   std::string FTable;                  // table of an open "SELECT * FROM" query
+  std::set<std::string> FTablesRead;
   std::vector<std::string> FColumns;   // lower-case names of the result columns
   bool FHasRowId = false;              // column 0 is the hidden row id
   // The last statement of Append or SetField and its text: a generator writes its

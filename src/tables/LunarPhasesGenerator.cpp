@@ -19,7 +19,9 @@ constexpr int kSynodicMonth = 9;
 
 // Phase codes of Table_06.
 constexpr int kPhaseNewMoon = 0;
+constexpr int kPhaseFirstQuarter = 1;
 constexpr int kPhaseFullMoon = 2;
+constexpr int kPhaseLastQuarter = 3;
 
 void DefinePhase(TTableEngine& engine, int col, const std::string& instantText,
                  const std::string& event) {
@@ -93,8 +95,11 @@ void TLunarPhasesGenerator::Generate(TTableEngine& engine) {
     } else if (phase == kPhaseFullMoon) {
       AddPhase(engine, kFullMoon);
       ++fullMoons;
+    } else if (phase == kPhaseFirstQuarter || phase == kPhaseLastQuarter) {
+      continue;
     } else {
-      continue;  // quarters
+      // Taken for a quarter, it would pair new and full moons of different lunations.
+      query.Damaged("the phase type is " + std::to_string(phase) + " (0 to 3 are known)");
     }
     engine.StepProgress(false, false, 200);
   }

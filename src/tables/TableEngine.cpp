@@ -45,6 +45,7 @@ TTableEngine::TTableEngine(TEngineHost& host, const TDeltaTModel& deltaT)
 void TTableEngine::ConnectCatalogue(const std::filesystem::path& file) {
   try {
     FQuery.Connect(file, TCatalogueQuery::omReadOnly);
+    FCoverage = qv::CatalogueCoverage(FQuery.Metadata());
   } catch (const ECatalogueError& e) {
     throw ECatalogueOpenError(kDatabaseOpenError, e.what());
   }
@@ -165,6 +166,7 @@ std::string TTableEngine::TableTitle() const {
     case ttGT: return "Transits of " + body + ", geocentric phase";
     case ttTT: return "Local circumstances of " + body + " transits - " + place;
     case ttRCS: return "Times of rise, culmination, and set for " + body + " - " + place;
+    case ttTwilight: return "Twilight and dark sky - " + place;
     default: return TableTypeCaption(FSettings.TableType);
   }
 }
@@ -267,7 +269,11 @@ void TTableEngine::CalculateTable() {
     FCalculating = true;
     ProcessHostEvents();
     FProgressVisible = false;  // the progress window exists, hidden
+    FQuery.ForgetTablesRead();
     generator->Generate(*this);
+    FCatalogueGap = CoverageGap(FCoverage, FQuery.TablesRead(),
+                                static_cast<int>(std::floor(JDToEpoch(FSettings.JDStart))),
+                                static_cast<int>(std::floor(JDToEpoch(FSettings.JDStop))));
     // Measuring a long table takes a while too: Cancel still works meanwhile.
     FGrid.AutoSizeColumns(kColumnPadding, [this] { ProcessHostEvents(); });
     FitOneLineRows();

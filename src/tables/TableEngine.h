@@ -20,6 +20,7 @@
 #include "eclipses/BesselSE.h"
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/Refraction.h"
+#include "tables/CatalogueCoverage.h"
 #include "tables/CatalogueQuery.h"
 #include "tables/CellGrid.h"
 #include "tables/ChartSettings.h"
@@ -70,6 +71,11 @@ class TTableEngine {
 
   // Opens the catalogue file read-only; throws ECatalogueError with kDatabaseOpenError.
   void ConnectCatalogue(const std::filesystem::path& file);
+  // What the connected catalogue was built for (its metadata).
+  const TCatalogueCoverage& CatalogueCoverage() const { return FCoverage; }
+  // What the last table asked for beyond the catalogue's years and tables: "" when the
+  // catalogue covers it (CoverageGap).
+  const std::string& CatalogueGap() const { return FCatalogueGap; }
 
   // Generators.
   void RegisterGenerator(TTableType type, std::unique_ptr<TTableGenerator> generator);
@@ -261,6 +267,8 @@ class TTableEngine {
   TCellGrid FGrid;
   TDate FDate;
   TCatalogueQuery FQuery;
+  TCatalogueCoverage FCoverage;
+  std::string FCatalogueGap;
   TRefractionTable FRefraction;
   TEphemerisContext FEphemeris;
   TBesselianElements FBessel;

@@ -24,8 +24,10 @@ class TDate {
 public:
   using TChangeEvent = std::function<void(TDate& sender)>;
 
-  // Largest standard time shift accepted, seconds each way (13 h and one second).
-  static constexpr std::int32_t MaxTimeShift = 46801;
+  // Largest standard time shift accepted, seconds each way: 14 hours, as far as real
+  // zones reach (UTC+14 in the Line Islands). Places, documents and the command line
+  // take the same range (ObserverRanges.h).
+  static constexpr std::int32_t MaxTimeShift = 14 * 3600;
 
   // 2000 January 1, 0:00 (JD 2451544.5), no shift, dtfISO with seconds, no DST rules,
   // UseDST off, MarkDST on with the suffix " (DST)", no change handler.
@@ -45,7 +47,7 @@ public:
   Extended GetEpoch() const { return FEpoch; }
   void SetEpoch(Extended value);
 
-  // Standard time shift in seconds (local standard time minus UT), -46801..46801, else
+  // Standard time shift in seconds (local standard time minus UT), -50400..50400, else
   // EDateError "Time shift out of range (%d).".
   std::int32_t GetTimeShift() const { return FTimeShift; }
   void SetTimeShift(std::int32_t value);

@@ -26,18 +26,19 @@ std::int32_t TDeltaTModel::LoadDeltaTTable(const std::string& fileName) {
 
 void TDeltaTModel::ClearDeltaTTable() { qv::ClearDeltaTTable(FTable); }
 
-TDeltaTSource TDeltaTModel::SourceOfYear(Extended y) const {
+TDeltaTSource TDeltaTModel::SourceAt(Extended jd, Extended y) const {
   if (y >= kInternalDeltaTFirstYear && FUseInternalDeltaTTable) {
     return y > kObservedDeltaTLastYear ? dtsExtrapolated : dtsInternalTable;
   }
-  return HasDeltaTValues(FTable) ? dtsTableFile : dtsFormula;
+  // A table file serves between its first and its last entry only.
+  return DeltaTTableCovers(FTable, jd) ? dtsTableFile : dtsFormula;
 }
 
-TDeltaTSource TDeltaTModel::GetSource(Extended jd) const { return SourceOfYear(JDToEpoch(jd)); }
+TDeltaTSource TDeltaTModel::GetSource(Extended jd) const { return SourceAt(jd, JDToEpoch(jd)); }
 
 Extended TDeltaTModel::ComputeDeltaT(Extended jd) const {
   const Extended y = JDToEpoch(jd);
-  switch (SourceOfYear(y)) {
+  switch (SourceAt(jd, y)) {
     case dtsInternalTable:
     case dtsExtrapolated: return DeltaTFromInternalTableSeconds(FInternalTable, y) / 86400.0L;
     case dtsTableFile: return qv::DeltaTFromTable(FTable, jd);

@@ -3,10 +3,11 @@
 // the instant:
 //   1. y >= 1620 and UseInternalDeltaTTable: the built-in table with its observed years
 //      through 2026 (continued by a parabola after 2026);
-//   2. otherwise, when a table file is loaded and holds values: that table;
+//   2. otherwise, when a table file is loaded and the instant lies between its first and
+//      its last entry: that table;
 //   3. otherwise the long-term parabolas (DeltaTFormula).
-// With the defaults a loaded file therefore serves only the years before 1620; with the
-// switch off it serves all years. Without a file there is a step at 1620 (79.7 s by the
+// With the defaults a loaded file therefore serves only its years before 1620; with the
+// switch off it serves all its years. Without a file there is a step at 1620 (79.7 s by the
 // parabola, 124.0 s by the table).
 //
 // All Delta T values leave the model in days. A Julian day's time scale is not
@@ -69,7 +70,8 @@ public:
   static Extended DeltaTFormula(Extended jd);
 
 private:
-  TDeltaTSource SourceOfYear(Extended y) const;
+  // The source at `jd`, whose decimal year is `y`.
+  TDeltaTSource SourceAt(Extended jd, Extended y) const;
 
   bool FUseInternalDeltaTTable = true;
   TDeltaTTable FTable;

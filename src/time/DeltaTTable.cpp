@@ -14,6 +14,10 @@ void ClearDeltaTTable(TDeltaTTable& table, const std::string& fileName) {
 
 bool HasDeltaTValues(const TDeltaTTable& table) { return table.IsLoaded && table.NumValues > 0; }
 
+bool DeltaTTableCovers(const TDeltaTTable& table, Extended jd) {
+  return HasDeltaTValues(table) && jd >= table.Values[0].JD && jd <= table.Values[table.NumValues - 1].JD;
+}
+
 Extended DeltaTFromTable(const TDeltaTTable& table, Extended jd) {
   const std::int32_t n = table.NumValues;
   if (n <= 0) return DeltaTFormula(jd);

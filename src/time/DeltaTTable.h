@@ -20,6 +20,7 @@ enum TDeltaTTableError : std::int32_t {
   dteOutOfRange = 4,      // neither a year in -3000..3000 nor a JD in 625000..2817000
   dteNotAscending = 5,
   dteDeltaTOutOfRange = 6,  // |Delta T| beyond any physical value (kMaxDeltaTSeconds)
+  dteNoValues = 7,          // nothing but comments and blank lines
 };
 
 // One entry. Both are 32-bit floats, as in the stored layout: the JD is held to about a
@@ -44,6 +45,11 @@ void ClearDeltaTTable(TDeltaTTable& table, const std::string& fileName = {});
 
 // True when the table can serve: loaded and holding at least one value.
 bool HasDeltaTValues(const TDeltaTTable& table);
+
+// True when the table can serve at `jd`: it holds values and jd lies between its first
+// and its last entry. Beyond them a table says nothing (its end values held constant
+// would be made up), so the model takes its other sources there.
+bool DeltaTTableCovers(const TDeltaTTable& table, Extended jd);
 
 // Delta T in days at a Julian day from the table's entries: linear interpolation between
 // the neighbouring entries, constant beyond both ends (the first or last value, no

@@ -76,7 +76,9 @@ TDeltaTTableError ReadTable(std::ifstream& in, TDeltaTTable& table) {
     table.Values[table.NumValues++] = entry;
   }
   // A read failure other than the end of the file: the file cannot be read.
-  return in.bad() ? dteFileNotFound : dteNone;
+  if (in.bad()) return dteFileNotFound;
+  // An empty file (a download that failed, a file cut to nothing) gives no Delta T.
+  return table.NumValues == 0 ? dteNoValues : dteNone;
 }
 
 }  // namespace
@@ -92,6 +94,7 @@ std::string DeltaTTableErrorMessage(const TDeltaTTable& table) {
     case dteOutOfRange: return head + line + ": JD or year out of range.\r\n" + table.FileName;
     case dteNotAscending: return head + line + ": No ascending order.\r\n" + table.FileName;
     case dteDeltaTOutOfRange: return head + line + ": Delta T out of range.\r\n" + table.FileName;
+    case dteNoValues: return head + "The file holds no values.\r\n" + table.FileName;
     default: return head + line + "\r\n" + table.FileName;
   }
 }

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "bridge/HandOverFixture.h"
 #include "bridge/RunInVXDialogModel.h"
@@ -112,6 +117,48 @@ TEST(SiblingInstallation, ProgramAndVersionFromTheDesktopEntry) {
     EXPECT_EQ(SiblingVersionNumber(c.Text), c.Number) << c.Text;
     EXPECT_EQ(SiblingVersionAccepted(SiblingVersionNumber(c.Text)), c.Accepted) << c.Text;
   }
+}
+
+
+// The sibling found from planted desktop files alone: the default of mimeapps.list,
+// else an entry that lists the type; its program is never run to find it.
+TEST(SiblingInstallation, FoundFromPlantedDesktopFilesWithoutRunningIt) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("qv_sibling_entry_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "apps" / "vendor");
+  fs::create_directories(root / "bin");
+  const fs::path program = root / "bin" / "tessivo", ran = root / "ran";
+  std::ofstream(program) << "#!/bin/sh\ntouch '" << ran.string() << "'\necho Tessivo 4.1.0\n";
+  fs::permissions(program, fs::perms::owner_all);
+  const auto entry = [&](const fs::path& file, const std::string& more) {
+    std::ofstream(file) << "[Desktop Entry]\nType=Application\nName=Tessivo\nExec=\"" << program.string()
+                        << "\" %f\n" << more;
+  };
+  entry(root / "apps" / "other.desktop", "MimeType=text/plain;\n");
+  entry(root / "apps" / "vendor" / "tessivo.desktop", "MimeType=application/x-tessivo-document;\n");
+  entry(root / "apps" / "old.desktop", "MimeType=application/x-tessivo-document;\nX-Tessivo-Version=3.9\n");
+  TDesktopFolders folders;
+  folders.MimeAppsLists = {root / "none.list", root / "mimeapps.list"};
+  folders.ApplicationFolders = {root / "apps"};
+
+  // No default named: the first entry, by name, that lists the type.
+  EXPECT_EQ(DefaultDesktopEntryFile(folders, kSiblingMimeType), root / "apps" / "old.desktop");
+  TSiblingInstallation found = FindSiblingInstallation(folders);
+  EXPECT_FALSE(found.Available);  // 3.9 is too old
+  // The default of mimeapps.list, as a desktop file ID of a subfolder.
+  std::ofstream(root / "mimeapps.list") << "[Default Applications]\napplication/x-tessivo-document=missing.desktop;"
+                                          "vendor-tessivo.desktop;\n";
+  EXPECT_EQ(DefaultDesktopEntryFile(folders, kSiblingMimeType), root / "apps" / "vendor" / "tessivo.desktop");
+  found = FindSiblingInstallation(folders);
+  EXPECT_TRUE(found.Available);
+  EXPECT_TRUE(found.VersionUnknown);
+  EXPECT_EQ(found.Executable, program);
+  EXPECT_FALSE(fs::exists(ran)) << "the sibling program was run";
+  // A program that cannot run: not installed.
+  fs::permissions(program, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(FindSiblingInstallation(folders).Available);
+  fs::remove_all(root);
 }
 
 }  // namespace

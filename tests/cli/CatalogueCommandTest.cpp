@@ -1,8 +1,10 @@
 // quorvane-cli catalogue: options, messages and the build/info round trip.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -48,7 +50,6 @@ TEST(CatalogueCommand, BadInputIsAClearErrorOnStandardError) {
       {"catalogue", "build", "--from", "-3000", "--out", out.string()},
       {"catalogue", "build", "--from", "2001", "--to", "2000", "--out", out.string()},
       {"catalogue", "build", "--jobs", "0", "--out", out.string()},
-      {"catalogue", "build", "--jobs", "two", "--out", out.string()},
       {"catalogue", "build", "--tables", "Table_99", "--out", out.string()},
       {"catalogue", "build", "--tables", ",", "--out", out.string()},
       {"catalogue", "info", "--jobs", "2"},
@@ -60,7 +61,26 @@ TEST(CatalogueCommand, BadInputIsAClearErrorOnStandardError) {
     EXPECT_NE(r.FErr.find("quorvane-cli catalogue: "), std::string::npos) << r.FErr;
     EXPECT_TRUE(r.FOut.empty());
   }
+  // A number that does not read is a usage error, as the README says.
+  const TRun two = RunCommand({"catalogue", "build", "--jobs", "two", "--out", out.string()});
+  EXPECT_EQ(two.FCode, 2);
+  EXPECT_NE(two.FErr.find("--jobs: not an integer: 'two'"), std::string::npos) << two.FErr;
   EXPECT_FALSE(fs::exists(out));
+}
+
+// A folder for the catalogue that cannot be made (under /sys, whoever runs the test;
+// under a regular file) is said as such, not as a missing file.
+TEST(CatalogueCommand, AFolderThatCannotBeMadeIsSaidAsSuch) {
+  const fs::path file = fs::temp_directory_path() / ("qv-cli-notafolder-" + std::to_string(::getpid()));
+  std::ofstream(file) << "x";
+  for (const fs::path& folder : {fs::path("/sys/qv_catalogue_folder"), file / "sub"}) {
+    const TRun r = RunCommand({"catalogue", "build", "--from", "2000", "--to", "2000", "--tables", "Table_05",
+                               "--out", (folder / "qvt.db").string(), "--no-progress"});
+    EXPECT_EQ(r.FCode, 1);
+    EXPECT_NE(r.FErr.find("cannot make the folder " + folder.string() + ": "), std::string::npos) << r.FErr;
+    EXPECT_EQ(r.FErr.find("No such file or directory"), std::string::npos) << r.FErr;
+  }
+  fs::remove(file);
 }
 
 TEST(CatalogueCommand, BuildThenInfo) {
@@ -102,6 +122,39 @@ TEST(CatalogueCommand, HangUpCancelsTheBuildAndLeavesNothing) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("cancelled"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+// Under nohup (HUP ignored) or as a background job of a shell (INT ignored) the build
+// goes on through those signals, and they stay ignored after it.
+TEST(CatalogueCommand, IgnoredSignalsStayIgnoredDuringABuild) {
+  const auto folder = std::filesystem::temp_directory_path() / ("qv_catalogue_nohup_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const auto output = folder / "qvt.db";
+  struct sigaction ignore {}, oldHup {}, oldInt {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGHUP, &ignore, &oldHup);
+  ::sigaction(SIGINT, &ignore, &oldInt);
+  std::atomic<bool> done{false};
+  std::thread signals([&done] {
+    while (!done) {
+      std::raise(SIGHUP);
+      std::raise(SIGINT);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const qv::cli::test::TRun r = qv::cli::test::RunCommand({"catalogue", "build", "--from", "2000", "--to", "2003",
+                                                           "--tables", "Table_05,Table_06", "--jobs", "1", "--out",
+                                                           output.string(), "--no-progress"});
+  done = true;
+  signals.join();
+  struct sigaction afterHup {}, afterInt {};
+  ::sigaction(SIGHUP, &oldHup, &afterHup);
+  ::sigaction(SIGINT, &oldInt, &afterInt);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(output));
+  EXPECT_EQ(afterHup.sa_handler, SIG_IGN);
+  EXPECT_EQ(afterInt.sa_handler, SIG_IGN);
   std::filesystem::remove_all(folder);
 }
 

@@ -84,12 +84,11 @@ TEST(ConvertCommand, ErrorsGoToStandardErrorWithExitCodeOne) {
       {{"convert", "--date", "x"}, "Can not convert string to date (x)."},
       {{"convert", "--jd", "3000000"}, "Julian date out of range (3000000.00)."},
       {{"convert", "--year", "-3000"}, "Epoch out of range (-3000.00)."},
-      {{"convert", "--jd", "2451545", "--shift", "46802"}, "Time shift out of range (46802)."},
+      {{"convert", "--jd", "2451545", "--shift", "50401"}, "Time shift out of range (50401)."},
       {{"convert"}, "exactly one of"},
       {{"convert", "--jd", "2451545", "--year", "2000"}, "exactly one of"},
       {{"convert", "--jd", "2451545", "--timescale", "td", "--shift", "3600"}, "UT only"},
       {{"convert", "--jd", "2451545", "--dst-rules", "202-003###"}, "invalid daylight-saving rule"},
-      {{"convert", "--jd", "abc"}, "--jd"},
   };
   for (const auto& c : cases) {
     const CommandRun r = RunCommand(c.args);
@@ -97,6 +96,10 @@ TEST(ConvertCommand, ErrorsGoToStandardErrorWithExitCodeOne) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
+  // A number that does not read is a usage error.
+  const CommandRun malformed = RunCommand({"convert", "--jd", "abc"});
+  EXPECT_EQ(malformed.code, 2);
+  EXPECT_NE(malformed.err.find("--jd: not a number: 'abc'"), std::string::npos) << malformed.err;
 }
 
 TEST(ConvertCommand, HelpDescribesTheOutput) {
@@ -111,7 +114,7 @@ TEST(DefaultCommand, UsageErrorsExitWith2) {
   EXPECT_EQ(RunCommand({"default", "extra"}).code, 2);
   EXPECT_EQ(RunCommand({"convert", "--bogus"}).code, 2);
   EXPECT_EQ(RunCommand({"convert", "--jd"}).code, 2);
-  EXPECT_EQ(RunCommand({"convert", "--jd", "x"}).code, 1);
+  EXPECT_EQ(RunCommand({"convert", "--jd", "x"}).code, 2);  // a number that does not read
 }
 
 }  // namespace

@@ -47,12 +47,22 @@ TEST(DeltaTCommand, TableFileByPathAndInternalSwitch) {
   std::filesystem::remove(file);
   ASSERT_EQ(on.code, 0) << on.err;
   EXPECT_TRUE(Has(on.out, "table_file: " + file.filename().string() + "\n"));
-  EXPECT_TRUE(Has(on.out, "delta_t_seconds: 900.00\ndelta_t_days: 0.010416667\nsource: table file\n"));
+  // Before the file's first entry the formula serves, and the source says why.
+  EXPECT_TRUE(Has(on.out, "delta_t_seconds: 1612.00\ndelta_t_days: 0.018657407\n"
+                          "source: formula (outside the table file's years 1700.0 to 1800.0)\n"))
+      << on.out;
   EXPECT_TRUE(Has(on.out, "delta_t_seconds: 13.00\n"));
   ASSERT_EQ(off.code, 0) << off.err;
   EXPECT_TRUE(Has(off.out, "internal_table: off"));
-  EXPECT_TRUE(Has(off.out, "delta_t_seconds: 1300.00\n"));
-  EXPECT_TRUE(Has(off.out, "delta_t_seconds: 1700.00\n"));
+  EXPECT_TRUE(Has(off.out, "delta_t_seconds: 1300.00\ndelta_t_days: 0.015046296\nsource: table file\n")) << off.out;
+  EXPECT_TRUE(Has(off.out, "source: formula (outside the table file's years 1700.0 to 1800.0)\n")) << off.out;
+  // An empty file is refused with a message.
+  const auto empty = std::filesystem::temp_directory_path() / ("qv_deltat_empty_" + std::to_string(::getpid()));
+  std::ofstream(empty) << "! nothing here\n";
+  const CommandRun refused = Deltat({"--file", empty.string(), "--year", "1500"});
+  std::filesystem::remove(empty);
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(Has(refused.err, "The file holds no values.")) << refused.err;
 
   const CommandRun formula = Deltat({"--no-file", "--year", "1000"});
   EXPECT_TRUE(Has(formula.out, "table_file: none\n"));
@@ -76,7 +86,6 @@ TEST(DeltaTCommand, InputErrorsExitWithAMessage) {
       {{"--year", "3001"}, "Epoch out of range (3001.00)."},
       {{"--year", "nan"}, "Epoch out of range"},
       {{"--jd", "625000"}, "Julian date out of range (625000.00)."},
-      {{"--year", "20x0"}, "not a number"},
       {{}, "give at least one --year or --jd"},
       {{"--year", "2000", "--file", "no such table"}, "File not found:"},
       {{"--year", "2000", "--file", ".."}, "not a table file name"},
@@ -88,6 +97,10 @@ TEST(DeltaTCommand, InputErrorsExitWithAMessage) {
     EXPECT_TRUE(Has(r.err, c.message)) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
+  // A number that does not read is a usage error.
+  const CommandRun malformed = Deltat({"--year", "20x0"});
+  EXPECT_EQ(malformed.code, 2);
+  EXPECT_TRUE(Has(malformed.err, "--year: not a number: '20x0'")) << malformed.err;
 }
 
 TEST(DeltaTCommand, ProgramModelIsSetUpAsAtStart) {

@@ -11,6 +11,7 @@
 #include "eclipses/LunarEclipseFixtures.h"
 #include "eclipses/SolarEclipseFixtures.h"
 #include "tables/CatalogueFixture.h"
+#include "tables/CatalogueQuery.h"
 #include "tables/EclipseRecordRows.h"
 
 namespace qv {
@@ -89,7 +90,8 @@ TEST_F(EclipseMapCommandTest, BadInputLeavesTheFileAlone) {
       {{"--catno", "9560", "--lunar", "--format", "svg"}, 1, "no lunar eclipse with catalogue number 9560"},
       {{"--catno", "9560", "--format", "png"}, 2, "PNG pictures come from the desktop program"},
       {{"--catno", "9560", "--format", "pdf"}, 2, "--format: must be svg, geojson or kml"},
-      {{"--catno", "x", "--format", "svg"}, 1, "--catno: not an integer"},
+      {{"--catno", "x", "--format", "svg"}, 2, "--catno: not an integer"},
+      {{"--catno", "12abc", "--format", "svg"}, 2, "--catno: not an integer: '12abc'"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.Args;
@@ -106,6 +108,33 @@ TEST_F(EclipseMapCommandTest, BadInputLeavesTheFileAlone) {
   const cli::test::TRun r = Run({"--catno", "9560", "--format", "kml", "--out", (FFolder / "no" / "m.kml").string()});
   EXPECT_EQ(r.code, 1);
   EXPECT_FALSE(std::filesystem::exists(FFolder / "no"));
+}
+
+// Damaged rows of the elements (text or an infinite number where a number belongs): an
+// error naming the file and the row, and no map with 0 or "nan" in it.
+TEST_F(EclipseMapCommandTest, DamagedElementsAreRefused) {
+  const struct {
+    const char* Value;
+    const char* Message;
+  } cases[] = {{"'abc'", "X1 holds \"abc\" instead of a number"}, {"9e999", "X1 is not a finite number"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Value);
+    {
+      TCatalogueQuery writer;
+      writer.Connect(FFile, TCatalogueQuery::omCreate);
+      writer.AddLine(std::string("UPDATE Table_12 SET X1 = ") + c.Value);
+      writer.ExecSQL();
+    }
+    for (const char* format : {"geojson", "kml", "svg"}) {
+      const auto file = FFolder / (std::string("damaged.") + format);
+      const cli::test::TRun r = Run({"--catno", "9560", "--format", format, "--out", file.string()});
+      EXPECT_EQ(r.code, 1) << format;
+      EXPECT_NE(r.err.find("The catalogue " + FFile.string() + " is damaged: in row 1 of Table_12, " + c.Message),
+                std::string::npos)
+          << r.err;
+      EXPECT_FALSE(std::filesystem::exists(file));
+    }
+  }
 }
 
 }  // namespace

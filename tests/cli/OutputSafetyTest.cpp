@@ -3,9 +3,12 @@
 // end, and the catalogue found in the user's data folder before the installed one.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/CliRunSupport.h"
@@ -202,6 +206,82 @@ TEST_F(OutputSafetyTest, TheCatalogueIsFoundAndBuiltInTheUsersDataFolder) {
   EXPECT_NE(table.out.find("\n2000,"), std::string::npos) << table.out;
   const TRun info = RunCommand({"catalogue", "info"});
   EXPECT_NE(info.out.find("file: " + userCatalogue.string()), std::string::npos) << info.out;
+}
+
+// A FIFO where the catalogue should be, named or in the user's data folder: every
+// command refuses it at once instead of waiting for a writer. Should a command open it
+// all the same, a writer that comes and goes after a moment lets it go on.
+TEST_F(OutputSafetyTest, AFifoIsNoCatalogue) {
+  const TScopedEnv data("XDG_DATA_HOME", (FFolder / "data").string());
+  fs::create_directories(FFolder / "data" / "Quorvane");
+  const fs::path named = FFolder / "named.db", inFolder = FFolder / "data" / "Quorvane" / "qvt.db";
+  ASSERT_EQ(::mkfifo(named.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(inFolder.c_str(), 0600), 0);
+  const std::vector<std::string> base[] = {
+      {"eclipse-map", "--catno", "1", "--format", "svg", "--out", (FFolder / "map.svg").string()},
+      {"table", "--type", "0", "--from", "1990", "--to", "1991", "--format", "csv"},
+      {"catalogue", "info"},
+  };
+  for (const auto& command : base) {
+    for (const fs::path& fifo : {named, inFolder}) {
+      std::vector<std::string> args = command;
+      if (fifo == named) args.insert(args.end(), {command[0] == "catalogue" ? "--file" : "--catalogue", fifo.string()});
+      SCOPED_TRACE(command[0] + " " + fifo.string());
+      std::atomic<bool> done{false};
+      auto unblock = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 40 && !done; ++i) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+          if (fd >= 0) {
+            ::close(fd);
+            return true;
+          }
+        }
+        return false;
+      });
+      const TRun r = RunCommand(args);
+      done = true;
+      EXPECT_FALSE(unblock.get()) << "the FIFO was opened";
+      EXPECT_NE(r.code, 0);
+      EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+      EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+  }
+}
+
+// A place name in another encoding than UTF-8 (Latin-1 "Zurich" with u-umlaut), with a
+// noncharacter and a surrogate: every file that holds it stays readable by independent
+// readers, the bad bytes shown as U+FFFD.
+TEST_F(OutputSafetyTest, TextThatIsNoUtf8LeavesEveryFileReadable) {
+  if (std::system("/usr/bin/python3 -c 'import json, openpyxl, xml.etree.ElementTree' 2>/dev/null") != 0)
+    GTEST_SKIP() << "no /usr/bin/python3 with json, openpyxl and xml.etree";
+  const std::string place = "Z\xfcrich \xef\xbf\xbe \xed\xa0\x80";
+  const struct {
+    const char* Format;
+    const char* Reader;
+  } cases[] = {
+      {"json", "import json,sys; t=json.dumps(json.load(open(sys.argv[1],encoding='utf-8')),ensure_ascii=False)"},
+      {"xlsx", "import openpyxl,sys; b=openpyxl.load_workbook(sys.argv[1]); t=b.properties.title"},
+      {"html", "import sys; t=open(sys.argv[1],encoding='utf-8').read()"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Format);
+    const fs::path file = FFolder / (std::string("place.") + c.Format);
+    // The rise and set table names its place in its title.
+    const TRun r = RunCommand({"table", "--type", "rcs", "--months", "2020-01:1", "--zone", "14", "--place", place,
+                               "--format", c.Format, "--catalogue", FFile.string(), "--output", file.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string command = std::string("/usr/bin/python3 -c \"") + c.Reader +
+                                "; assert 'Z\\ufffdrich' in t, t[:300]\" '" + file.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  const fs::path document = FFolder / "place.qtx";
+  const TRun saved = Table("csv", {"--place", place, "--save-document", document.string()});
+  ASSERT_EQ(saved.code, 0) << saved.err;
+  const std::string read = "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as E; "
+                           "assert 'Z\\ufffdrich' in E.parse(sys.argv[1]).getroot().find('.//Place').text\" '" +
+                           document.string() + "'";
+  EXPECT_EQ(std::system(read.c_str()), 0) << read;
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST(TableDocumentTest, OtherVersionsAndContentsAreRefusedWithTheirMessages) {
 
 TEST(TableDocumentTest, HandEditedValuesAreRefusedNamingTheElement) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
-      {"Settings/TableType", "12", "Settings/TableType: '12' is outside 0 .. 11."},
+      {"Settings/TableType", "13", "Settings/TableType: '13' is outside 0 .. 12."},
       {"Settings/TableType", "seasons", "Settings/TableType: 'seasons' is not an integer."},
       {"Settings/TimeRange/JDStart", "1e9", "Settings/TimeRange/JDStart: '1e9' is outside"},
       {"Settings/TimeRange/JDStop", "nan", "Settings/TimeRange/JDStop: 'nan' is not a number."},
@@ -207,6 +207,9 @@ TEST(TableDocumentTest, HandEditedValuesAreRefusedNamingTheElement) {
       {"Settings/Observer/GeoLongitude", "4", "Settings/Observer/GeoLongitude: '4' is outside"},
       {"Settings/Observer/StdTimeZone", "86400", "Settings/Observer/StdTimeZone: '86400' is outside -50400 .. 50400."},
       {"Settings/TimeRange/JDStart", "2451545", "Settings/TimeRange: JDStart 2451545 is after JDStop "},
+      // Daylight-saving rules that do not read are refused as on the command line.
+      {"Settings/Observer/DSTs", "summer time please", "Settings/Observer/DSTs: 'summer time please' is not a daylight-saving rule."},
+      {"Settings/Observer/DSTs", "203-003###", "Settings/Observer/DSTs: '203-003###' is not a daylight-saving rule."},
   };
   for (const auto& [path, value, message] : cases) {
     const std::string read = ReadMessage(WithValue(path, value));

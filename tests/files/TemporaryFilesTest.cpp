@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "files/TemporaryFiles.h"
 #include "files/TextForXml.h"
@@ -62,6 +63,30 @@ TEST_F(TemporaryFilesTest, SignalsRemoveTheTemporariesAndEndTheProcess) {
   }
 }
 
+// A signal at any moment of a write leaves nothing: a child writes and drops
+// temporary files without a pause until a SIGTERM ends it, many times over, with the
+// signal at a different moment each time (a signal delivered just after the file came
+// into being and before it was known to the cleanup left it behind).
+TEST_F(TemporaryFilesTest, NoMomentOfAWriteLeavesItsFileOnASignal) {
+  for (int run = 0; run < 200; ++run) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RemoveTemporariesOnSignals();
+      for (;;) {
+        TTemporaryFile temporary(FFolder, "loop.csv");
+        [[maybe_unused]] const ssize_t n = ::write(temporary.Descriptor(), "x", 1);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(200 + (run * 37) % 900));
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    ASSERT_EQ(Entries(), 0u) << "run " << run;
+  }
+}
+
 // A program with handlers of its own removes the files of unfinished writes itself;
 // files already in place are not touched.
 TEST_F(TemporaryFilesTest, RemovingNowTakesOnlyUnfinishedWrites) {
@@ -86,6 +111,31 @@ TEST_F(TemporaryFilesTest, StaleTemporariesOfEndedProcessesAreRemoved) {
   EXPECT_TRUE(fs::exists(FFolder / (".qvt.db." + alive + ".AbC123.tmp")));
   EXPECT_TRUE(fs::exists(FFolder / (".other.db." + dead + ".AbC123.tmp")));
   EXPECT_TRUE(fs::exists(FFolder / "qvt.db"));
+}
+
+// What XML and JSON cannot hold becomes U+FFFD, one for each byte that begins no
+// sequence; valid text of every length passes as it is.
+TEST(TextForXmlTest, InvalidUtf8AndNoncharactersAreReplaced) {
+  const std::string r = "\xef\xbf\xbd";
+  const std::pair<std::string, std::string> cases[] = {
+      {"Z\xfcrich", "Z" + r + "rich"},                       // Latin-1
+      {"Z\xc3\xbcrich \xe6\x9d\xb1 \xf0\x9f\x8c\x95", "Z\xc3\xbcrich \xe6\x9d\xb1 \xf0\x9f\x8c\x95"},  // 2, 3, 4 bytes
+      {"a\xef\xbf\xbe", "a" + r},                             // U+FFFE
+      {"a\xef\xbf\xbf" "b", "a" + r + "b"},                       // U+FFFF
+      {"\xef\xb7\x90", r},                                     // U+FDD0
+      {"\xf4\x8f\xbf\xbf", r},                                 // U+10FFFF
+      {"\xed\xa0\x80", r + r + r},                             // a surrogate
+      {"\xc0\xaf", r + r},                                      // overlong "/"
+      {"\xe0\x80\xaf", r + r + r},                             // overlong, three bytes
+      {"\xf4\x90\x80\x80", r + r + r + r},                     // beyond U+10FFFF
+      {"end\xe6\x9d", "end" + r + r},                           // cut short
+      {"\x80", r},                                              // a stray continuation byte
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(ValidUtf8(text), expected) << text;
+    EXPECT_EQ(WithoutControlCharacters(text), expected) << text;
+  }
+  EXPECT_EQ(XmlEscaped("<Z\xfcrich>"), "&lt;Z" + r + "rich&gt;");
 }
 
 TEST(TextForXmlTest, ControlCharactersAreLeftOut) {

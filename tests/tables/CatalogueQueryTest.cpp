@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "tables/CatalogueFixture.h"
 
@@ -116,6 +120,60 @@ TEST_F(CatalogueQueryTest, GarbageFileIsNoCatalogue) {
   }
   EXPECT_THROW(FQuery.Connect(garbage), ECatalogueError);
   EXPECT_FALSE(FQuery.IsConnected());
+}
+
+// Damaged number values are refused with the file, the row and the column, never read
+// as 0 or passed on as infinite.
+TEST_F(CatalogueQueryTest, TextOrInfiniteNumbersAreDamage) {
+  Exec("UPDATE Table_08 SET Mag = 'abc' WHERE CatNo = 9001");
+  Exec("UPDATE Table_08 SET Gamma = 9e999 WHERE CatNo = 9002");
+  Exec("UPDATE Table_08 SET CatNo = 9e15 WHERE CatNo = 9003");
+  FWriter.Disconnect();
+  FQuery.Connect(FFile);
+  FQuery.AddLine("SELECT * FROM Table_08 ORDER BY JD");
+  FQuery.Open();
+  const struct {
+    const char* Column;
+    bool Integer;
+    const char* Message;
+  } cases[] = {
+      {"Mag", false, "in row 1 of Table_08, Mag holds \"abc\" instead of a number"},
+      {"Gamma", false, "in row 2 of Table_08, Gamma is not a finite number"},
+      {"CatNo", true, "in row 3 of Table_08, CatNo is out of range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Column);
+    ASSERT_FALSE(FQuery.Eof());
+    try {
+      if (c.Integer) FQuery.FieldAsInteger(c.Column);
+      else FQuery.FieldAsFloat(c.Column);
+      ADD_FAILURE() << "read";
+    } catch (const ECatalogueError& e) {
+      EXPECT_EQ(std::string(e.what()), "The catalogue " + FFile.string() + " is damaged: " + c.Message +
+                                           " (build a new one with 'quorvane-cli catalogue build').");
+    }
+    EXPECT_NO_THROW(FQuery.FieldAsFloat("JD"));
+    FQuery.Next();
+  }
+}
+
+// A FIFO, a device or a folder is refused before the database library opens it (a FIFO
+// would keep it waiting for a writer).
+TEST_F(CatalogueQueryTest, OnlyARegularFileIsOpened) {
+  const auto fifo = FFolder / "fifo.db";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/zero"), FFolder}) {
+    for (const TCatalogueQuery::TOpenMode mode : {TCatalogueQuery::omReadOnly, TCatalogueQuery::omCreate}) {
+      try {
+        FQuery.Connect(file, mode);
+        ADD_FAILURE() << file << " was opened";
+      } catch (const ECatalogueError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open the catalogue database " + file.string() + ": it is not a regular file");
+      }
+      EXPECT_FALSE(FQuery.IsConnected());
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST_F(CatalogueQueryTest, ScratchTableIsWritableOverAReadOnlyCatalogue) {

@@ -81,6 +81,20 @@ TEST_F(LunarPhasesGeneratorTest, FullMoonWithoutNewMoonGivesAnEmptyTable) {
   EXPECT_EQ(Column(5).Count(), 0);
 }
 
+// A phase type the catalogue does not know is damage: taken for a quarter it paired the
+// new moon with a full moon of a later lunation.
+TEST_F(LunarPhasesGeneratorTest, AnUnknownPhaseTypeIsDamage) {
+  InsertPhases();
+  Exec("UPDATE Table_06 SET Type = 7 WHERE JD = 2451565.25");
+  try {
+    CalculateJD(ttLunarPhases, bcMoon, 2451530.0, 2451600.0);
+    FAIL() << "the table was made";
+  } catch (const ECatalogueError& e) {
+    EXPECT_NE(std::string(e.what()).find("is damaged: in row 4 of Table_06, the phase type is 7"), std::string::npos)
+        << e.what();
+  }
+}
+
 TEST_F(LunarPhasesGeneratorTest, EquatorialPositionsAndDayCaptions) {
   InsertPhases();
   FEngine->SetTimeSpanFmt(tsfDays);

@@ -63,8 +63,8 @@ TEST(DatesTDate, SettersRefuseOutOfRangeValuesAndChangeNothing) {
   EXPECT_EQ(MessageOf<EDateError>([&] { date.SetJD(625000); }), "Julian date out of range (625000.00).");
   EXPECT_EQ(MessageOf<EDateError>([&] { date.SetJD(NAN); }), "Julian date out of range (nan).");
   EXPECT_EQ(MessageOf<EDateError>([&] { date.SetEpoch(3000.5L); }), "Epoch out of range (3000.50).");
-  EXPECT_EQ(MessageOf<EDateError>([&] { date.SetTimeShift(46802); }), "Time shift out of range (46802).");
-  EXPECT_EQ(MessageOf<EDateError>([&] { date.SetTimeShift(-46802); }), "Time shift out of range (-46802).");
+  EXPECT_EQ(MessageOf<EDateError>([&] { date.SetTimeShift(50401); }), "Time shift out of range (50401).");
+  EXPECT_EQ(MessageOf<EDateError>([&] { date.SetTimeShift(-50401); }), "Time shift out of range (-50401).");
   EXPECT_EQ(MessageOf<EDateError>([&] { date.SetCalendarDate(3001, 1, 1, 0, 0, 0); }),
             "Year out of range (3001).");
   EXPECT_EQ(MessageOf<EDateError>([&] { date.SetCalendarDate(2010, 13, 1, 0, 0, 0); }),
@@ -79,8 +79,8 @@ TEST(DatesTDate, SettersRefuseOutOfRangeValuesAndChangeNothing) {
   EXPECT_EQ(date.GetJD(), 2455000.25L);
   EXPECT_EQ(date.GetTimeShift(), 0);
 
-  EXPECT_NO_THROW(date.SetTimeShift(46801));
-  EXPECT_NO_THROW(date.SetTimeShift(-46801));
+  EXPECT_NO_THROW(date.SetTimeShift(50400));  // UTC+14 and its mirror
+  EXPECT_NO_THROW(date.SetTimeShift(-50400));
   date.SetTimeShift(0);
   date.SetCalendarDate(-2999, 1, 1, 0, 0, 0);
   EXPECT_EQ(date.GetJD(), MinJD);

@@ -117,19 +117,34 @@ TEST(DeltaTModel, ConversionsRoundTripWithinTheChangeOfDeltaT) {
                 kSecondsPerDay, 0.001);
 }
 
-TEST_F(DeltaTModelWithFile, FileServesBefore1620OrEverywhereWithTheSwitchOff) {
-  LoadTable("1700 : 900\n1750 : 1300\n1800 : 1700\n");
+// A file serves between its first and its last entry only: beyond them it says
+// nothing, and the model takes what it takes without a file.
+TEST_F(DeltaTModelWithFile, FileServesWithinItsEntriesBefore1620OrEverywhereWithTheSwitchOff) {
+  LoadTable("1500 : 200\n1550 : 150\n1700 : 900\n1750 : 1300\n1800 : 1700\n");
   EXPECT_EQ(model_.GetSource(EpochToJD(1500.0L)), dtsTableFile);
-  EXPECT_NEAR(SecondsAtYear(model_, 1500.0L), 900.0, 1e-3);     // constant before the first entry
+  EXPECT_NEAR(SecondsAtYear(model_, 1525.0L), 175.0, 0.2);  // halfway between entries
+  // Before the first entry: the parabola, not the first value held.
+  EXPECT_EQ(model_.GetSource(EpochToJD(1000.0L)), dtsFormula);
+  EXPECT_NEAR(SecondsAtYear(model_, 1000.0L), static_cast<double>(DeltaTFormulaSeconds(1000.0L)), 1e-6);
 
   // Switch on: from 1620 the built-in table serves.
   EXPECT_NEAR(SecondsAtYear(model_, 1750.0L), 13.0, 1e-9);
 
   model_.SetUseInternalDeltaTTable(false);
-  EXPECT_NEAR(SecondsAtYear(model_, 1725.0L), 1100.0, 0.2);     // halfway between entries
-  EXPECT_NEAR(SecondsAtYear(model_, 1650.0L), 900.0, 1e-3);
-  EXPECT_NEAR(SecondsAtYear(model_, 1900.0L), 1700.0, 1e-3);    // constant after the last entry
-  EXPECT_NEAR(SecondsAtYear(model_, 2500.0L), 1700.0, 1e-3);
+  EXPECT_NEAR(SecondsAtYear(model_, 1725.0L), 1100.0, 0.2);  // halfway between entries
+  EXPECT_NEAR(SecondsAtYear(model_, 1800.0L), 1700.0, 1e-3);  // the last entry itself
+  for (const Extended year : {1400.0L, 1900.0L, 2500.0L}) {  // beyond both ends: the parabola
+    EXPECT_EQ(model_.GetSource(EpochToJD(year)), dtsFormula) << static_cast<double>(year);
+    EXPECT_NEAR(SecondsAtYear(model_, year), static_cast<double>(DeltaTFormulaSeconds(year)), 1e-6);
+  }
+}
+
+// A one-line file is one instant: it does not stretch over the millennia.
+TEST_F(DeltaTModelWithFile, AOneLineFileServesItsOwnInstantOnly) {
+  LoadTable("1000 : 74187\n");
+  EXPECT_EQ(model_.GetSource(EpochToJD(1000.0L)), dtsTableFile);
+  EXPECT_EQ(model_.GetSource(EpochToJD(1000.5L)), dtsFormula);
+  EXPECT_NEAR(SecondsAtYear(model_, -500.0L), static_cast<double>(DeltaTFormulaSeconds(-500.0L)), 1e-6);
 }
 
 TEST_F(DeltaTModelWithFile, RefusedFileFallsBackToTheParabolas) {

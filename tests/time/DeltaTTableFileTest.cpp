@@ -117,6 +117,18 @@ TEST_F(DeltaTTableFile, AFifoIsRefusedWithoutWaitingForAWriter) {
   std::filesystem::remove(fifo);
 }
 
+// A file without a single value (empty, or comments and blank lines only) is refused:
+// taken, it would give no Delta T at all.
+TEST_F(DeltaTTableFile, AFileWithoutValuesIsRefused) {
+  for (const char* content : {"", "\n\n", "! only a comment\n   \n! and another\n"}) {
+    SCOPED_TRACE(content);
+    const auto path = Write(content);
+    std::string message;
+    EXPECT_EQ(Load(path, &message), dteNoValues);
+    EXPECT_EQ(message, "Error reading delta-T table:\r\nThe file holds no values.\r\n" + path);
+  }
+}
+
 TEST_F(DeltaTTableFile, MissingFileIsNotFound) {
   const auto path = (folder_ / "no such table").string();
   std::string message;

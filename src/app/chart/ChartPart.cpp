@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -9,7 +10,6 @@
 #include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "app/chart/ChartSettingsDialog.h"
@@ -17,6 +17,7 @@
 #include "app/chart/RegressionDialog.h"
 #include "app/window/GridView.h"
 #include "app/window/MainWindow.h"
+#include "files/FileWriter.h"
 #include "tables/GoToInstant.h"
 #include "time/Calendars.h"
 
@@ -147,15 +148,19 @@ QString ChartPart::SavePicture(const QString& file) {
                        : suffix == QLatin1String("png")                                    ? "PNG"
                                                                                            : "BMP";
   const QImage picture = FView->Canvas()->Picture();
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-  QImageWriter writer(&out, format);
+  // Encoded in memory, then written as every file of the program: a full disk leaves
+  // the old picture as it was, a link is followed, a device or FIFO stays one.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
   if (qstrcmp(format, "JPEG") == 0) writer.setQuality(100);
-  if (!writer.write(picture)) {
-    out.cancelWriting();
-    return writer.errorString();
+  if (!writer.write(picture)) return writer.errorString();
+  try {
+    WriteFileSafely(file.toStdString(), bytes.toStdString());
+  } catch (const EFileWriteError& e) {
+    return QString::fromStdString(e.Reason());
   }
-  if (!out.commit()) return out.errorString();
   return {};
 }
 

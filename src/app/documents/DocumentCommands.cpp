@@ -27,6 +27,7 @@
 #include "app/window/GridView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/QtEngineHost.h"
+#include "app/window/SignalClose.h"
 #include "documents/DocumentFiles.h"
 #include "documents/EngineDocument.h"
 #include "time/DeltaT.h"
@@ -127,6 +128,9 @@ bool DocumentCommands::IsModified() const {
 
 bool DocumentCommands::MayDiscardChanges() {
   if (FWindow.Engine().GetCalculating() || !IsModified()) return true;
+  // The session ends (log-out, a terminal closed): nobody is there to answer, and the
+  // changes go as they would at a log-out.
+  if (QuitRequested()) return true;
   const auto answer = QMessageBox::question(
       &FWindow, QApplication::applicationName(), tr("Save changes?"),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
@@ -258,7 +262,7 @@ void DocumentCommands::CmdNew() {
   if (dialog.exec() != QDialog::Accepted) return;
   const TTableSettings chosen = dialog.Model().Settings();
   const bool made = FWindow.RunCalculation([&engine, &chosen] {
-    const double span = chosen.TableType == ttRCS ? static_cast<double>(chosen.RCSRange.NumDays)
+    const double span = UsesMonthRange(chosen.TableType) ? static_cast<double>(chosen.RCSRange.NumDays)
                                                    : std::fabs(chosen.JDStop - chosen.JDStart);
     if (!engine.ConfirmTableSize(chosen.TableType, chosen.Body, span)) return false;
     // A new table takes both ranges of the dialog, whichever its type uses.
@@ -357,6 +361,8 @@ void DocumentCommands::ApplyConfigurationDefaults() {
 
 void DocumentCommands::ApplyConfiguration() {
   FWindow.Engine().SetColors(FConfiguration.Colors);
+  for (const auto& [name, geometry] : FConfiguration.WindowGeometries)
+    FWindow.SetWindowGeometry(QString::fromStdString(name), QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
   if (auto* toolbar = FWindow.findChild<QToolBar*>(QStringLiteral("toolbar"))) {
     const Qt::ToolBarArea area = FConfiguration.ToolBarAlign != 0 ? Qt::LeftToolBarArea : Qt::TopToolBarArea;
     if (FWindow.toolBarArea(toolbar) != area) FWindow.addToolBar(area, toolbar);
@@ -407,6 +413,8 @@ bool DocumentCommands::WriteConfigurationFile() {
   const QString file = FWindow.Folders().ConfigFile;
   TProgramConfiguration c = FConfiguration;
   c.Colors = FWindow.Engine().GetColors();
+  for (auto it = FWindow.WindowGeometries().cbegin(); it != FWindow.WindowGeometries().cend(); ++it)
+    if (!it.value().isEmpty()) c.WindowGeometries[it.key().toStdString()] = it.value().toBase64().toStdString();
   if (auto* toolbar = FWindow.findChild<QToolBar*>(QStringLiteral("toolbar"))) {
     c.ToolBarVisible = !toolbar->isHidden();
     c.ToolBarAlign = FWindow.toolBarArea(toolbar) == Qt::TopToolBarArea ? 0 : 1;

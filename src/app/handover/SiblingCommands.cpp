@@ -7,10 +7,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 #include <exception>
-#include <fstream>
-#include <sstream>
 
 #include "app/handover/RunInVXDialog.h"
 #include "app/window/GridView.h"
@@ -36,13 +33,6 @@ QString Output(const QString& program, const QStringList& arguments) {
   return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
-std::string ReadText(const QString& file) {
-  std::ifstream in(file.toStdString());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 SiblingCommands::SiblingCommands(MainWindow& window)
@@ -58,22 +48,26 @@ SiblingCommands::SiblingCommands(MainWindow& window)
 }
 
 TSiblingInstallation SiblingCommands::FindInstallation() {
-  TSiblingInstallation found;
-  const QString entry = Output(QStringLiteral("xdg-mime"),
-                               {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(kSiblingMimeType)});
-  if (entry.isEmpty()) return found;
-  const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
-  if (file.isEmpty()) return found;
-  const std::string text = ReadText(file);
-  const std::filesystem::path program = DesktopEntryExecutable(text);
-  const QString executable = QString::fromStdString(program.string());
-  const QString resolved = QFileInfo(executable).isAbsolute() ? executable : QStandardPaths::findExecutable(executable);
-  if (resolved.isEmpty() || !QFileInfo(resolved).isExecutable()) return found;
-  std::string version = DesktopEntryValue(text, "X-Tessivo-Version");
-  if (version.empty()) version = Output(resolved, {QStringLiteral("--version")}).toStdString();
-  found.Available = SiblingVersionAccepted(SiblingVersionNumber(version));
-  found.Executable = resolved.toStdString();
-  return found;
+  // From the desktop's files alone: nothing is run before the user asks for a hand-over.
+  return FindSiblingInstallation(DesktopFoldersFromEnvironment());
+}
+
+bool SiblingCommands::CheckVersionNow() {
+  if (!FInstallation.VersionUnknown) return FInstallation.Available;
+  // The desktop entry named no version: the user asked for the hand-over, so the program
+  // may now be asked itself.
+  const std::string version =
+      Output(QString::fromStdString(FInstallation.Executable.string()), {QStringLiteral("--version")}).toStdString();
+  TSiblingInstallation checked = FInstallation;
+  checked.VersionUnknown = false;
+  checked.Available = SiblingVersionAccepted(SiblingVersionNumber(version));
+  SetInstallation(checked);
+  if (!checked.Available)
+    QMessageBox::information(&FWindow, QStringLiteral("Tessivo"),
+                             tr("%1 is not Tessivo 4.0.0 or later (it says \"%2\").")
+                                 .arg(QString::fromStdString(checked.Executable.string()),
+                                      QString::fromStdString(version)));
+  return checked.Available;
 }
 
 void SiblingCommands::SetInstallation(const TSiblingInstallation& installation) {
@@ -130,6 +124,7 @@ int SiblingCommands::StartSibling(const QString& file) {
 QString SiblingCommands::RunInSibling() {
   TTableEngine& engine = FWindow.Engine();
   if (!FInstallation.Available || engine.GetCalculating() || !engine.GetHasData()) return {};
+  if (!CheckVersionNow()) return {};
   GridView* grid = FWindow.Grid();
   THandOverCursor cursor;
   cursor.Row = std::max(0, grid->CurrentDataRow()) + 2;

@@ -38,6 +38,9 @@ class SiblingCommands : public QObject {
 
  private:
   static TSiblingInstallation FindInstallation();
+  // With a version the desktop entry did not name: asks the program itself (the user has
+  // asked for a hand-over) and says when it is too old. True when it may be used.
+  bool CheckVersionNow();
   bool ConnectSibling();
   bool Send(const std::string& text);
   // 0 not installed, 1 started, 2 running but not answering, -1 the user declined.

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace qv::app {
@@ -23,10 +26,23 @@ bool IsExternal(const QString& target) {
 
 QString HandbookFolder(const QString& programDataFolder) { return programDataFolder + QStringLiteral("/handbook"); }
 
+QString HandbookFile(const QString& folder, const QString& file, qint64 maxBytes) {
+  if (file.isEmpty()) return {};
+  const QString root = QFileInfo(folder).canonicalFilePath();
+  const QString path = QFileInfo(QDir(folder).filePath(file)).canonicalFilePath();
+  if (root.isEmpty() || path.isEmpty() || !path.startsWith(root + QLatin1Char('/'))) return {};
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes)
+    return {};
+  return path;
+}
+
 QString ReadPage(const QString& folder, const QString& file) {
-  QFile f(QDir(folder).filePath(file));
+  const QString path = HandbookFile(folder, file);
+  if (path.isEmpty()) return {};
+  QFile f(path);
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  return QString::fromUtf8(f.readAll());
+  return QString::fromUtf8(f.read(kHandbookPageMaxBytes));
 }
 
 QString PageTitle(const QString& markdown, const QString& file) {
@@ -84,13 +100,15 @@ QList<HandbookPage> ContentsPages(const QString& folder) {
     const QString file = link.section(QLatin1Char('#'), 0, 0);
     if (file.isEmpty() || seen.contains(file)) continue;
     seen << file;
+    if (HandbookFile(folder, file).isEmpty()) continue;
     pages << HandbookPage{file, PageTitle(ReadPage(folder, file), file)};
   }
   return pages;
 }
 
 QStringList AllPages(const QString& folder) {
-  QStringList files = QDir(folder).entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);
+  QStringList files = QDir(folder).entryList({QStringLiteral("*.md")}, QDir::Files | QDir::System, QDir::Name);
+  files.removeIf([&folder](const QString& file) { return HandbookFile(folder, file).isEmpty(); });
   return files;
 }
 

@@ -3,6 +3,7 @@
 // page, the anchors of its headings and a search over all pages. The help window and its
 // tests share these, so the window shows exactly what the checks look at.
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,18 @@ struct HandbookPage {
   QString Title;  // its first heading, "Local circumstances of solar eclipses (table type 7)"
 };
 
-// The text of a page of `folder` (empty when it does not read).
+// The largest page and picture the help window reads (the handbook's own are far
+// smaller): a larger file is taken for no page at all.
+inline constexpr qint64 kHandbookPageMaxBytes = 1 << 20;
+inline constexpr qint64 kHandbookImageMaxBytes = 16 << 20;
+
+// The path of `file` (relative to `folder`, or absolute) when it is a regular file of at
+// most `maxBytes` inside the handbook folder, links resolved; else empty. Nothing else
+// is ever read: a FIFO would wait for ever, a device never end, and a page of the
+// handbook has no business showing the user's other files.
+QString HandbookFile(const QString& folder, const QString& file, qint64 maxBytes = kHandbookPageMaxBytes);
+
+// The text of a page of `folder` (empty when it does not read or is no HandbookFile).
 QString ReadPage(const QString& folder, const QString& file);
 
 // The title of a page: the text of its first "# " heading, else the file name.
@@ -39,10 +51,12 @@ QString HeadingAnchor(const QString& heading);
 // The anchors of every heading of a page.
 QStringList PageAnchors(const QString& markdown);
 
-// The pages the contents page links to, in its order, each once, with their titles.
+// The pages the contents page links to that are HandbookFiles, in its order, each once,
+// with their titles.
 QList<HandbookPage> ContentsPages(const QString& folder);
 
-// Every page of the handbook (the *.md files of the folder), sorted by file name.
+// Every page of the handbook (the *.md files of the folder that are HandbookFiles),
+// sorted by file name.
 QStringList AllPages(const QString& folder);
 
 struct HandbookHit {

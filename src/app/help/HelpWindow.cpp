@@ -1,8 +1,10 @@
 #include "app/help/HelpWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -37,7 +39,28 @@ constexpr int kImageMargin = 40;
 
 HandbookBrowser::HandbookBrowser(QWidget* parent) : QTextBrowser(parent) {
   setObjectName(QStringLiteral("helpBrowser"));
-  setOpenExternalLinks(true);
+  // Every link comes to doSetSource, which opens web and mail links outside and shows
+  // pages of the handbook folder only.
+  setOpenExternalLinks(false);
+}
+
+QString HandbookBrowser::FileOf(const QUrl& name, qint64 maxBytes) const {
+  QUrl url = name.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
+  if (url.isRelative() && !source().isEmpty()) url = source().resolved(url);
+  if (!url.isRelative() && !url.isLocalFile()) return {};
+  const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
+  return HandbookFile(FFolder, path, maxBytes);
+}
+
+QVariant HandbookBrowser::loadResource(int type, const QUrl& name) {
+  const bool picture = type == QTextDocument::ImageResource;
+  const QString path = FileOf(name, picture ? kHandbookImageMaxBytes : kHandbookPageMaxBytes);
+  if (path.isEmpty()) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.read(picture ? kHandbookImageMaxBytes : kHandbookPageMaxBytes);
+  if (picture) return bytes;
+  return QString::fromUtf8(bytes);
 }
 
 bool HandbookBrowser::ScrollToHeading(const QString& anchor) {
@@ -60,6 +83,13 @@ bool HandbookBrowser::ScrollToHeading(const QString& anchor) {
 }
 
 void HandbookBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  const QString scheme = name.scheme().toLower();
+  if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
+    QDesktopServices::openUrl(name);
+    return;
+  }
+  // Another page of the handbook or a place on this one; anything else is not shown.
+  if (!name.adjusted(QUrl::RemoveFragment).isEmpty() && FileOf(name, kHandbookPageMaxBytes).isEmpty()) return;
   QUrl page = name;
   const QString fragment = page.fragment();
   page.setFragment(QString());
@@ -109,6 +139,7 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent) : QWidget(parent,
   auto* toolbar = new QToolBar(this);
   FBrowser = new HandbookBrowser(this);
   FBrowser->setSearchPaths({folder});
+  FBrowser->SetFolder(folder);
   QAction* back = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"));
   back->setObjectName(QStringLiteral("helpBack"));
   back->setShortcut(QKeySequence::Back);
@@ -152,6 +183,13 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent) : QWidget(parent,
   findPrevious->setShortcut(QKeySequence::FindPrevious);
   connect(findPrevious, &QAction::triggered, this, [this] { FindInPage(FFind->text(), true); });
   addAction(findPrevious);
+  // Escape (or the desktop's close key) closes the handbook and returns to where F1 was pressed.
+  QAction* closeWindow = new QAction(this);
+  closeWindow->setObjectName(QStringLiteral("helpClose"));
+  closeWindow->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+  closeWindow->setShortcutContext(Qt::WindowShortcut);
+  connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+  addAction(closeWindow);
 
   auto* side = new QWidget(this);
   auto* sideLayout = new QVBoxLayout(side);
@@ -215,7 +253,7 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent) : QWidget(parent,
 void HelpWindow::ShowPage(const QString& page) {
   QString file = page.section(QLatin1Char('#'), 0, 0);
   FAnchor = page.section(QLatin1Char('#'), 1);
-  if (file.isEmpty() || !QFileInfo::exists(QDir(FFolder).filePath(file))) {
+  if (HandbookFile(FFolder, file).isEmpty()) {
     file = QString::fromLatin1(kContentsPage);
     FAnchor.clear();
   }
@@ -225,6 +263,11 @@ void HelpWindow::ShowPage(const QString& page) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
 }
 
 QString HelpWindow::CurrentPage() const { return QFileInfo(FBrowser->source().toLocalFile()).fileName(); }

@@ -16,6 +16,9 @@ class HandbookBrowser : public QTextBrowser {
   Q_OBJECT
  public:
   explicit HandbookBrowser(QWidget* parent = nullptr);
+  // The handbook folder: pages and pictures are read from it alone.
+  void SetFolder(const QString& folder) { FFolder = folder; }
+  QVariant loadResource(int type, const QUrl& name) override;
   // Scrolls to the heading whose anchor is `anchor`; false when the page has none.
   bool ScrollToHeading(const QString& anchor);
 
@@ -25,6 +28,10 @@ class HandbookBrowser : public QTextBrowser {
 
  private:
   void FitImages();
+  // The handbook file a link or resource names, or empty (see HandbookFile).
+  QString FileOf(const QUrl& name, qint64 maxBytes) const;
+
+  QString FFolder;
 };
 
 class HelpWindow : public QWidget {
@@ -47,6 +54,10 @@ class HelpWindow : public QWidget {
   bool FindInPage(const QString& text, bool backward = false);
   // Fills the result list with the pages that contain every word of `query`.
   void Search(const QString& query);
+
+ protected:
+  // The window F1 was pressed in takes the keyboard again, whatever the desktop does.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void SelectInContents(const QString& page);

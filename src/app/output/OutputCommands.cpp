@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "app/chart/ChartPrinting.h"
+#include "app/common/PdfPrinting.h"
 #include "app/output/PrintChoiceDialog.h"
 #include "app/output/ReportPrinter.h"
 #include "app/window/MainWindow.h"
@@ -244,8 +245,14 @@ void OutputCommands::PrintTable(bool preview) {
     QPrintPreviewDialog dialog(&printer, &FWindow);
     dialog.setObjectName(QStringLiteral("reportPreview"));
     dialog.setWindowTitle(QString::fromStdString(engine.TableTitle()));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&engine](QPrinter* target) { PrintReport(*target, engine); });
+    // The preview's print button may print to a PDF file: written as every other file.
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &engine](QPrinter* target) {
+      try {
+        PrintSafely(*target, [&] { return PrintReport(*target, engine); });
+      } catch (const std::exception& e) {
+        QMessageBox::critical(&FWindow, tr("Print"), QString::fromStdString(e.what()));
+      }
+    });
     dialog.exec();
     return;
   }
@@ -299,11 +306,20 @@ QString OutputCommands::PrintChartOn(QPrinter& printer) {
   progress.setRange(0, 100);
   progress.setMinimumDuration(500);
   progress.setWindowModality(Qt::WindowModal);
-  const QString problem = PrintPicture(printer, picture, printer.copyCount(), [&progress](int percent) {
-    progress.setLabelText(tr("Printing the map - %1%").arg(percent));
-    progress.setValue(percent);
-    return !progress.wasCanceled();
-  });
+  QString problem;
+  try {
+    PrintSafely(printer, [&] {
+      problem = PrintPicture(printer, picture, printer.copyCount(), [&progress](int percent) {
+        progress.setLabelText(tr("Printing the map - %1%").arg(percent));
+        progress.setValue(percent);
+        return !progress.wasCanceled();
+      });
+      // Its own message says why it stopped; no file is left either way.
+      return problem.isEmpty() ? 1 : -1;
+    });
+  } catch (const std::exception& e) {
+    problem = QString::fromStdString(e.what());
+  }
   progress.reset();
   if (!problem.isEmpty()) QMessageBox::critical(&FWindow, tr("Print"), QString(problem).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   return problem;

@@ -7,19 +7,12 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <sys/statvfs.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <numeric>
-#include <stdexcept>
-#include <system_error>
 #include <vector>
 
-#include "files/FileWriter.h"
-#include "output/PdfFile.h"
+#include "app/common/PdfPrinting.h"
 #include "output/ReportPageLayout.h"
 #include "output/SafeFileName.h"
 
@@ -327,45 +320,11 @@ int PrintReport(QPrinter& printer, const TTableEngine& engine, const QDate& prin
   return painter.end() ? pages : 0;
 }
 
-namespace {
-
-// Why a PDF file came out incomplete: the PDF writer keeps the error of its file to
-// itself, and a full disk is by far the usual cause.
-std::string IncompleteReason(const std::filesystem::path& file) {
-  constexpr unsigned long long kNearlyFull = 256 * 1024;
-  struct statvfs disk {};
-  if (::statvfs(file.parent_path().empty() ? "." : file.parent_path().c_str(), &disk) == 0 &&
-      static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kNearlyFull)
-    return std::strerror(ENOSPC);
-  return "the file came out incomplete";
-}
-
-}  // namespace
-
 int PrintReportToPdfFile(QPrinter& printer, const QString& file, const TTableEngine& engine, const QDate& printDate,
                          const ReportPageStep& beforePage) {
-  // Cancelled between pages: the temporary file goes, the old file stays.
-  struct TCancelled {};
-  int pages = 0;
-  try {
-    WriteFileByName(file.toStdString(), [&](const std::filesystem::path& temporary) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString(temporary.string()));
-      pages = PrintReport(printer, engine, printDate, beforePage);
-      printer.setOutputFileName(file);
-      if (pages < 0) throw TCancelled{};
-      // The PDF writer does not report a failed write of its file (a full disk): a
-      // complete file ends with its cross-reference and "%%EOF".
-      if (pages == 0) throw EFileWriteError(file.toStdString(), "the report could not be started");
-      if (!PdfFileIsComplete(temporary)) throw EFileWriteError(file.toStdString(), IncompleteReason(temporary));
-    });
-  } catch (const TCancelled&) {
-    return -1;
-  } catch (const EFileWriteError& e) {
-    printer.setOutputFileName(file);
-    throw std::runtime_error(e.what());
-  }
-  return pages;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  return PrintSafely(printer, [&] { return PrintReport(printer, engine, printDate, beforePage); });
 }
 
 int WriteReportPdf(const QString& file, const TTableEngine& engine, const QDate& printDate) {

@@ -50,6 +50,9 @@ std::unique_ptr<MainWindow> StartProgramWindow(const ProgramCommandLine& command
   // The window shows: the configuration, then the previous run's settings or the
   // document named on the command line, each with a new calculation.
   if (auto* documents = window->findChild<DocumentCommands*>()) documents->Start(commandLine.Document, connected);
+  // Ended while a start-up message was open: the windows have closed (the configuration
+  // written) before the event loop ran, which would wait for nothing.
+  if (QuitRequested() && !window->isVisible()) return nullptr;
   return window;
 }
 

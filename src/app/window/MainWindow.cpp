@@ -226,6 +226,14 @@ bool MainWindow::RunCalculation(const std::function<bool()>& command) {
   bool result = false;
   try {
     result = command();
+    // A catalogue built for fewer years or tables cuts the table short: said until
+    // the next calculation, so that the table does not pass for a whole one.
+    if (result) {
+      if (!FCatalogueGapShown.isEmpty() && statusBar()->currentMessage() == FCatalogueGapShown)
+        statusBar()->clearMessage();
+      FCatalogueGapShown = QString::fromStdString(FEngine.CatalogueGap());
+      if (!FCatalogueGapShown.isEmpty()) statusBar()->showMessage(FCatalogueGapShown);
+    }
   } catch (const ECalculationCancelled&) {
     statusBar()->showMessage(tr("Calculation cancelled; the previous table is kept."), 5000);
   } catch (const std::exception& e) {

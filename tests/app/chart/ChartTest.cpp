@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "app/AppTestSupport.h"
 #include "app/chart/ChartPart.h"
@@ -14,6 +16,7 @@
 #include "app/chart/RegressionDialog.h"
 #include "app/window/GridModel.h"
 #include "app/window/GridView.h"
+#include "support/FileSizeLimit.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -133,6 +136,32 @@ class ChartTest : public QObject {
       QVERIFY(qGray(image.pixel(size.width() - 1, size.height() / 2)) < 40);
     }
     QVERIFY(!part->SavePicture(folder.filePath(QStringLiteral("missing/chart.png"))).isEmpty());
+  }
+
+  void SavedPictureOnAFullDiskKeepsTheOldOne() {
+    auto window = PhasesWithCursor(7);
+    window->Action(QStringLiteral("createDiagram"))->trigger();
+    app::ChartPart* part = Part(*window);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chart.png"));
+    {
+      QFile old(file);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old picture");
+    }
+    {
+      const TFileSizeLimit full(1024);
+      QCOMPARE(part->SavePicture(file), QString::fromLatin1(std::strerror(EFBIG)));
+    }
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old picture"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("chart.png")});
+    // A link to a device: the device takes the picture and the link stays.
+    const QString link = folder.filePath(QStringLiteral("null.png"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+    QCOMPARE(part->SavePicture(link), QString());
+    QVERIFY(QFileInfo(link).isSymLink());
   }
 };
 

@@ -15,7 +15,16 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QtTest>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "app/AppTestSupport.h"
 #include "app/help/HandbookPages.h"
@@ -200,6 +209,74 @@ class HelpTest : public QObject {
     QVERIFY(!help.FindInPage(QStringLiteral("no such words on this page")));
     help.ShowPage(QStringLiteral("no-such-page.md"));
     QCOMPARE(help.CurrentPage(), QStringLiteral("index.md"));
+  }
+
+  // A handbook folder set up to harm: a FIFO and a huge page named in the contents, links
+  // out of the folder by path, by a symbolic link and by a file: address. The window
+  // comes up at once, lists and shows only the regular, bounded pages of the folder, and
+  // stays on its page for every link out.
+  void HostileHandbookFolderShowsOnlyItsOwnPages() {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("handbook"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto write = [](const QString& file, const QByteArray& text) {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(text);
+    };
+    write(root.filePath(QStringLiteral("outside.md")), "# Outside\n\nsecret words\n");
+    write(folder + QStringLiteral("/index.md"),
+          "# Contents\n\n[Good](good.md)\n[Pipe](pipe.md)\n[Huge](huge.md)\n[Out](../outside.md)\n"
+          "[Link](link.md)\n[Passwd](/etc/passwd)\n[File](file:///etc/passwd)\n");
+    write(folder + QStringLiteral("/good.md"), "# Good page\n\nsecret words too\n");
+    QVERIFY(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.md")).constData(), 0600) == 0);
+    {
+      QFile huge(folder + QStringLiteral("/huge.md"));
+      QVERIFY(huge.open(QIODevice::WriteOnly));
+      QVERIFY(huge.resize(app::kHandbookPageMaxBytes + 1));  // sparse: no disk used
+    }
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("outside.md")), folder + QStringLiteral("/link.md")));
+    // Should the FIFO be opened after all, a writer that comes and goes lets the test end.
+    std::atomic<bool> done{false};
+    std::thread unblock([&] {
+      while (!done) {
+        const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/pipe.md")).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    {
+      app::HelpWindow help(folder);
+      auto* contents = help.findChild<QListWidget*>(QStringLiteral("helpContentsList"));
+      QVERIFY(contents);
+      QStringList listed;
+      for (int i = 0; i < contents->count(); ++i) listed << contents->item(i)->data(Qt::UserRole).toString();
+      QCOMPARE(listed, QStringList{QStringLiteral("good.md")});
+      auto* browser = help.findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+      help.ShowPage(QStringLiteral("good.md"));
+      QCOMPARE(help.CurrentPage(), QStringLiteral("good.md"));
+      for (const char* page : {"pipe.md", "huge.md", "../outside.md", "link.md", "/etc/passwd"}) {
+        help.ShowPage(QString::fromLatin1(page));
+        QCOMPARE(help.CurrentPage(), QStringLiteral("index.md"));
+        help.ShowPage(QStringLiteral("good.md"));
+      }
+      for (const char* link : {"pipe.md", "../outside.md", "link.md", "/etc/passwd", "file:///etc/passwd"}) {
+        browser->setSource(QUrl(QString::fromLatin1(link)).isRelative()
+                               ? browser->source().resolved(QUrl(QString::fromLatin1(link)))
+                               : QUrl(QString::fromLatin1(link)));
+        QVERIFY2(browser->toPlainText().contains(QStringLiteral("Good page")), link);
+        QCOMPARE(help.CurrentPage(), QStringLiteral("good.md"));
+      }
+      help.Search(QStringLiteral("secret words"));
+      auto* results = help.findChild<QListWidget*>(QStringLiteral("helpResults"));
+      QCOMPARE(results->count(), 1);
+      QCOMPARE(results->item(0)->data(Qt::UserRole).toString(), QStringLiteral("good.md"));
+    }
+    done = true;
+    unblock.join();
+    QVERIFY2(clock.elapsed() < 10000, "the window waited for a file");
   }
 
   void HelpAndVersionWithoutADisplay() {

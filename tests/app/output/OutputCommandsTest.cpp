@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QFileDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 
 #include "app/AppTestSupport.h"
 #include "app/chart/ChartPrinting.h"
+#include "app/common/PdfPrinting.h"
 #include "app/output/OutputCommands.h"
 #include "app/output/PrintChoiceDialog.h"
 #include "app/output/PrintPdfCommand.h"
@@ -30,6 +32,7 @@
 #include "documents/DocumentFiles.h"
 #include "documents/EngineDocument.h"
 #include "time/DeltaT.h"
+#include "support/FileSizeLimit.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -364,6 +367,60 @@ class OutputCommandsTest : public QObject {
     std::signal(SIGXFSZ, oldHandler);
     QCOMPARE(status, 1);
     QCOMPARE(ReadFile(pdf), QByteArray("old report"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+  }
+
+  // Chart > Print to a PDF file on a full disk (a small file size limit): the message
+  // says why, and the old file stays as it was.
+  void ChartPrintToAFileOnAFullDiskKeepsTheOldFile() {
+    auto window = MakeWindow();
+    Calculate(*window, ttLunarPhases, bcMoon, 1990, 2000);
+    window->Grid()->setCurrentIndex(window->Grid()->model()->index(3, 7));
+    window->Action(QStringLiteral("createDiagram"))->trigger();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+    {
+      QFile old(pdf);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old chart");
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    AnswerNextMessage(nullptr);  // the message shows what PrintChartOn returns
+    QString problem;
+    {
+      const TFileSizeLimit full(4096);
+      problem = Part(*window)->PrintChartOn(printer);
+    }
+    QVERIFY2(problem.startsWith(QStringLiteral("Cannot write ") + pdf), qPrintable(problem));
+    QCOMPARE(ReadFile(pdf), QByteArray("old chart"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("chart.pdf")});
+    QCOMPARE(printer.outputFileName(), pdf);
+  }
+
+  // The preview draws on pictures of its own while the printer names a file: only its
+  // print button writes the file, and that goes through the one writer.
+  void PreviewPrintButtonWritesThroughTheOneWriter() {
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1900, 1910);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QPrintPreviewWidget preview(&printer);
+    std::vector<bool> toFile;
+    connect(&preview, &QPrintPreviewWidget::paintRequested, this, [&](QPrinter* target) {
+      toFile.push_back(app::PrintsToPdfFile(*target));
+      app::PrintSafely(*target, [&] { return app::PrintReport(*target, window->Engine()); });
+    });
+    preview.updatePreview();
+    QCOMPARE(toFile, std::vector<bool>{false});
+    QVERIFY(!QFileInfo::exists(pdf));
+    preview.print();
+    QCOMPARE(toFile, (std::vector<bool>{false, true}));
+    QVERIFY(PdfPages(pdf) >= 1);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
   }
 

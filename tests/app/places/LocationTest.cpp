@@ -4,6 +4,8 @@
 // asks before it deletes.
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -80,11 +82,22 @@ class LocationTest : public QObject {
     QString message;
     test::AnswerNextMessage(&message);
     window->Action(QStringLiteral("location"))->trigger();
-    QCOMPARE(message, QStringLiteral("Error opening database."));
+    // The message names the file and what is wrong with it.
+    QCOMPARE(message, QStringLiteral("Error opening database.\n") + file +
+                          QStringLiteral(": it is damaged or no store of places (move it away, and a new one is made)"));
     QCOMPARE(window->Engine().GetSettings().Location.GetPlace(), before);
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("not a database"));
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), QByteArray("not a database"));
+    }
+    // A FIFO in its place: refused at once, and said so.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    test::AnswerNextMessage(&message);
+    window->Action(QStringLiteral("location"))->trigger();
+    QCOMPARE(message, QStringLiteral("Error opening database.\n") + file + QStringLiteral(": it is not a regular file"));
+    QFile::remove(file);
   }
 
   void RulesListAsksBeforeDeleting() {

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QStatusBar>
+
 #include "app/AppTestSupport.h"
 #include "app/table/FindDialog.h"
 #include "app/table/TimeRangeDialog.h"
@@ -161,6 +163,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->Status()->Panel(1)->text(), QStringLiteral("1995.00 - 1999.00"));
     QCOMPARE(window->Grid()->Model()->rowCount(), window->Engine().Grid().GetRowCount() - 2);
     QCOMPARE(QString::fromStdString(window->Engine().Grid().GetCell(0, 2)), QStringLiteral("1995"));
+  }
+
+  // The test catalogue holds the years 1900 to 2000 and no eclipse tables: a table
+  // beyond them says so in the status bar until a table the catalogue covers.
+  void ATableBeyondTheCatalogueSaysSo() {
+    auto window = MakeWindow();
+    const struct {
+      TTableType Type;
+      std::uint8_t Body;
+      double From, To;
+      const char* Message;
+    } cases[] = {
+        {ttEquinoxesAndSolstices, bcSun, 1850, 1950, "The catalogue holds the years 1900 to 2000 only; this table asks for 1850 to 1950"},
+        {ttLunarPhases, bcMoon, 1990, 2010, "The catalogue holds the years 1900 to 2000 only; this table asks for 1990 to 2010"},
+        {tt5MCSE, bcSun, 1950, 1960, "The catalogue holds no Table_08, which this table needs"},
+        {ttEquinoxesAndSolstices, bcSun, 1950, 1960, ""},
+    };
+    for (const auto& c : cases) {
+      Calculate(*window, c.Type, c.Body, c.From, c.To);
+      const QString shown = window->statusBar()->currentMessage();
+      if (*c.Message == '\0') QCOMPARE(shown, QString());
+      else QVERIFY2(shown.startsWith(QString::fromLatin1(c.Message)), qPrintable(shown));
+    }
   }
 
   void SizeQuestionAnsweredNoKeepsTheTable() {
