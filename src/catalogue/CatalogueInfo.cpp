@@ -132,4 +132,28 @@ TCatalogueInfo ReadCatalogueInfo(const std::filesystem::path& file) {
   return info;
 }
 
+std::string CatalogueSummary(const TCatalogueInfo& info) {
+  auto metadata = [&info](const std::string& key) -> std::string {
+    for (const auto& [k, value] : info.FMetadata)
+      if (k == key) return value;
+    return {};
+  };
+  std::string text;
+  const std::string from = metadata("YearFrom");
+  const std::string to = metadata("YearTo");
+  if (!from.empty() && !to.empty()) text += "Years " + from + " to " + to + "\n";
+  int tables = 0;
+  std::int64_t events = 0;
+  for (const auto& [table, rows] : info.FRowCounts) {
+    if (rows <= 0) continue;
+    ++tables;
+    events += rows;
+  }
+  text += std::to_string(tables) + (tables == 1 ? " table, " : " tables, ") + std::to_string(events) +
+          (events == 1 ? " event" : " events");
+  if (const std::string version = metadata("BuilderVersion"); !version.empty())
+    text += "\nBuilt by catalogue builder " + version;
+  return text;
+}
+
 }  // namespace qv

@@ -18,4 +18,9 @@ struct TCatalogueInfo {
 // empty FMetadata.
 TCatalogueInfo ReadCatalogueInfo(const std::filesystem::path& file);
 
+// What the catalogue holds, in words for the "Event catalogue" window, one line each:
+// "Years -2999 to 3000" (when the metadata names them), "10 tables, 412345 events" (the
+// tables with rows), "Built by catalogue builder 1.1" (when it says so).
+std::string CatalogueSummary(const TCatalogueInfo& info);
+
 }  // namespace qv

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "ephemeris/VectorState.h"
+
 namespace qv {
 
 void RunCatalogueJobs(const std::vector<TCatalogueJob>& jobs, const std::vector<double>& costs,
@@ -23,12 +25,19 @@ void RunCatalogueJobs(const std::vector<TCatalogueJob>& jobs, const std::vector<
 
   auto worker = [&](bool reportProgress) {
     TEphemerisContext ctx;
-    if (setup) setup(ctx);
+    if (setup) {
+      ClearUpperVectorState();
+      setup(ctx);
+    }
     for (;;) {
       if (stop || (cancel && *cancel)) return;
       const std::size_t i = next++;
       if (i >= jobs.size()) return;
       try {
+        // A worker inherits the vector state of the thread that started it (in the
+        // window, one that ran the toolkit's code), and a job may leave it behind: each
+        // job starts clean, or the engine's calls into the maths library run slowly.
+        ClearUpperVectorState();
         jobs[i](ctx);
       } catch (...) {
         std::lock_guard<std::mutex> lock(errorMutex);

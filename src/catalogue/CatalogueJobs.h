@@ -19,7 +19,8 @@ using TContextSetup = std::function<void(TEphemerisContext& ctx)>;
 // Reports progress on the calling thread: done and total cost units.
 using TProgressCallback = std::function<void(double done, double total)>;
 
-// Runs jobs[i] on `threads` worker threads (1 = on the calling thread). costs[i] (same
+// Runs jobs[i] on `threads` worker threads (1 = on the calling thread); each job starts
+// with the upper vector state cleared (ephemeris/VectorState.h). costs[i] (same
 // size, or empty for equal costs) weights the progress. The calling thread reports
 // progress about ten times a second. When `cancel` becomes true no further job starts
 // and EJobsCancelled is thrown after the running ones end; the first exception thrown

@@ -1,6 +1,7 @@
 #include "tables/EclipseMapSource.h"
 
 #include "ephemeris/EphemerisContext.h"
+#include "ephemeris/VectorState.h"
 #include "maps/LunarEclipseMap.h"
 #include "maps/SolarEclipseMap.h"
 #include "tables/CatalogueQuery.h"
@@ -15,6 +16,9 @@ std::optional<TEclipseMapSource> FromOpenQuery(TCatalogueQuery& q, bool lunar, c
     return std::nullopt;
   }
   TEclipseMapSource source;
+  // Asked for by the window, whose drawing code may leave the upper vector state in use:
+  // the map's many maths-library calls would each pay a transition penalty.
+  ClearUpperVectorState();
   if (lunar) {
     source.Lunar.emplace();
     source.Lunar->ReadFromDataSet(q, ctx.DeltaT());

@@ -5,6 +5,7 @@
 
 #include "ephemeris/CoordinateRotation.h"
 #include "ephemeris/Obliquity.h"
+#include "ephemeris/VectorState.h"
 #include "time/Calendars.h"
 #include "time/DeltaTModel.h"
 
@@ -266,7 +267,7 @@ void TTableEngine::CalculateTable() {
                               TableTypeCaption(FSettings.TableType) + "\".");
 
     FCalculating = true;
-    FHost.ProcessEvents();
+    ProcessHostEvents();
     FProgressVisible = false;  // the progress window exists, hidden
     FQuery.ForgetTablesRead();
     generator->Generate(*this);
@@ -274,7 +275,7 @@ void TTableEngine::CalculateTable() {
                                 static_cast<int>(std::floor(JDToEpoch(FSettings.JDStart))),
                                 static_cast<int>(std::floor(JDToEpoch(FSettings.JDStop))));
     // Measuring a long table takes a while too: Cancel still works meanwhile.
-    FGrid.AutoSizeColumns(kColumnPadding, [this] { FHost.ProcessEvents(); });
+    FGrid.AutoSizeColumns(kColumnPadding, [this] { ProcessHostEvents(); });
     FitOneLineRows();
     FCalculating = false;
   } catch (const ECalculationCancelled&) {
@@ -477,14 +478,24 @@ void TTableEngine::SetDataRowColor(int row) {
   FGrid.SetRowColor(gridRow, FColors[gridRow % 2 == 0 ? 0 : 1]);
 }
 
+void TTableEngine::ProcessHostEvents() {
+  FHost.ProcessEvents();
+  // The host's code (a toolkit drawing the window) may leave the upper vector state in
+  // use, which slows every call of the generators into the maths library.
+  ClearUpperVectorState();
+}
+
 void TTableEngine::StepProgress(bool autoSize, bool showNow, int step) {
   if (step <= 0) step = 1;  // a zero step would divide by zero below
   if (FProgressCounter == step * 10 || (showNow && !FProgressVisible)) {
-    if (!FProgressVisible) FHost.Progress(true);
+    if (!FProgressVisible) {
+      FHost.Progress(true);
+      ClearUpperVectorState();
+    }
     FProgressVisible = true;
   }
   if (FProgressCounter == 2 && autoSize) FGrid.AutoSizeCells();
-  if (FProgressCounter % step == 0) FHost.ProcessEvents();
+  if (FProgressCounter % step == 0) ProcessHostEvents();
   ++FProgressCounter;
 }
 

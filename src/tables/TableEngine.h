@@ -144,6 +144,8 @@ class TTableEngine {
   void SetPlotableCols(const TColumnSet& cols) { FPlotableCols = cols; }
   void SetPlotableCols(std::initializer_list<int> cols);
   bool GetHasData() const { return FHasData; }
+  // Whether a table has been calculated since the engine was made.
+  bool GetHasCalculated() const { return FCalculatedSettings.has_value(); }
   void SetHasData(bool hasData) { FHasData = hasData; }
   bool GetCalculating() const { return FCalculating; }
   void SetCalculating(bool calculating) { FCalculating = calculating; }
@@ -230,6 +232,9 @@ class TTableEngine {
   void StepProgress(bool autoSize, bool showNow, int step);
 
  private:
+  // Lets the host run pending events, then clears the upper vector state its code may
+  // have left (ephemeris/VectorState.h) before the generator computes on.
+  void ProcessHostEvents();
   // The result of a calculation, kept while the next one runs so that a cancelled
   // calculation can put it back.
   struct TTableResult {

@@ -85,6 +85,14 @@ TEST_F(CatalogueBuilderTest, WritesTablesMetadataAndIndexesReadableByTheQuery) {
   EXPECT_EQ(meta["Tables"], "Table_05,Table_06");
   EXPECT_NE(meta["Engine"].find("DE404"), std::string::npos);
   EXPECT_FALSE(meta["DeltaTModel"].empty());
+  // As the "Event catalogue" window shows it.
+  EXPECT_EQ(CatalogueSummary(info),
+            std::string("Years 2000 to 2001\n2 tables, 101 events\nBuilt by catalogue builder ") +
+                kCatalogueBuilderVersion);
+  // A catalogue of another make, without metadata: what its tables hold.
+  TCatalogueInfo bare;
+  bare.FRowCounts = {{"Table_04", 0}, {"Table_05", 1}};
+  EXPECT_EQ(CatalogueSummary(bare), "1 table, 1 event");
 
   // The table side reads it through its own query shapes.
   TCatalogueQuery q;

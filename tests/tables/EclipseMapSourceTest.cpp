@@ -4,6 +4,8 @@
 #include "eclipses/LunarEclipseFixtures.h"
 #include "eclipses/SolarEclipseFixtures.h"
 #include "ephemeris/EphemerisContext.h"
+#include "ephemeris/VectorState.h"
+#include "support/UpperVectorState.h"
 #include "tables/CatalogueFixture.h"
 #include "tables/EclipseMapSource.h"
 #include "tables/EclipseRecordRows.h"
@@ -39,6 +41,21 @@ TEST_F(EclipseMapSourceTest, FindsTheRecordByNumberOrLunation) {
   ASSERT_TRUE(lunar->Lunar.has_value());
   EXPECT_EQ(lunar->Map.Title, "Partial lunar eclipse 2023-10-28");
   EXPECT_EQ(lunar->Map.Curves.size(), 4u);  // P1, U1, U4, P4
+}
+
+// The window asks for a map on its own thread, whose drawing code may leave the upper
+// vector state in use: the map's maths must not run in it (each call into the maths
+// library would pay a transition penalty). The maths leaves the state as it found it.
+TEST_F(EclipseMapSourceTest, MapsAreComputedWithTheUpperVectorStateClear) {
+  if (!UpperVectorStateInUse().has_value()) GTEST_SKIP() << "the processor cannot tell the vector state";
+  for (const bool lunar : {false, true}) {
+    test::MarkUpperVectorStateInUse();
+    const auto source = lunar ? EclipseMapByLunation(FQuery, 294, true, FContext)
+                              : EclipseMapByNumber(FQuery, 9560, false, FContext);
+    ASSERT_TRUE(source.has_value());
+    EXPECT_EQ(UpperVectorStateInUse(), false) << (lunar ? "lunar" : "solar");
+  }
+  ClearUpperVectorState();
 }
 
 TEST_F(EclipseMapSourceTest, NothingForAnEclipseNotCatalogued) {

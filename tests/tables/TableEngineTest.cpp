@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ephemeris/VectorState.h"
+#include "support/UpperVectorState.h"
 #include "tables/CatalogueFixture.h"
 #include "tables/TableEngine.h"
 #include "time/Calendars.h"
@@ -22,8 +24,14 @@ class RecordingHost : public TEngineHost {
     return Answer;
   }
   void ShowMessage(const std::string&) override {}
-  void Progress(bool visible) override { visible ? ++ProgressShown : ++ProgressFreed; }
-  void ProcessEvents() override { ++EventRuns; }
+  void Progress(bool visible) override {
+    visible ? ++ProgressShown : ++ProgressFreed;
+    if (DuringEvents) DuringEvents();
+  }
+  void ProcessEvents() override {
+    ++EventRuns;
+    if (DuringEvents) DuringEvents();
+  }
   void ChartRebuild() override { ++ChartRebuilds; }
 
   bool Answer = true;
@@ -33,6 +41,8 @@ class RecordingHost : public TEngineHost {
   int ProgressFreed = 0;
   int EventRuns = 0;
   int ChartRebuilds = 0;
+  // What the toolkit does while the engine lets it run (e.g. drawing).
+  std::function<void()> DuringEvents;
 };
 
 // A generator whose body is a test lambda.
@@ -98,6 +108,31 @@ TEST_F(TableEngineTest, ClampsTheTimeRangeByTypeAndBody) {
     EXPECT_DOUBLE_EQ(FEngine->GetSettings().JDStart, JDOfEpoch(c.wantStart)) << c.type << "/" << int(c.body);
     EXPECT_DOUBLE_EQ(FEngine->GetSettings().JDStop, JDOfEpoch(c.wantStop)) << c.type << "/" << int(c.body);
   }
+}
+
+// The window's host runs the toolkit's drawing code, which may leave the upper vector
+// state in use: the generator's maths must not run in it (each library call would pay a
+// transition penalty), neither at its start nor after the events it lets run.
+TEST_F(TableEngineTest, GeneratorsComputeWithTheUpperVectorStateClear) {
+  if (!UpperVectorStateInUse().has_value()) GTEST_SKIP() << "the processor cannot tell the vector state";
+  FHost.DuringEvents = [] { test::MarkUpperVectorStateInUse(); };
+  int steps = 0;
+  int inUse = 0;
+  Register(ttLunarPhases, [&](TTableEngine& e) {
+    for (int i = 0; i < 2000; ++i) {
+      if (UpperVectorStateInUse().value_or(true)) ++inUse;
+      ++steps;
+      e.StepProgress(false, false, 200);
+    }
+    e.SetDataRowCount(0);
+  });
+  FEngine->SetTableType(ttLunarPhases);
+  test::MarkUpperVectorStateInUse();
+  FEngine->CalculateTable();
+  EXPECT_EQ(steps, 2000);
+  EXPECT_GE(FHost.EventRuns, 10);
+  EXPECT_EQ(inUse, 0);
+  ClearUpperVectorState();
 }
 
 TEST_F(TableEngineTest, RangeBoundsOutsideTheAllowedRangeAreIgnored) {

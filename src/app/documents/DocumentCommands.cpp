@@ -72,6 +72,17 @@ DocumentCommands::DocumentCommands(MainWindow& window) : QObject(&window), FWind
     UpdateCaption();
   });
   connect(&window, &MainWindow::closing, this, &DocumentCommands::WriteConfigurationFile);
+  connect(&window, &MainWindow::catalogueChosen, this,
+          [this](const QString& file) { FConfiguration.CatalogueFile = file.toStdString(); });
+  // A start without a catalogue kept the previous run's settings aside: once there is a
+  // catalogue they come back, unless the user has made other settings since.
+  connect(&window, &MainWindow::catalogueConnected, this, [this] {
+    if (!FUnappliedPreviousRun || SettingsFingerprint() != FStartFingerprint) return;
+    if (!ApplyDocument(*FUnappliedPreviousRun)) return;
+    FUnappliedPreviousRun.reset();
+    FStartFingerprint = SettingsFingerprint();
+    MarkUnmodified();
+  });
   window.setAcceptDrops(true);
   window.installEventFilter(this);
   UpdateReopenCommands();

@@ -40,6 +40,7 @@
 #include "app/table/TimeShiftModeDialog.h"
 #include "app/window/AboutDialog.h"
 #include "app/window/AppFolders.h"
+#include "app/window/CatalogueDialog.h"
 #include "app/window/GridView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/ProgressWindow.h"
@@ -214,6 +215,8 @@ int main(int argc, char* argv[]) {
   qv::app::DeltaTDialog deltaT(qv::ProgramDeltaTModel(), folders.DeltaT.toStdString(), &window);
   ok = SaveDialog(deltaT, folder, QStringLiteral("dialog-delta-t")) && ok;
   deltaT.reject();
+  qv::app::CatalogueDialog catalogueDialog(window);
+  ok = SaveDialog(catalogueDialog, folder, QStringLiteral("dialog-event-catalogue")) && ok;
   ok = qv::app::SaveOutputScreens(window, [&](QWidget& w, const QString& name) { return SaveDialog(w, folder, name); }) && ok;
   ok = qv::app::SaveLocationScreens(&window, folders, [&](QWidget& w, const QString& name) {
     return SaveDialog(w, folder, name);

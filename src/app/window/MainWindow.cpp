@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <clocale>
@@ -18,6 +19,8 @@
 #include "app/common/DialogHabits.h"
 #include "app/common/ReadableIcons.h"
 #include "app/table/FindDialog.h"
+#include "app/window/CatalogueDialog.h"
+#include "app/window/CatalogueSetup.h"
 #include "app/window/GridModel.h"
 #include "app/window/GridView.h"
 #include "app/window/ProgramIcon.h"
@@ -171,13 +174,63 @@ QAction* MainWindow::Action(const QString& name) const {
 bool MainWindow::ConnectCatalogue(const QString& file) {
   try {
     FEngine.ConnectCatalogue(file.toStdString());
+    FCatalogueInUse = file;
     return true;
   } catch (const std::exception&) {
-    ShowError(tr("Error opening database.\n%1\n\nThe event catalogue can be built with\n"
-                 "quorvane-cli catalogue build")
+    ShowError(tr("Error opening database.\n%1\n\nThe event catalogue can be built or chosen with\n"
+                 "File > Event catalogue..., or built in a terminal with\nquorvane-cli catalogue build")
                   .arg(file));
     return false;
   }
+}
+
+bool MainWindow::UseCatalogue(const QString& file, bool chosen) {
+  if (FEngine.GetCalculating()) return false;
+  const QString previous = FCatalogueInUse;
+  if (!ConnectCatalogue(file)) {
+    // The engine let go of the one it had: it comes back.
+    FCatalogueInUse.clear();
+    if (!previous.isEmpty()) {
+      try {
+        FEngine.ConnectCatalogue(previous.toStdString());
+        FCatalogueInUse = previous;
+      } catch (const std::exception&) {
+      }
+    }
+    RefreshStatus();
+    return false;
+  }
+  if (chosen) {
+    ChooseCatalogue(FFolders, file);
+    emit catalogueChosen(file);
+  }
+  const int before = FCalculations;
+  emit catalogueConnected();
+  if (FCalculations == before) {
+    if (FEngine.GetHasCalculated())
+      ApplyAndCalculate([] {});
+    else
+      CalculateDefaultTable();
+  }
+  return true;
+}
+
+bool MainWindow::OfferMissingCatalogue() {
+  if (FCatalogueDeclined) return false;
+  const QString file = FFolders.CatalogueBuild;
+  if (OfferCatalogueBuild(this, file, FFolders.Program, CatalogueOffer::TableWanted) && ConnectCatalogue(file))
+    return true;
+  // One command may calculate more than once (a document that fails is calculated back):
+  // one question is enough.
+  FCatalogueDeclined = true;
+  QTimer::singleShot(0, this, [this] { FCatalogueDeclined = false; });
+  return false;
+}
+
+void MainWindow::CmdEventCatalogue() {
+  if (FEngine.GetCalculating()) return;
+  CatalogueDialog dialog(*this);
+  dialog.exec();
 }
 
 void MainWindow::CalculateDefaultTable() {
@@ -194,6 +247,9 @@ void MainWindow::CalculateDefaultTable() {
 
 bool MainWindow::RunCalculation(const std::function<bool()>& command) {
   if (FEngine.GetCalculating()) return false;  // one calculation at a time
+  // Every table comes from the catalogue: without one, its build is offered again.
+  if (!FEngine.Query().IsConnected() && !OfferMissingCatalogue()) return false;
+  ++FCalculations;
   bool result = false;
   try {
     result = command();
@@ -310,6 +366,7 @@ void MainWindow::RefreshStatus() {
   enable("findAgain", can.TableCommands && found && found->GetCanFindAgain());
   enable("find", can.Find);
   enable("calculate", true);
+  enable("eventCatalogue", true);
   enable("timeRange", true);
   check("equinoxJ2000", s.Equinox == eqJ2000);
   check("equinoxOfDate", s.Equinox != eqJ2000);

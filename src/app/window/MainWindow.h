@@ -52,6 +52,13 @@ class MainWindow : public QMainWindow {
   // Opens the catalogue; on failure shows "Error opening database." with the reason
   // and returns false (the window stays, with no table).
   bool ConnectCatalogue(const QString& file);
+  // The catalogue the tables come from; empty when none is open.
+  const QString& CatalogueInUse() const { return FCatalogueInUse; }
+  // Takes `file` as the catalogue from now on (`chosen`: the user named it, and it is kept
+  // for the next start) and makes the table from it: the previous run's settings when a
+  // start without a catalogue left them unapplied (catalogueConnected), else the table
+  // shown, else the start-up table. A file that does not open keeps the catalogue in use.
+  bool UseCatalogue(const QString& file, bool chosen);
   // The start-up table: the seasons of 1900 to 2000 in TD with the start-up settings.
   void CalculateDefaultTable();
 
@@ -114,6 +121,7 @@ class MainWindow : public QMainWindow {
   void CmdFind();
   void CmdFindAgain();
   void CmdCopy();
+  void CmdEventCatalogue();
   void RunPanelCommand(int panel);
 
  signals:
@@ -128,6 +136,10 @@ class MainWindow : public QMainWindow {
   void currentCellChanged();
   // The window is about to close (the configuration is to be written).
   void closing();
+  // The user chose another catalogue file (to be kept in the configuration).
+  void catalogueChosen(const QString& file);
+  // A catalogue was opened after the start (File > Event catalogue...).
+  void catalogueConnected();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -154,6 +166,9 @@ class MainWindow : public QMainWindow {
   // Runs a command by its action (a panel click), or says it is not available yet.
   void TriggerCommand(const QString& name);
   void ShowError(const QString& message);
+  // A table is wanted and no catalogue is open: offers to build it. True when it is open
+  // afterwards. Declined once, it is not asked again before the program is idle.
+  bool OfferMissingCatalogue();
   void ShowDocumentation(int topic);
   void AskOpenWebPage();
   void ShowAbout();
@@ -163,6 +178,9 @@ class MainWindow : public QMainWindow {
   void GiveChartUsableWidth();
 
   AppFolders FFolders;
+  QString FCatalogueInUse;
+  bool FCatalogueDeclined = false;
+  int FCalculations = 0;  // calculations run, to tell whether a command made one
   QtEngineHost FHost;
   TTableEngine FEngine;
   GridView* FGrid = nullptr;

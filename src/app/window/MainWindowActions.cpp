@@ -81,6 +81,8 @@ void MainWindow::CreateActions() {
       ->setIcon(ThemeIcon("document-print", QStyle::SP_ComputerIcon));
   LaterAction("export", tr("&Export..."))->setIcon(ThemeIcon("document-export", QStyle::SP_DriveFDIcon));
   LaterAction("printTable", tr("Print..."));
+  connect(MakeAction("eventCatalogue", tr("Event &catalogue...")), &QAction::triggered, this,
+          &MainWindow::CmdEventCatalogue);
   // Ctrl+Q quits as in every desktop program, through the same question as closing.
   connect(MakeAction("exit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
           &QWidget::close);
@@ -210,6 +212,8 @@ void MainWindow::CreateMenus() {
   FReopenMenu->setEnabled(false);
   file->addSeparator();
   file->addActions({a("print"), a("export")});
+  file->addSeparator();
+  file->addAction(a("eventCatalogue"));
   file->addSeparator();
   file->addAction(a("exit"));
 
