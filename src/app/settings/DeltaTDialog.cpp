@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
@@ -52,6 +53,10 @@ DeltaTDialog::DeltaTDialog(TDeltaTModel& model, const std::filesystem::path& fol
   auto* preview = new QVBoxLayout;
   preview->addWidget(FSpan);
   preview->addWidget(FView, 1);
+  auto* note = new QLabel(QString::fromStdString(TDeltaTDialogModel::InternalTableNote()), this);
+  note->setObjectName(QStringLiteral("deltaTNote"));
+  note->setWordWrap(true);
+  preview->addWidget(note);
 
   // A click loads the file at once; a double click loads it and closes as OK does.
   connect(FFiles, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LoadFile(FFiles->row(item)); });
