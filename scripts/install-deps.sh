@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6sql6-sqlite
   libsqlite3-dev libpugixml-dev libxlsxwriter-dev
   python3-openpyxl python3-icalendar
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
