@@ -75,9 +75,15 @@ QString ActionCaption(const QAction* action) {
 QWidget* KeyTarget() {
   if (QWidget* popup = QApplication::activePopupWidget())
     return popup->focusWidget() ? popup->focusWidget() : popup;
+  // A modal window takes the keys (its focused field), also when the offscreen platform
+  // left the application's focus with the window below it.
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal->focusWidget() ? modal->focusWidget() : modal;
   if (QWidget* focus = QApplication::focusWidget()) return focus;
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  // The offscreen platform activates no window again when a modal one closes: the keys
+  // go where they would go on a desktop, to the program's window.
+  QWidget* window = ProgramWindow().get();
+  return window && window->focusWidget() ? window->focusWidget() : window;
 }
 
 // The window the user works in now: the modal one, else the active one.

@@ -135,7 +135,8 @@ void RefractionDialog::RefreshGrid() {
 
 void RefractionDialog::accept() {
   // OK (or Return in an edit) reads the three edits; one that does not read keeps the
-  // dialog open with its message.
+  // dialog open with its message (and while that message shows, nothing is read again).
+  if (property("qvShowingMessage").toBool()) return;
   for (auto kind : {TRefractionDialogModel::weTemperature, TRefractionDialogModel::wePressure,
                     TRefractionDialogModel::weHumidity})
     if (!ReadEdit(kind)) return;
