@@ -68,8 +68,8 @@ std::string TDeltaTDialogModel::InternalTableNote() {
   char text[480];
   std::snprintf(text, sizeof text,
                 "Internal table from 1962 to %d: observed TT - UT1 of January 1 (the Astronomical "
-                "Almanac to 1973, then the U.S. Naval Observatory from the IERS Earth orientation "
-                "parameters). After %d: the %d value (%.2f s) and slope (%+.2f s a year), blended "
+                "Almanac to 1973,\nthen the U.S. Naval Observatory from the IERS Earth orientation "
+                "parameters). After %d: the %d value (%.2f s)\nand slope (%+.2f s a year), blended "
                 "into the parabola 102 + 102 t + 25.3 t^2 s, t = (year - 2000)/100, which it meets "
                 "in %d.",
                 last, last, last, seconds(last), seconds(last) - seconds(last - 1), blendEnd);

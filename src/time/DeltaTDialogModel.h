@@ -29,7 +29,7 @@ class TDeltaTDialogModel {
   // "from 1620 use internal delta T table  (v" + version + ")".
   std::string InternalTableCaption() const;
   // Where the built-in table's recent values come from and how it goes on after its last
-  // observed year, for the note under the preview.
+  // observed year, for the note under the preview: three lines ("\n" between them).
   static std::string InternalTableNote();
   bool GetUseInternal() const { return FModel.GetUseInternalDeltaTTable(); }
   void SetUseInternal(bool on) { FModel.SetUseInternalDeltaTTable(on); }

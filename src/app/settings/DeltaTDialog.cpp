@@ -53,10 +53,6 @@ DeltaTDialog::DeltaTDialog(TDeltaTModel& model, const std::filesystem::path& fol
   auto* preview = new QVBoxLayout;
   preview->addWidget(FSpan);
   preview->addWidget(FView, 1);
-  auto* note = new QLabel(QString::fromStdString(TDeltaTDialogModel::InternalTableNote()), this);
-  note->setObjectName(QStringLiteral("deltaTNote"));
-  note->setWordWrap(true);
-  preview->addWidget(note);
 
   // A click loads the file at once; a double click loads it and closes as OK does.
   connect(FFiles, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LoadFile(FFiles->row(item)); });
@@ -78,6 +74,10 @@ DeltaTDialog::DeltaTDialog(TDeltaTModel& model, const std::filesystem::path& fol
   body->addLayout(preview, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body);
+  // The built-in table's source and continuation, across the dialog's width.
+  auto* note = new QLabel(QString::fromStdString(TDeltaTDialogModel::InternalTableNote()), this);
+  note->setObjectName(QStringLiteral("deltaTNote"));
+  layout->addWidget(note);
   layout->addWidget(buttons);
   Redraw();
 }
