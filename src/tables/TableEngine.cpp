@@ -166,6 +166,7 @@ std::string TTableEngine::TableTitle() const {
     case ttGT: return "Transits of " + body + ", geocentric phase";
     case ttTT: return "Local circumstances of " + body + " transits - " + place;
     case ttRCS: return "Times of rise, culmination, and set for " + body + " - " + place;
+    case ttTwilight: return "Twilight and dark sky - " + place;
     default: return TableTypeCaption(FSettings.TableType);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -72,18 +73,33 @@ QString ActionCaption(const QAction* action) {
 
 // Where a key goes: the open menu or list, else the focused widget of the active
 // window, else the active window itself.
+// The window the user worked in last outside any dialog.
+QPointer<QWidget>& LastWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
 QWidget* KeyTarget() {
   if (QWidget* popup = QApplication::activePopupWidget())
     return popup->focusWidget() ? popup->focusWidget() : popup;
-  // A modal window takes the keys (its focused field), also when the offscreen platform
-  // left the application's focus with the window below it.
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal->focusWidget() ? modal->focusWidget() : modal;
+  const bool modal = QApplication::activeModalWidget() != nullptr;
+  if (QWidget* focus = QApplication::focusWidget()) {
+    if (!modal) LastWindow() = focus->window();
+    return focus;
+  }
+  if (modal) return QApplication::activeModalWidget();
+  if (QWidget* active = QApplication::activeWindow()) {
+    LastWindow() = active;
+    return active;
+  }
+  // When a dialog closes, a window manager gives the focus back to the window the user
+  // worked in; the offscreen platform leaves no window active, so the driver does it.
+  QWidget* window = LastWindow() && LastWindow()->isVisible() ? LastWindow().data() : ProgramWindow().get();
+  if (!window || !window->isVisible()) return nullptr;
+  window->activateWindow();
+  QCoreApplication::processEvents();
   if (QWidget* focus = QApplication::focusWidget()) return focus;
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  // The offscreen platform activates no window again when a modal one closes: the keys
-  // go where they would go on a desktop, to the program's window.
-  QWidget* window = ProgramWindow().get();
-  return window && window->focusWidget() ? window->focusWidget() : window;
+  return window;
 }
 
 // The window the user works in now: the modal one, else the active one.
