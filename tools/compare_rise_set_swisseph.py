@@ -12,11 +12,20 @@ one place and one year, in two conventions:
             limb 34' below the horizon with the true semidiameter: the conventions are
             compared as well.
 
+  almanac convention
+            ours with --convention almanac (the upper limb 34' below a level horizon,
+            whatever the weather and the height) against the almanacs' upper limb.
+  sea horizon
+            ours in the dip mode (the program's horizon lowered by the dip for the
+            height) against the almanacs' upper limb: shows what the sea horizon adds.
+
 Events are paired by kind (Sun/Moon, rise/set) with the nearest one within 30 minutes.
 Printed per convention: days with an event, events paired, share within 1 minute, the
 largest difference, and the events found by one side only (listed).
 
 Usage: compare_rise_set_swisseph.py CLI SWISS_TOOL LAT LON_EAST YEAR [--weather T P]
+                                    [--height M]
+With --height both sides take the observer at that height (default 0).
 CLI is the quorvane-cli program, SWISS_TOOL the compiled reference tool.
 """
 import math
@@ -53,12 +62,12 @@ def julian_day(year, month, day):
             2 - a + a // 4 - 1524.5)
 
 
-def ours(cli, lat, lon, year, extra):
+def ours(cli, lat, lon, year, extra, height=0.0):
     days = int(julian_day(year + 1, 1, 1) - julian_day(year, 1, 1))
     events = []
     for body in ("Sun", "Moon"):
         out = subprocess.run([cli, "riseset", "--body", body, "--lat", str(lat), "--lon", str(lon),
-                              "--from", f"{year:04d}-01-01", "--days", str(days), "--format",
+                              "--height", str(height), "--from", f"{year:04d}-01-01", "--days", str(days), "--format",
                               "csv"] + extra, check=True, capture_output=True, text=True).stdout
         for line in out.splitlines()[1:]:
             f = line.split(",")
@@ -71,10 +80,11 @@ def ours(cli, lat, lon, year, extra):
     return events
 
 
-def swiss(tool, lat, lon, year, convention):
+def swiss(tool, lat, lon, year, convention, height=0.0):
     args = [tool, str(lat), str(lon), str(year), convention]
     if convention == "threshold":
         args += [str(THRESHOLD_DEG), str(THRESHOLD_DEG)]
+    args += ["--height", str(height)]
     out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
     return [(b, k, float(jd)) for b, k, _, jd in (line.split() for line in out.splitlines())]
 
@@ -119,14 +129,19 @@ def main():
     if "--weather" in sys.argv:
         i = sys.argv.index("--weather")
         temperature, pressure = float(sys.argv[i + 1]), float(sys.argv[i + 2])
+    height = float(sys.argv[sys.argv.index("--height") + 1]) if "--height" in sys.argv else 0.0
     weather = ["--temperature", str(temperature), "--pressure", str(pressure)]
     critical = critical_for(THRESHOLD_DEG, pressure, temperature)
     matched = ours(cli, lat, lon, year, weather + ["--mode", "critical", "--critical",
-                                                  f"{critical:.12f}"])
-    compare(f"{lat:+.1f} {lon:+.1f} {year} matched", matched,
-            swiss(tool, lat, lon, year, "threshold"), year)
-    compare(f"{lat:+.1f} {lon:+.1f} {year} almanac", ours(cli, lat, lon, year, weather),
-            swiss(tool, lat, lon, year, "almanac"), year)
+                                                  f"{critical:.12f}"], height)
+    where = f"{lat:+.2f} {lon:+.2f} {height:.0f} m {year}"
+    compare(f"{where} matched", matched, swiss(tool, lat, lon, year, "threshold", height), year)
+    reference = swiss(tool, lat, lon, year, "almanac", height)
+    compare(f"{where} almanac", ours(cli, lat, lon, year, weather, height), reference, year)
+    compare(f"{where} almanac convention", ours(cli, lat, lon, year, ["--convention", "almanac"], height),
+            reference, year)
+    compare(f"{where} sea horizon", ours(cli, lat, lon, year, weather + ["--mode", "dip"], height),
+            reference, year)
     return 0
 
 

@@ -4,7 +4,7 @@
  * calculator and is not part of the program: tools/make_rise_set_reference.sh compiles
  * and runs it.
  *
- * Usage: swisseph_rise_set LAT LON_EAST YEAR CONVENTION [SUN_H0 MOON_H0]
+ * Usage: swisseph_rise_set LAT LON_EAST YEAR CONVENTION [SUN_H0 MOON_H0] [--height M]
  *   CONVENTION
  *     threshold  the body's centre crosses a given true topocentric altitude (degrees):
  *                SUN_H0 for the Sun, MOON_H0 for the Moon (no refraction is added,
@@ -13,6 +13,8 @@
  *     almanac    the upper limb 34' below the true horizon: the Sun's centre at
  *                -34' - semidiameter (about -0.8333 deg), the Moon's topocentric centre
  *                at -34' - its topocentric semidiameter (distance of the day).
+ *   --height M   the observer's height above sea level (default 0); it moves the
+ *                topocentric place only: the horizon stays level at the observer.
  * Output, one event a line in time order, all of YEAR in UT (Swiss Ephemeris Delta T):
  *   BODY KIND YYYY-MM-DDThh:mm:ss JD_UT
  * with BODY Sun or Moon and KIND r (rise) or s (set).
@@ -80,6 +82,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   double geopos[3] = {atof(argv[2]), atof(argv[1]), 0.0};
+  if (argc >= 7 && strcmp(argv[argc - 2], "--height") == 0) geopos[2] = atof(argv[argc - 1]);
   const int year = atoi(argv[3]);
   const int threshold = strcmp(argv[4], "threshold") == 0;
   swe_set_ephe_path("/usr/share/libswe/ephe");

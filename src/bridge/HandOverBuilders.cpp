@@ -440,8 +440,7 @@ void TitleAndMemo(TTableEngine& engine, const THandOverCursor& cursor, const TEv
             memo += " (critical altitude, " + FormatFixed(s.Body <= 10 ? s.RCSCA[s.Body] : 0.0, 2) + "\u00B0)";
             break;
           case amAlmanac:
-            memo += " (almanac horizon, upper limb 34' below, dip " +
-                    FormatFixed(RadToDeg(s.Location.GetHorizonDip()), 2) + "\u00B0)";
+            memo += " (almanac horizon, upper limb 34' below a level horizon)";
             break;
         }
       }

@@ -19,6 +19,7 @@
 #include "ephemeris/BodyCodes.h"
 #include "files/FileWriter.h"
 #include "ephemeris/LongTermCorrection.h"
+#include "ephemeris/PlanetMagnitude.h"
 #include "time/Calendars.h"
 
 namespace qv {
@@ -32,8 +33,6 @@ constexpr int kLastYear = 3000;
 constexpr int kFirstYearOfUranusAndNeptune = 1700;
 // Years of the solar eclipse canon per job.
 constexpr int kSolarYearsPerJob = 1250;
-// Planetary magnitude model of the program (set when the main window is created).
-constexpr int kProgramMagnitudeModel = 2;
 
 // One unit of work and the table its rows go to.
 struct TPlannedJob {

@@ -202,7 +202,7 @@ int RunPosition(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   const std::vector<double> instants = Instants(p);
 
   TEphemerisContext ctx(ProgramDeltaTModel());
-  ctx.FMagnitudeModel = 2;  // the model the desktop program uses
+  ctx.FMagnitudeModel = kProgramMagnitudeModel;
   std::optional<TRefractionTable> refraction;  // 911 integrals: only when needed
   if (request.observer) {
     refraction.emplace();

@@ -194,7 +194,7 @@ int RunRiseSet(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   calculator.SetBody(ParseBodyOption(*p.Value("body"), {bcMercury, bcVenus, bcEMB, bcMars, bcJupiter, bcSaturn,
                                                         bcUranus, bcNeptune, bcPluto, bcMoon, bcSun}));
   SetObserverPlace(place, observer);
-  ApplyWeatherOptions(p, observer);
+  ApplyWeatherOptions(p, observer, true);
   calculator.SetObserverData(observer);
   calculator.SetAltitudeMode(altitudeMode);
   calculator.SetCriticalAlt(DegToRad(static_cast<Extended>(critical)));

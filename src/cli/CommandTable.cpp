@@ -280,7 +280,7 @@ void ApplyObserver(const ArgParser& p, TTableEngine& engine, std::ostream& err) 
     observer.SetStdTimeZone(static_cast<int32_t>(std::lround(hours * 3600)));
   }
   if (p.Has("dst-rules")) observer.SetDSTs(ParseDSTRules(p.Values("dst-rules")));
-  ApplyWeatherOptions(p, observer);
+  ApplyWeatherOptions(p, observer, p.Has("observer") || p.Has("place-id"));
   engine.SetLocation(observer);
 }
 

@@ -11,8 +11,9 @@ std::string ConventionHelp(std::size_t column) {
   return text + "program (default): the centre of the Sun and the Moon 15' below\n" +
          indent + "the horizon with the refraction of the weather, by the mode;\n" +
          indent + "almanac: as the almanacs reckon, the upper limb with the true\n" +
-         indent + "semidiameter 34' below the horizon lowered by the dip for the\n" +
-         indent + "height, whatever the weather\n";
+         indent + "semidiameter 34' below a level horizon, whatever the weather and\n" +
+         indent + "the height (the height moves the Moon's parallax only; a sea\n" +
+         indent + "horizon is --convention program with the dip mode)\n";
 }
 
 TAltitudeMode RiseSetAltitudeMode(const ArgParser& p, const std::string& modeOption) {

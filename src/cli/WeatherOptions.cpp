@@ -10,7 +10,9 @@ std::string WeatherHelp(std::size_t column) {
   const std::string indent(column, ' ');
   return "  --temperature C, --pressure MBAR, --humidity PERCENT\n" + indent +
          "the observer's weather for refraction: -80..80 deg C\n" + indent +
-         "(default 20), 850..1200 mbar (1010), 0 <= h < 100 % (50)\n";
+         "(default 20), 300..1200 mbar (default: the standard atmosphere's\n" + indent +
+         "pressure for the observer's height, 1010 at sea level, 712 at\n" + indent +
+         "2850 m), 0 <= h < 100 % (50)\n";
 }
 
 bool HasWeatherOptions(const ArgParser& p) {
@@ -19,20 +21,22 @@ bool HasWeatherOptions(const ArgParser& p) {
   return false;
 }
 
-void ApplyWeatherOptions(const ArgParser& p, TObserverData& observer) {
+void ApplyWeatherOptions(const ArgParser& p, TObserverData& observer, bool placeGiven) {
   if (auto text = p.Value("temperature")) {
     const double value = ArgParser::ParseNumber(*text, "--temperature");
-    if (!IsObserverTemperature(value)) throw CliError("--temperature: -80..80 deg C");
+    if (!IsObserverTemperature(value)) throw CliError("--temperature: -80..80 deg C, not '" + *text + "'");
     observer.SetTemperature(value);
   }
   if (auto text = p.Value("pressure")) {
     const double value = ArgParser::ParseNumber(*text, "--pressure");
-    if (!IsObserverPressure(value)) throw CliError("--pressure: 850..1200 mbar");
+    if (!IsObserverPressure(value)) throw CliError("--pressure: 300..1200 mbar, not '" + *text + "'");
     observer.SetPressure(value);
+  } else if (placeGiven) {
+    observer.SetPressure(StandardPressureMbar(static_cast<double>(observer.GetGeoElevation())));
   }
   if (auto text = p.Value("humidity")) {
     const double value = ArgParser::ParseNumber(*text, "--humidity");
-    if (!IsObserverHumidity(value)) throw CliError("--humidity: 0 <= h < 100 %");
+    if (!IsObserverHumidity(value)) throw CliError("--humidity: 0 <= h < 100 %, not '" + *text + "'");
     observer.SetHumidity(value);
   }
 }

@@ -21,7 +21,10 @@ std::string WeatherHelp(std::size_t column);
 // True when any weather option is given.
 bool HasWeatherOptions(const ArgParser& p);
 
-// Sets the given options into `observer`; CliError for a value outside its range.
-void ApplyWeatherOptions(const ArgParser& p, TObserverData& observer);
+// Sets the given options into `observer`; CliError naming the option and the typed text
+// for a value that is no number or lies outside its range. Without --pressure and with
+// `placeGiven` (the command line set the observer's place and height), the pressure is
+// the standard atmosphere's for the observer's height (StandardPressureMbar).
+void ApplyWeatherOptions(const ArgParser& p, TObserverData& observer, bool placeGiven);
 
 }  // namespace qv::cli

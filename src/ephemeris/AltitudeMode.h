@@ -9,7 +9,8 @@ enum TAltitudeMode : std::uint8_t {
   amHorizonDip = 1,   // sea horizon lowered by the dip for the observer's height
   amCriticalAlt = 2,  // a critical apparent altitude chosen by the user
   // The almanacs' convention: the upper limb with the true semidiameter of the date
-  // (parallax included) 34' below the horizon, lowered by the dip for the height.
+  // (parallax included) 34' below a level horizon at the observer, at any height (the
+  // height changes the topocentric place only; amHorizonDip is the sea horizon).
   amAlmanac = 3,
 };
 

@@ -156,7 +156,8 @@ class TEphemerisContext {
 
   // Long-term corrections of the theories: body switches and "correction.dat".
   TLongTermCorrections FCorrections;
-  // Active planetary magnitude model 0..3 (PlanetMagnitude); 0 when the engine starts.
+  // Active planetary magnitude model 0..3 (PlanetMagnitude); 0 when a context is made,
+  // kProgramMagnitudeModel in every context of the program that shows magnitudes.
   int FMagnitudeModel = 0;
 
  private:

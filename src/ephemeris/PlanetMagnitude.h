@@ -16,6 +16,10 @@ inline constexpr Real kMagnitudeUnknown = 99.9;
 //   2: later Astronomical Almanac values;
 //   3: Mallama & Hilton 2018 (Mercury and Venus flagged invalid near conjunction).
 inline constexpr int kMagnitudeModelCount = 4;
+// The model this program works with everywhere: the table engine sets it when it is
+// created (window, command line, printing, hand-over), and the catalogue builder and the
+// `position` command use it, so a planet has one magnitude at one instant in every table.
+inline constexpr int kProgramMagnitudeModel = 2;
 
 // Visual magnitude from the geometry.
 //   model: 0..3; theoryIndex: 1 Mercury .. 8 Pluto;

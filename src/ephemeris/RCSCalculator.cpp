@@ -118,8 +118,10 @@ Real TRCSCalculator::ThresholdAltitude(Real pressureMbar, Real temperatureC) con
     case amCriticalAlt:
       return FCriticalAlt - BennettRefraction(pressureMbar, temperatureC, FCriticalAlt);
     case amAlmanac:
-      // The limb's semidiameter is added to the searched altitude (LimbAltitude).
-      return -kAlmanacRefraction - FObserverData.GetHorizonDip();
+      // The limb's semidiameter is added to the searched altitude (LimbAltitude). A level
+      // horizon at the observer, as the almanacs reckon at any height: the height enters
+      // the topocentric place only (amHorizonDip is the sea horizon).
+      return -kAlmanacRefraction;
     case amHorizon:
     default:
       return limb - RT.RefA(0.0);

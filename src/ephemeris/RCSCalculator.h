@@ -35,8 +35,8 @@ class ERCSError : public std::runtime_error {
 // (amHorizonDip); the true altitude of a critical apparent altitude (amCriticalAlt); or,
 // as the almanacs reckon (amAlmanac), the upper limb of the Sun or the Moon, with the
 // true semidiameter of the hour and the topocentric place (so the Moon's parallax), 34'
-// below the horizon lowered by the dip for the observer's height, whatever the weather
-// (planets: the centre).
+// below a level horizon at the observer whatever the weather and the height (planets: the
+// centre); the height enters the topocentric place only, a sea horizon is amHorizonDip.
 // Culmination is the instant of greatest altitude, found also when the body stays below
 // the horizon. Bodies: Mercury..Pluto except the barycentre (0, 1, 3..8), the Moon (9),
 // the Sun (10) and the fixed star (17, FixedStar).

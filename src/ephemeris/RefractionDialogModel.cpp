@@ -32,31 +32,58 @@ std::string RoundedText(Real value) {
   return buffer;
 }
 
+std::string Number(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", value);
+  return buffer;
+}
+
+std::string OutOfRange(const std::string& typed, double min, double max, const char* unit) {
+  return "'" + typed + "' is out of range (" + Number(min) + " .. " + Number(max) + " " + unit + ").";
+}
+
 }  // namespace
 
 TRefractionDialogModel::TRefractionDialogModel(const TRefractionTable& source) {
   FTable.Assign(source);
 }
 
-bool TRefractionDialogModel::EditTemperature(const std::string& text) {
+std::string TRefractionDialogModel::Edit(TWeatherEdit edit, const std::string& text) {
+  const char* kNotChanged = "\r\nThe value was not changed.";
+  const auto first = text.find_first_not_of(" \t");
+  const std::string typed =
+      first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
   const auto v = ReadNumber(text);
-  if (!v || !IsObserverTemperature(*v)) return false;
-  FTable.SetTemperature(*v);
-  return true;
+  if (!v) return "'" + typed + "' is not a numerical value." + kNotChanged;
+  switch (edit) {
+    case weTemperature:
+      if (!IsObserverTemperature(*v))
+        return OutOfRange(typed, kMinTemperatureC, kMaxTemperatureC, "\xC2\xB0""C") + kNotChanged;
+      FTable.SetTemperature(*v);
+      break;
+    case wePressure:
+      if (!IsObserverPressure(*v)) return OutOfRange(typed, kMinPressureMbar, kMaxPressureMbar, "mbar") + kNotChanged;
+      FTable.SetPressure(*v);
+      break;
+    case weHumidity:
+      if (!IsObserverHumidity(*v))
+        return "'" + typed + "' is out of range (" + Number(kMinHumidityPercent) + " .. below " +
+               Number(kHumidityPercentBelow) + " %)." + kNotChanged;
+      FTable.SetHumidity(*v);
+      break;
+  }
+  return {};
 }
 
-bool TRefractionDialogModel::EditPressure(const std::string& text) {
-  const auto v = ReadNumber(text);
-  if (!v || !IsObserverPressure(*v)) return false;
-  FTable.SetPressure(*v);
-  return true;
+std::string TRefractionDialogModel::StandardPressureText() const {
+  return RoundedText(StandardPressureMbar(static_cast<double>(FTable.GetHeight())));
 }
 
-bool TRefractionDialogModel::EditHumidity(const std::string& text) {
-  const auto v = ReadNumber(text);
-  if (!v || !IsObserverHumidity(*v)) return false;
-  FTable.SetHumidity(*v);
-  return true;
+std::string TRefractionDialogModel::StandardPressureCaption() const {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "Standard for %.0f m: %.0f mbar", static_cast<double>(FTable.GetHeight()),
+                StandardPressureMbar(static_cast<double>(FTable.GetHeight())));
+  return buffer;
 }
 
 std::string TRefractionDialogModel::TemperatureText() const { return RoundedText(FTable.GetTemperature()); }

@@ -16,13 +16,25 @@ class TRefractionDialogModel {
   // Works on a copy of `source` (TRefractionTable::Assign).
   explicit TRefractionDialogModel(const TRefractionTable& source);
 
+  enum TWeatherEdit { weTemperature, wePressure, weHumidity };
+
   // Each edit reads a decimal number ("." as separator, blanks around it allowed). A text
-  // that is not a number or lies outside the range keeps the old value and returns false;
-  // otherwise the copy's table is recomputed. Ranges: temperature -80..80 deg C, pressure
-  // 850..1200 mbar, humidity 0 <= h < 100 %.
-  bool EditTemperature(const std::string& text);
-  bool EditPressure(const std::string& text);
-  bool EditHumidity(const std::string& text);
+  // that is not a number or lies outside the range keeps the old value and returns the
+  // message, which quotes the text ("'730x' is not a numerical value." + CR LF + "The
+  // value was not changed.", "'250' is out of range (300 .. 1200 mbar)." + ...);
+  // otherwise the copy's table is recomputed and the result is empty. Ranges:
+  // temperature -80..80 deg C, pressure 300..1200 mbar, humidity 0 <= h < 100 %.
+  std::string Edit(TWeatherEdit edit, const std::string& text);
+  // The same, true when the text was taken.
+  bool EditTemperature(const std::string& text) { return Edit(weTemperature, text).empty(); }
+  bool EditPressure(const std::string& text) { return Edit(wePressure, text).empty(); }
+  bool EditHumidity(const std::string& text) { return Edit(weHumidity, text).empty(); }
+
+  // The pressure offered for the table's height (the standard atmosphere's,
+  // StandardPressureMbar), as edit text, and the caption of the button that takes it:
+  // "Standard for 2850 m: 712 mbar".
+  std::string StandardPressureText() const;
+  std::string StandardPressureCaption() const;
 
   // The edit texts: the value rounded to an integer followed by a blank ("10 ").
   std::string TemperatureText() const;

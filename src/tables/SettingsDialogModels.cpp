@@ -41,7 +41,7 @@ TRiseSetDialogModel::TRiseSetDialogModel(const TTableSettings& settings)
 const char* TRiseSetDialogModel::ModeCaption(int mode) {
   static constexpr std::array<const char*, kModeCount> captions = {
       "Geometrical horizon", "Horizon dip", "Critical apparent altitude [\u00B0]",
-      "Almanac convention (upper limb 34' below the horizon, with dip)"};
+      "Almanac convention (upper limb 34' below a level horizon)"};
   static_assert(kModeCount == kLastAltitudeMode + 1, "one radio button per altitude mode");
   return captions.at(static_cast<std::size_t>(mode));
 }

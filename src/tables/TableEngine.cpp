@@ -6,6 +6,7 @@
 #include "ephemeris/CoordinateRotation.h"
 #include "ephemeris/Obliquity.h"
 #include "ephemeris/VectorState.h"
+#include "ephemeris/PlanetMagnitude.h"
 #include "time/Calendars.h"
 #include "time/DeltaTModel.h"
 
@@ -36,6 +37,7 @@ TTableColors DefaultTableColors() {
 
 TTableEngine::TTableEngine(TEngineHost& host, const TDeltaTModel& deltaT)
     : FHost(host), FDeltaT(deltaT), FEphemeris(deltaT), FColors(DefaultTableColors()) {
+  FEphemeris.FMagnitudeModel = kProgramMagnitudeModel;
   FDate.SetDeltaTModel(&FDeltaT);
   FDate.SetDSTMarkSuffix(kDSTMark);
   ApplyTimeShiftRule();

@@ -1,10 +1,12 @@
 #include "time/DeltaTDialogModel.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <system_error>
 
 #include "time/DeltaTDetermination.h"
+#include "time/DeltaTInternalTable.h"
 
 namespace qv {
 
@@ -56,6 +58,23 @@ void TDeltaTDialogModel::Cancel() {
   }
   // The file loaded before; should it have gone meanwhile, the model keeps no table.
   if (!Load(FOpeningFile).empty()) FModel.ClearDeltaTTable();
+}
+
+std::string TDeltaTDialogModel::InternalTableNote() {
+  const auto seconds = [](std::int32_t year) {
+    return kObservedDeltaTValues[static_cast<std::size_t>(year - kObservedDeltaTFirstYear)] / 100.0;
+  };
+  const std::int32_t last = kObservedDeltaTLastYear;
+  const auto blendEnd = last + static_cast<std::int32_t>(kDeltaTBlendYears);
+  char text[480];
+  std::snprintf(text, sizeof text,
+                "Internal table from 1962 to %d: observed TT - UT1 of January 1 (the Astronomical "
+                "Almanac to 1973,\nthen the U.S. Naval Observatory from the IERS Earth orientation "
+                "parameters). After %d: the %d value (%.2f s)\nand slope (%+.2f s a year), blended "
+                "into the parabola 102 + 102 t + 25.3 t^2 s, t = (year - 2000)/100, which it meets "
+                "in %d.",
+                last, last, last, seconds(last), seconds(last) - seconds(last - 1), blendEnd);
+  return text;
 }
 
 }  // namespace qv

@@ -28,6 +28,9 @@ class TDeltaTDialogModel {
 
   // The check box's caption (UseInternalDeltaTTableCaption).
   std::string InternalTableCaption() const;
+  // Where the built-in table's recent values come from and how it goes on after its last
+  // observed year, for the note under the preview: three lines ("\n" between them).
+  static std::string InternalTableNote();
   bool GetUseInternal() const { return FModel.GetUseInternalDeltaTTable(); }
   void SetUseInternal(bool on) { FModel.SetUseInternalDeltaTTable(on); }
 

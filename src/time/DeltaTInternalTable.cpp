@@ -104,8 +104,12 @@ Extended DeltaTFromInternalTableSeconds(const TInternalDeltaTTable& table, Exten
     return static_cast<Extended>(table.Values[static_cast<std::size_t>(year - kInternalDeltaTFirstYear)]);
   };
   if (y > kObservedDeltaTLastYear) {
-    const Extended meet = DeltaTFormulaSeconds(kObservedDeltaTLastYear) - value(kObservedDeltaTLastYear) / 100.0L;
-    return DeltaTFormulaSeconds(y) - meet;
+    // The last observed year's value and slope, blended into the long-term parabola.
+    const Extended last = value(kObservedDeltaTLastYear) / 100.0L;
+    const Extended slope = last - value(kObservedDeltaTLastYear - 1) / 100.0L;
+    const Extended trend = last + slope * (y - kObservedDeltaTLastYear);
+    const Extended u = std::min<Extended>((y - kObservedDeltaTLastYear) / kDeltaTBlendYears, 1);
+    return trend + (DeltaTFormulaSeconds(y) - trend) * u * u * (3 - 2 * u);
   }
   if (!(y >= kInternalDeltaTFirstYear)) return value(kInternalDeltaTFirstYear) / 100.0L;  // NaN too
   const auto year = static_cast<std::int32_t>(std::trunc(y));

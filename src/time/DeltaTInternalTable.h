@@ -52,13 +52,21 @@ std::array<std::uint8_t, kInternalDeltaTRecordSize> EncodeInternalDeltaTTable(co
 // Returns true when the table was replaced.
 bool ReplaceInternalDeltaTTable(TInternalDeltaTTable& table, const std::filesystem::path& file);
 
+// Years over which the continuation after the last observed year goes over into the
+// long-term parabola.
+inline constexpr Extended kDeltaTBlendYears = 100;
+
 // Delta T in seconds from the table at a decimal year y:
 //   1620 <= y <= 2026: linear interpolation between the yearly values, those of the
 //                      table through 2020 and the observed ones after it
 //                      (kObservedDeltaTValues); exactly 2026.0 gives the 2026 value;
-//   y > 2026:          the parabola 102 + 102 t + 25.3 t^2 (t = (y - 2000)/100) moved
-//                      to meet the observed value of 2026, i.e. minus (130.230 s -
-//                      v(2026)); 69.11 s at 2026, 70.26 s at 2027, 168.18 s at 2100;
+//   y > 2026:          the observed trend blended into the long-term parabola
+//                      P(y) = 102 + 102 t + 25.3 t^2 (t = (y - 2000)/100, DeltaTFormula):
+//                      E(y) = v(2026) + s (y - 2026) with s = v(2026) - v(2025) per year,
+//                      u = (y - 2026)/100 (at most 1), Delta T = E + (P - E)(3u^2 - 2u^3).
+//                      Value and slope meet the observed ones at 2026 and the parabola's
+//                      at 2126, from where the parabola alone holds: 69.11 s at 2026,
+//                      69.30 s at 2030, 81.6 s at 2050, 202.1 s at 2100, 270.7 s at 2126;
 //   y < 1620:          the 1620 value (the model does not ask the table there).
 Extended DeltaTFromInternalTableSeconds(const TInternalDeltaTTable& table, Extended y);
 

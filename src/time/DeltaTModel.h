@@ -2,7 +2,8 @@
 // The Delta T model (Delta T = TD - UT): three sources chosen by the decimal year y of
 // the instant:
 //   1. y >= 1620 and UseInternalDeltaTTable: the built-in table with its observed years
-//      through 2026 (continued by a parabola after 2026);
+//      through 2026 (after 2026 their trend, blended into the long-term parabola over a
+//      century: DeltaTFromInternalTableSeconds);
 //   2. otherwise, when a table file is loaded and the instant lies between its first and
 //      its last entry: that table;
 //   3. otherwise the long-term parabolas (DeltaTFormula).

@@ -141,11 +141,11 @@ TEST_F(HandOverFixture, RiseSetRowHandsOverTheEventsOfItsOwnDate) {
       EXPECT_EQ(FDialogStart.rfind(date, 0), 0u) << "row " << date << ", column " << col << ": " << FDialogStart;
     }
   }
-  // The memo names the horizon of the almanac convention.
+  // The memo names the horizon of the almanac convention: level at any height.
   FEngine->SetRCSMode(amAlmanac);
   FEngine->CalculateTable();
   ASSERT_TRUE(Build(5, 2));
-  EXPECT_NE(Value("Memo/Text").find(" set at 2003-05-01 (almanac horizon, upper limb 34' below, dip 0.23\u00B0)"),
+  EXPECT_NE(Value("Memo/Text").find(" set at 2003-05-01 (almanac horizon, upper limb 34' below a level horizon)"),
             std::string::npos)
       << Value("Memo/Text");
 }

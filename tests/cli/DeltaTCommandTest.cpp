@@ -35,7 +35,7 @@ TEST(DeltaTCommand, YearAndJulianDayFromTheBuiltInTable) {
   EXPECT_TRUE(Has(r.out, "jd: 2312752.50000\ndelta_t_seconds: 124.00\n"));  // 1620 January 1
   EXPECT_TRUE(Has(Deltat({"--year", "2024"}).out, "delta_t_seconds: 69.18\n"));
   EXPECT_TRUE(Has(Deltat({"--year", "2024"}).out, "source: internal table\n"));
-  EXPECT_TRUE(Has(Deltat({"--year", "2027"}).out, "delta_t_seconds: 70.26\n"));
+  EXPECT_TRUE(Has(Deltat({"--year", "2027"}).out, "delta_t_seconds: 69.10\n"));
   EXPECT_TRUE(Has(Deltat({"--year", "2027"}).out, "source: extrapolated\n"));
 }
 

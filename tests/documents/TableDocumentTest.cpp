@@ -201,7 +201,7 @@ TEST(TableDocumentTest, HandEditedValuesAreRefusedNamingTheElement) {
       // would turn refraction or the horizon's dip into nonsense.
       {"Settings/Observer/Temperature", "1000", "Settings/Observer/Temperature: '1000' is outside -80 .. 80."},
       {"Settings/Observer/Temperature", "-273.15", "Settings/Observer/Temperature: '-273.15' is outside"},
-      {"Settings/Observer/Pressure", "100000", "Settings/Observer/Pressure: '100000' is outside 850 .. 1200."},
+      {"Settings/Observer/Pressure", "100000", "Settings/Observer/Pressure: '100000' is outside 300 .. 1200."},
       {"Settings/Observer/GeoElevation", "100000", "Settings/Observer/GeoElevation: '100000' is outside -1000 .. 10000."},
       {"Settings/Observer/Humidity", "100", "Settings/Observer/Humidity: '100' is not below 100."},
       {"Settings/Observer/GeoLongitude", "4", "Settings/Observer/GeoLongitude: '4' is outside"},
@@ -230,6 +230,18 @@ TEST(TableDocumentTest, RiseSetModesOldAndAlmanac) {
   }
   const std::string read = ReadMessage(WithValue("Settings/RCS/Mode", "4"));
   EXPECT_EQ(read.rfind("Settings/RCS/Mode: '4' is outside 0 .. 3.", 0), 0u) << read;
+}
+
+// Documents and the configuration take the pressures of mountain places (Quito about
+// 730 mbar, the highest summits about 330): they were refused below 850 mbar.
+TEST(TableDocumentTest, MountainPressuresAreRead) {
+  for (const char* pressure : {"300", "650", "730"}) {
+    EXPECT_EQ(ReadMessage(WithValue("Settings/Observer/Pressure", pressure)), "") << pressure;
+    EXPECT_EQ(ReadText(WithValue("Settings/Observer/Pressure", pressure)).Settings.Location.GetPressure(),
+              std::stod(pressure));
+  }
+  const std::string read = ReadMessage(WithValue("Settings/Observer/Pressure", "299.5"));
+  EXPECT_EQ(read.rfind("Settings/Observer/Pressure: '299.5' is outside 300 .. 1200.", 0), 0u) << read;
 }
 
 TEST(TableDocumentTest, RegressionCoefficientsAreNotRead) {

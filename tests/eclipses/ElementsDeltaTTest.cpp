@@ -53,7 +53,7 @@ TEST_F(ElementsDeltaTTest, SolarEclipseContactsFollowTheModelTheyAreReadWith) {
   ASSERT_TRUE(withTable.LocalCircumstances(a));
   ASSERT_TRUE(withParabola.LocalCircumstances(b));
   const double difference = ModelDifference(withTable.GetJDE());
-  EXPECT_NEAR(difference, 51.5, 0.1);
+  EXPECT_NEAR(difference, 51.95, 0.1);  // the table holds the observed 68.59 s for 2017.0
   const double earlierTD = (a.JD2 + withTable.GetDeltaT() - b.JD2 - withParabola.GetDeltaT()) / kSecond;
   EXPECT_GT(earlierTD, 5.0);
   EXPECT_NEAR((a.JD2 - b.JD2) / kSecond, difference + earlierTD, 0.01);

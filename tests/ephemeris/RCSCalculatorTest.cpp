@@ -136,10 +136,11 @@ TEST_F(RCSCalculatorTest, ThresholdAltitudeByModeAndBody) {
       {10, amCriticalAlt, 0, -BennettRefraction(P, T, 0)},
       {9, amCriticalAlt, 0, -BennettRefraction(P, T, 0)},
       {10, amCriticalAlt, DegToRad(-6.0), DegToRad(-6.0) - BennettRefraction(P, T, DegToRad(-6.0))},
-      // The almanacs' 34' whatever the weather; the limb is added to the altitude.
-      {10, amAlmanac, 0, -DegToRad(34.0 / 60) - dip},
-      {9, amAlmanac, 0, -DegToRad(34.0 / 60) - dip},
-      {4, amAlmanac, 0, -DegToRad(34.0 / 60) - dip},
+      // The almanacs' 34' below a level horizon whatever the weather and the height (the
+      // observer stands 50 m up); the limb is added to the altitude.
+      {10, amAlmanac, 0, -DegToRad(34.0 / 60)},
+      {9, amAlmanac, 0, -DegToRad(34.0 / 60)},
+      {4, amAlmanac, 0, -DegToRad(34.0 / 60)},
   };
   for (const Case& c : cases) {
     calc.SetBody(c.body);
@@ -179,6 +180,34 @@ TEST_F(RCSCalculatorTest, AlmanacConventionTakesTheLimbAndNoWeather) {
   calc.Calculate();
   const double centreOnRefractedHorizon = static_cast<double>(calc.GetJDR().GetJD());
   EXPECT_NEAR((centreOnRefractedHorizon - almanac) / kMinute, 1.7, 0.2);
+}
+
+// Quito, 2850 m: the almanacs reckon with a level horizon at the observer, so the
+// almanac convention's rise and set there are those of a sea-level site but for the
+// Moon's parallax (a fraction of a second); the sea horizon (dip mode) lowers the horizon
+// by 1.7 deg and brings sunrise about 7 minutes earlier. The dip for the whole height had
+// moved the almanac convention's times by as much.
+TEST_F(RCSCalculatorTest, AlmanacConventionAtHeightKeepsALevelHorizon) {
+  const auto events = [this](std::uint8_t body, TAltitudeMode mode, Real heightM) {
+    calc.SetObserverData(Observer(-0.22, -78.51, heightM));
+    calc.SetBody(body);
+    calc.SetAltitudeMode(mode);
+    calc.SetJDStart(2460480.5);  // 2024-06-20 0h UT
+    calc.Calculate();
+    EXPECT_GE(calc.GetRCount(), 1);
+    EXPECT_GE(calc.GetSCount(), 1);
+    return std::pair{static_cast<double>(calc.GetJDR().GetJD()), static_cast<double>(calc.GetJDS().GetJD())};
+  };
+  for (std::uint8_t body : {std::uint8_t{10}, std::uint8_t{9}}) {
+    const auto level = events(body, amAlmanac, 0);
+    const auto quito = events(body, amAlmanac, 2850);
+    EXPECT_NEAR((quito.first - level.first) / kMinute, 0, 1.0 / 60) << int(body);
+    EXPECT_NEAR((quito.second - level.second) / kMinute, 0, 1.0 / 60) << int(body);
+  }
+  const auto seaHorizon = events(10, amHorizonDip, 2850);
+  const auto almanac = events(10, amAlmanac, 2850);
+  EXPECT_LT((seaHorizon.first - almanac.first) / kMinute, -6);
+  EXPECT_GT((seaHorizon.second - almanac.second) / kMinute, 6);
 }
 
 TEST_F(RCSCalculatorTest, StartHalfAnHourBeforeSunriseGivesOneRise) {

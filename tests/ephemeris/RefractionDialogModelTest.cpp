@@ -21,7 +21,8 @@ TEST(RefractionDialogModel, EditsAcceptOnlyNumbersInRange) {
       {&TRefractionDialogModel::EditTemperature, "warm", false},
       {&TRefractionDialogModel::EditTemperature, "12,5", false},  // "." is the separator
       {&TRefractionDialogModel::EditTemperature, " -5 ", true},
-      {&TRefractionDialogModel::EditPressure, "849", false},
+      {&TRefractionDialogModel::EditPressure, "299", false},
+      {&TRefractionDialogModel::EditPressure, "730", true},  // Quito; refused below 850 before
       {&TRefractionDialogModel::EditPressure, "nan", false},
       {&TRefractionDialogModel::EditPressure, "1200", true},
   };
@@ -32,6 +33,40 @@ TEST(RefractionDialogModel, EditsAcceptOnlyNumbersInRange) {
   // The caller's table is untouched until it assigns the copy.
   EXPECT_EQ(source.GetPressure(), 1010);
   EXPECT_GT(model.GetTable().RefA(0), source.RefA(0));
+}
+
+// A refused text gets a message that quotes it; the old value stays.
+TEST(RefractionDialogModel, RefusedTextsGetAMessageWithTheText) {
+  const TRefractionTable source;
+  TRefractionDialogModel model(source);
+  struct Case {
+    TRefractionDialogModel::TWeatherEdit edit;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {TRefractionDialogModel::wePressure, " 730x ", "'730x' is not a numerical value.\r\nThe value was not changed."},
+      {TRefractionDialogModel::wePressure, "250", "'250' is out of range (300 .. 1200 mbar).\r\nThe value was not changed."},
+      {TRefractionDialogModel::weTemperature, "-90", "'-90' is out of range (-80 .. 80 \xC2\xB0""C).\r\nThe value was not changed."},
+      {TRefractionDialogModel::weHumidity, "100", "'100' is out of range (0 .. below 100 %).\r\nThe value was not changed."},
+      {TRefractionDialogModel::wePressure, "", "'' is not a numerical value.\r\nThe value was not changed."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(model.Edit(c.edit, c.text), c.message) << c.text;
+  EXPECT_EQ(model.PressureText(), "1010 ");
+  EXPECT_EQ(model.Edit(TRefractionDialogModel::wePressure, "300"), "");
+  EXPECT_EQ(model.PressureText(), "300 ");
+  // Thin air refracts less in proportion.
+  EXPECT_NEAR(static_cast<double>(model.GetTable().RefA(0) / source.RefA(0)), 300.0 / 1010, 0.03);
+}
+
+// The standard atmosphere's pressure for the place's height is offered.
+TEST(RefractionDialogModel, OffersTheStandardPressureForTheHeight) {
+  TRefractionTable quito;
+  quito.SetHeight(2850);
+  TRefractionDialogModel model(quito);
+  EXPECT_EQ(model.StandardPressureText(), "712 ");
+  EXPECT_EQ(model.StandardPressureCaption(), "Standard for 2850 m: 712 mbar");
+  EXPECT_EQ(TRefractionDialogModel(TRefractionTable()).StandardPressureText(), "1010 ");
 }
 
 TEST(RefractionDialogModel, GridShowsSixAltitudesInArcminutes) {

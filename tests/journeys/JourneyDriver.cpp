@@ -89,7 +89,12 @@ QWidget* KeyTarget() {
     if (!modal) LastWindow() = focus->window();
     return focus;
   }
-  if (modal) return QApplication::activeModalWidget();
+  if (modal) {
+    // The modal window's focused field: the offscreen platform activates no window again
+    // when a message over the dialog closes, so the application has no focus then.
+    QWidget* window = QApplication::activeModalWidget();
+    return window->focusWidget() ? window->focusWidget() : window;
+  }
   if (QWidget* active = QApplication::activeWindow()) {
     LastWindow() = active;
     return active;

@@ -58,5 +58,15 @@ TEST_F(DeltaTDialogModelTest, CancelBringsBackTheFileAndTheSwitchOfTheOpening) {
   EXPECT_EQ(dialog.InternalTableCaption().rfind("from 1620 to 2026 use the internal delta T table (v", 0), 0u);
 }
 
+// The note under the preview names the observed source and the continuation with the
+// figures the model uses.
+TEST(DeltaTDialogNote, NamesTheObservedSourceAndTheBlend) {
+  const std::string note = TDeltaTDialogModel::InternalTableNote();
+  for (const char* part : {"from 1962 to 2026", "TT - UT1", "Astronomical Almanac", "U.S. Naval Observatory",
+                           "IERS", "After 2026", "(69.11 s)", "(-0.03 s a year)", "102 + 102 t + 25.3 t^2",
+                           "in 2126"})
+    EXPECT_NE(note.find(part), std::string::npos) << part << " in: " << note;
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,7 +53,7 @@ TEST(DeltaTModel, DefaultsWithoutFile) {
   const Case cases[] = {
       {2000.0L, 63.83, 1e-9},   {1620.0L, 124.0, 1e-9},   {2020.0L, 69.30, 1e-9},
       {2021.0L, 69.36, 1e-9},   {2024.0L, 69.18, 1e-9},   {2026.0L, 69.11, 1e-9},
-      {2027.0L, 70.26, 0.005},  {2100.0L, 168.18, 0.005},
+      {2027.0L, 69.10, 0.005},  {2100.0L, 202.07, 0.005},  {2126.0L, 270.69, 0.005},
       {1619.99L, 79.7, 0.05},   {1893.0L, -6.64, 1e-9},   {0.0L, 9877.0, 1e-6},
       {1000.0L, 1612.0, 0.5},
   };
@@ -89,9 +90,30 @@ TEST(DeltaTModel, InternalTableIsContinuousThroughTheObservedYearsAndAt2026) {
     ASSERT_NEAR(SecondsAtYear(model, year - 1e-9L), SecondsAtYear(model, year), 1e-5) << year;
   }
   EXPECT_NEAR(SecondsAtYear(model, 2020.5L), (69.30 + 69.36) / 2, 1e-6);
-  // The continuation starts from the last observed value.
+}
+
+// After the last observed year Delta T goes on with the observed value and slope and
+// goes over into the long-term parabola within a century: no kink at 2026 (the
+// parabola moved to meet 2026 rose by 1.15 s in 2027 while the last years fell by
+// 0.03 s a year) and none where the parabola takes over.
+TEST(DeltaTModel, ContinuationKeepsTheObservedTrendAndMeetsTheParabola) {
+  const TDeltaTModel model;
+  const auto slope = [&model](Extended year, Extended h) {
+    return (SecondsAtYear(model, year + h) - SecondsAtYear(model, year - h)) / static_cast<double>(2 * h);
+  };
+  const double observedSlope = SecondsAtYear(model, 2026.0L) - SecondsAtYear(model, 2025.0L);  // -0.03 s/yr
   EXPECT_NEAR(SecondsAtYear(model, 2026.0001L), 69.11, 0.001);
-  EXPECT_GT(SecondsAtYear(model, 2026.5L), 69.11);
+  EXPECT_NEAR((SecondsAtYear(model, 2026.01L) - SecondsAtYear(model, 2026.0L)) / 0.01, observedSlope, 0.01);
+  EXPECT_LT(std::abs(SecondsAtYear(model, 2030.0L) - 69.11), 0.3);
+  const auto parabola = [](Extended year) { return static_cast<double>(DeltaTFormulaSeconds(year)); };
+  EXPECT_NEAR(SecondsAtYear(model, 2126.0L), parabola(2126.0L), 1e-6);
+  EXPECT_NEAR(slope(2126.0L, 0.01L), (parabola(2126.01L) - parabola(2125.99L)) / 0.02, 0.01);
+  EXPECT_NEAR(SecondsAtYear(model, 2200.0L), parabola(2200.0L), 1e-9);
+  // Smooth in between: the yearly change itself changes by little from year to year.
+  for (int year = 2027; year < 2200; ++year) {
+    const double change = SecondsAtYear(model, year + 1) - 2 * SecondsAtYear(model, year) + SecondsAtYear(model, year - 1);
+    ASSERT_LT(std::abs(change), 0.15) << year;
+  }
 }
 
 // The observed years stay when "deltaT.dat" replaces the table's 401 values: its 2020

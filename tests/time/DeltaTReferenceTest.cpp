@@ -212,5 +212,64 @@ TEST(DeltaTReference, ShippedEspenakMeeusTableMatchesTheModel) {
   }
 }
 
+// The published observed Delta T (TT - UT1 at January 1.0: the Astronomical Almanac's
+// table to 1973, USNO's series from the IERS Earth orientation parameters from 1974),
+// as listed with its sources in tools/delta-t-observed.txt.
+std::map<int, double> PublishedObservedDeltaT() {
+  std::ifstream in(std::filesystem::path(QV_SOURCE_DIR) / "tools" / "delta-t-observed.txt");
+  std::map<int, double> values;
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('!'));
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    values[std::stoi(line.substr(0, colon))] = std::stod(line.substr(colon + 1));
+  }
+  return values;
+}
+
+// Every whole year 1962..2026 against the published value; the built-in table held
+// TDB - UTC for most of these years (1985 53.70 s, 2001 63.83 s, 2005 63.92 s, 2015
+// 67.19 s against 54.34, 64.09, 64.69, 67.64 s).
+TEST(DeltaTReference, ObservedYearsMatchThePublishedValues) {
+  const auto published = PublishedObservedDeltaT();
+  ASSERT_EQ(published.size(), 2026u - 1962u + 1u);
+  ASSERT_EQ(published.begin()->first, 1962);
+  const TDeltaTModel model;
+  double worst = 0;
+  int worstYear = 0;
+  std::ostringstream table;
+  for (const auto& [year, value] : published) {
+    const double d = static_cast<double>(model.ComputeDeltaT(EpochToJD(static_cast<Extended>(year)))) * kSecondsPerDay - value;
+    table << year << " " << value << " " << d << "\n";
+    // The table's fixed decade row for 2020 (69.30 s) stays; the observed value is 69.3612 s.
+    if (year == 2020) {
+      EXPECT_NEAR(d, 69.30 - value, 1e-6);
+      continue;
+    }
+    EXPECT_LE(std::abs(d), 0.005 + 1e-9) << year;  // stored in hundredths of a second
+    if (std::abs(d) > worst) worst = std::abs(d), worstYear = year;
+  }
+  std::cout << "year published model-published [s]\n" << table.str() << "largest difference except 2020: " << worst
+            << " s (" << worstYear << ")\n";
+}
+
+// Independently of the list: from 1972 UTC is kept within 0.9 s of UT1, so the observed
+// TT - UT1 lies within 0.9 s of Horizons' TDB - UTC (TDB - TT below 2 ms).
+TEST(DeltaTReference, ObservedYearsWithinLeapSecondToleranceOfHorizons) {
+  const auto rows = ReadHorizons();
+  if (rows.empty()) GTEST_SKIP() << "Horizons Delta T series not found under " << kReference;
+  const TDeltaTModel model;
+  std::vector<double> d;
+  for (const auto& r : rows) {
+    const double year = static_cast<double>(JDToEpoch(r.jd));
+    if (year < 1972.1 || year > 2020.3) continue;  // the file's EOP data end in 2020 May
+    d.push_back(static_cast<double>(model.ComputeDeltaT(r.jd)) * kSecondsPerDay - r.seconds);
+  }
+  const Figures f = Measure(d);
+  std::cout << Describe("built-in table vs Horizons TDB-UTC, 1972..2020", f, d.size()) << "\n";
+  EXPECT_LT(f.max, 0.9 + 0.02);
+}
+
 }  // namespace
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
@@ -77,6 +78,10 @@ DeltaTDialog::DeltaTDialog(TDeltaTModel& model, const std::filesystem::path& fol
   body->addLayout(preview, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body);
+  // The built-in table's source and continuation, across the dialog's width.
+  auto* note = new QLabel(QString::fromStdString(TDeltaTDialogModel::InternalTableNote()), this);
+  note->setObjectName(QStringLiteral("deltaTNote"));
+  layout->addWidget(note);
   layout->addWidget(buttons);
   resize(880, 480);
   Redraw();

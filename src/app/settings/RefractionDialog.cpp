@@ -7,9 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
+#include "app/common/MessageText.h"
 #include "time/NumberText.h"
 
 namespace qv::app {
@@ -24,17 +28,32 @@ RefractionDialog::RefractionDialog(const TRefractionTable& table, QWidget* paren
   auto* form = new QFormLayout(weather);
   form->addRow(tr("Temperature [\u00B0C]"), FTemperature);
   form->addRow(tr("Pressure [mbar]"), FPressure);
+  // The standard atmosphere's pressure for the place's height, for users who have not
+  // measured their own.
+  FStandardPressure = new QPushButton(QString::fromStdString(FModel.StandardPressureCaption()), weather);
+  FStandardPressure->setObjectName(QStringLiteral("standardPressure"));
+  FStandardPressure->setAutoDefault(false);
+  form->addRow(QString(), FStandardPressure);
+  connect(FStandardPressure, &QPushButton::clicked, this, [this] {
+    FPressure->setText(QString::fromStdString(FModel.StandardPressureText()));
+    ReadEdit(TRefractionDialogModel::wePressure);
+  });
   form->addRow(tr("Humidity [%]"), FHumidity);
   const TRefractionTable& t = FModel.GetTable();
   form->addRow(tr("Height [m]"), new QLabel(QString::fromStdString(FormatFixed(t.GetHeight(), 0)), weather));
   form->addRow(tr("Latitude [\u00B0]"),
                new QLabel(QString::fromStdString(FormatFixed(t.GetLatitude() * 180.0L / 3.14159265358979323846L, 2)), weather));
-  // Each edit is read when it is left; a value that does not read keeps the old one.
-  for (QLineEdit* edit : {FTemperature, FPressure, FHumidity})
-    connect(edit, &QLineEdit::editingFinished, this, [this] {
-      ReadEdits();
-      Refresh();
+  // Each edit is read when it is left; a value that does not read is reported with the
+  // text kept in the edit, selected for correction, and the old value stays in force.
+  // Return goes on to OK, which reads every edit: the edit is not read twice then.
+  for (auto kind : {TRefractionDialogModel::weTemperature, TRefractionDialogModel::wePressure,
+                    TRefractionDialogModel::weHumidity}) {
+    connect(Edit(kind), &QLineEdit::returnPressed, this, [this] { FReturnPressed = true; });
+    connect(Edit(kind), &QLineEdit::editingFinished, this, [this, kind] {
+      if (std::exchange(FReturnPressed, false)) return;
+      if (isVisible() && !property("qvShowingMessage").toBool()) ReadEdit(kind);
     });
+  }
 
   auto* values = new QGroupBox(tr("Refraction"), this);
   auto* grid = new QGridLayout(values);
@@ -66,24 +85,61 @@ QString RefractionDialog::Cell(int row, int col) const {
   return FCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]->text();
 }
 
-void RefractionDialog::ReadEdits() {
-  FModel.EditTemperature(FTemperature->text().toStdString());
-  FModel.EditPressure(FPressure->text().toStdString());
-  FModel.EditHumidity(FHumidity->text().toStdString());
+QLineEdit* RefractionDialog::Edit(TRefractionDialogModel::TWeatherEdit kind) const {
+  switch (kind) {
+    case TRefractionDialogModel::weTemperature: return FTemperature;
+    case TRefractionDialogModel::wePressure: return FPressure;
+    case TRefractionDialogModel::weHumidity: break;
+  }
+  return FHumidity;
+}
+
+QString RefractionDialog::EditText(TRefractionDialogModel::TWeatherEdit kind) const {
+  switch (kind) {
+    case TRefractionDialogModel::weTemperature: return QString::fromStdString(FModel.TemperatureText());
+    case TRefractionDialogModel::wePressure: return QString::fromStdString(FModel.PressureText());
+    case TRefractionDialogModel::weHumidity: break;
+  }
+  return QString::fromStdString(FModel.HumidityText());
+}
+
+bool RefractionDialog::ReadEdit(TRefractionDialogModel::TWeatherEdit kind) {
+  QLineEdit* edit = Edit(kind);
+  if (edit->text() == EditText(kind)) return true;  // unchanged since shown
+  const std::string message = FModel.Edit(kind, edit->text().toStdString());
+  if (message.empty()) {
+    edit->setText(EditText(kind));
+    RefreshGrid();
+    return true;
+  }
+  setProperty("qvShowingMessage", true);
+  QMessageBox::warning(this, windowTitle(), MessageText(message));
+  setProperty("qvShowingMessage", false);
+  edit->setFocus();
+  edit->selectAll();
+  return false;
 }
 
 void RefractionDialog::Refresh() {
-  FTemperature->setText(QString::fromStdString(FModel.TemperatureText()));
-  FPressure->setText(QString::fromStdString(FModel.PressureText()));
-  FHumidity->setText(QString::fromStdString(FModel.HumidityText()));
+  for (auto kind : {TRefractionDialogModel::weTemperature, TRefractionDialogModel::wePressure,
+                    TRefractionDialogModel::weHumidity})
+    Edit(kind)->setText(EditText(kind));
+  RefreshGrid();
+}
+
+void RefractionDialog::RefreshGrid() {
   const TRefractionDialogModel::TGrid cells = FModel.GridCells();
   for (std::size_t r = 0; r < 4; ++r)
     for (std::size_t c = 0; c < 4; ++c) FCells[r][c]->setText(QString::fromStdString(cells[r][c]));
 }
 
 void RefractionDialog::accept() {
-  ReadEdits();  // OK applies the three edits again
-  Refresh();
+  // OK (or Return in an edit) reads the three edits; one that does not read keeps the
+  // dialog open with its message (and while that message shows, nothing is read again).
+  if (property("qvShowingMessage").toBool()) return;
+  for (auto kind : {TRefractionDialogModel::weTemperature, TRefractionDialogModel::wePressure,
+                    TRefractionDialogModel::weHumidity})
+    if (!ReadEdit(kind)) return;
   QDialog::accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <fstream>
 
 #include "app/AppTestSupport.h"
@@ -32,21 +33,69 @@ class SettingsDialogsTest : public QObject {
   void RefractionRefusesHumidity100AndOkStoresTheWeather() {
     auto window = MakeWindow();
     Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1990, 1991);
-    const double humidity = static_cast<double>(window->Engine().GetSettings().Location.GetHumidity());
-    OnModal<app::RefractionDialog>([](app::RefractionDialog* dialog) {
+    QString message;
+    bool stayedOpen = false;
+    OnModal<app::RefractionDialog>([&](app::RefractionDialog* dialog) {
       dialog->HumidityField()->setText(QStringLiteral("100"));
       dialog->TemperatureField()->setText(QStringLiteral("-5"));
+      AnswerNextMessage(&message);
+      dialog->accept();
+      // The refused text stays, selected, and the dialog stays open.
+      stayedOpen = dialog->isVisible() && dialog->HumidityField()->text() == QStringLiteral("100") &&
+                   dialog->HumidityField()->hasSelectedText();
+      dialog->HumidityField()->setText(QStringLiteral("60"));
       dialog->accept();
     });
     window->Action(QStringLiteral("refraction"))->setEnabled(true);  // offered for local tables only
     window->Action(QStringLiteral("refraction"))->trigger();
+    QCOMPARE(message, QStringLiteral("'100' is out of range (0 .. below 100 %).\nThe value was not changed."));
+    QVERIFY(stayedOpen);
     const TObserverData& place = window->Engine().GetSettings().Location;
-    QCOMPARE(static_cast<double>(place.GetHumidity()), humidity);  // 100 is out of range
+    QCOMPARE(static_cast<double>(place.GetHumidity()), 60.0);
     QCOMPARE(static_cast<double>(place.GetTemperature()), -5.0);
 
     app::RefractionDialog dialog(window->Engine().RefractionTable());
     QCOMPARE(dialog.Cell(0, 0), QStringLiteral("App. alt."));
     QVERIFY(dialog.Cell(1, 1).endsWith(QLatin1Char('\'')));
+  }
+
+  // Typing 730 into the pressure and pressing Return stores 730 mbar (it reverted to the
+  // old value and the dialog closed with it); a text that does not read keeps the dialog
+  // open with a message quoting it.
+  void RefractionTakesAMountainPressureTypedWithReturn() {
+    auto window = MakeWindow();
+    Calculate(*window, ttEquinoxesAndSolstices, bcSun, 1990, 1991);
+    QString message;
+    bool stayedOpen = false;
+    OnModal<app::RefractionDialog>([&](app::RefractionDialog* dialog) {
+      QLineEdit* pressure = dialog->PressureField();
+      pressure->setFocus();
+      pressure->selectAll();
+      QTest::keyClicks(pressure, QStringLiteral("73O"));
+      AnswerNextMessage(&message);
+      QTest::keyClick(pressure, Qt::Key_Return);
+      stayedOpen = dialog->isVisible() && pressure->text() == QStringLiteral("73O");
+      pressure->selectAll();
+      QTest::keyClicks(pressure, QStringLiteral("730"));
+      QTest::keyClick(pressure, Qt::Key_Return);
+    });
+    window->Action(QStringLiteral("refraction"))->setEnabled(true);
+    window->Action(QStringLiteral("refraction"))->trigger();
+    QCOMPARE(message, QStringLiteral("'73O' is not a numerical value.\nThe value was not changed."));
+    QVERIFY(stayedOpen);
+    QCOMPARE(static_cast<double>(window->Engine().GetSettings().Location.GetPressure()), 730.0);
+  }
+
+  // The standard atmosphere's pressure for the place's height is offered by a button.
+  void RefractionOffersTheStandardPressureOfTheHeight() {
+    TRefractionTable quito;
+    quito.SetHeight(2850);
+    app::RefractionDialog dialog(quito);
+    QCOMPARE(dialog.StandardPressureButton()->text(), QStringLiteral("Standard for 2850 m: 712 mbar"));
+    dialog.show();
+    dialog.StandardPressureButton()->click();
+    QCOMPARE(dialog.PressureField()->text(), QStringLiteral("712 "));
+    QCOMPARE(static_cast<double>(dialog.Model().GetTable().GetPressure()), 712.0);
   }
 
   void EclipseFilterKeepsTheDialogOpenOnABadSarosListAndAppliesOnOk() {
