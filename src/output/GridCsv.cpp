@@ -14,6 +14,19 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
+std::string CellTextWithoutPadding(const std::string& text) {
+  if (text.find(' ') == std::string::npos) return text;
+  std::string out;
+  const std::vector<std::string> lines = TCellGrid::SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const size_t first = line.find_first_not_of(' ');
+    if (i > 0) out += "\r\n";
+    if (first != std::string::npos) out += line.substr(first, line.find_last_not_of(' ') - first + 1);
+  }
+  return out;
+}
+
 void WriteGridCsv(const TCellGrid& grid, std::ostream& out, const TExportProgress& progress) {
   for (int row = 0; row < grid.GetRowCount(); ++row) {
     ReportExportRow(progress, row, grid.GetRowCount());
@@ -21,7 +34,7 @@ void WriteGridCsv(const TCellGrid& grid, std::ostream& out, const TExportProgres
       if (col > 0) out << ',';
       const TMergedRange* m = grid.MergedRangeAt(col, row);
       const bool covered = m && (m->Col != col || m->Row != row);
-      if (!covered) out << CsvField(grid.GetCell(col, row));
+      if (!covered) out << CsvField(CellTextWithoutPadding(grid.GetCell(col, row)));
     }
     out << "\r\n";
   }

@@ -58,6 +58,16 @@ std::string TimeRangeText(const TTableSettings& settings) {
          FormatFixed(JDToEpoch(settings.JDStop), 2);
 }
 
+std::string EmptyTableText(const TTableSettings& s) {
+  const std::string range = TimeRangeText(s);
+  const bool eclipses = IsOneOf(s.TableType, {tt5MCSE, tt5MCLE, ttSE, ttLE});
+  const std::string filter = EclipseFilterText(s.TableType, s.EclipseFilter);
+  if (eclipses && !filter.empty()) return "No eclipse of " + range + " matches the filter " + filter + ".";
+  if ((s.TableType == ttSE || s.TableType == ttLE) && !s.Location.GetPlace().empty())
+    return "No eclipse of " + range + " can be seen from " + s.Location.GetPlace() + ".";
+  return "No event in " + range + ".";
+}
+
 TStatusPanels StatusPanels(const TTableSettings& s, const TDeltaTModel& deltaT) {
   TStatusPanels panels;
   const TTableType type = s.TableType;
