@@ -87,6 +87,12 @@ void ApplyTableTypeDefaults(TTableSettings& settings, TTableType type);
 // tables, else "No event in RANGE.".
 std::string EmptyTableText(const TTableSettings& settings);
 
+// The rise and set convention in force for ttRCS, in words: "almanac convention: upper
+// limb 34' below the horizon, dip for 2854 m", "program convention: geometric horizon,
+// refraction at 20 °C and 1010 hPa", "... sea horizon, dip for 665 m, refraction at ...",
+// "... critical apparent altitude -0.25°" (the body's); empty for other types.
+std::string RiseSetConventionText(const TTableSettings& settings);
+
 // The time range as two decimal years with 2 decimals, "1900.00 - 2000.00"; for
 // ttRCS the month range ("Jan-Dec 2011").
 std::string TimeRangeText(const TTableSettings& settings);
