@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -250,5 +251,100 @@ TEST(ExportJourney, AFilterThatLeavesNoRowsSaysSo) {
     OpenDocument(j, QStringLiteral("all.qtx"));
     ASSERT_GT(j.RowCount(), 0);
     EXPECT_TRUE(j.Read([&j] { return j.Window()->Grid()->Note(); }).isEmpty());
+  });
+}
+
+// A rise/set table of Quito in the almanac convention exported to a spreadsheet: the
+// sheet's header names the convention, the times are date-time cells on the row's
+// date showing the grid's text, azimuths numbers of degrees, the day's length a
+// duration; and a wide table (Mars oppositions) prints in landscape on enough pages
+// across to stay at 60 % or more.
+TEST(ExportJourney, RiseSetInTheAlmanacConventionToASpreadsheet) {
+  RunJourney([](Journey& j) {
+    const QString quito = QStringLiteral(
+        "<Place>Quito (Ecuador)</Place><GeoLongitude>1.37051979513</GeoLongitude>"
+        "<GeoLatitude>-0.00401076662108</GeoLatitude><GeoElevation>2854</GeoElevation>"
+        "<StdTimeZone>-18000</StdTimeZone><DSTs></DSTs>");
+    // The month range of a rise/set table: March 2026.
+    QString text = Document(11, kJD2025, kJD2030, 2, quito,
+                            QStringLiteral("<Body>10</Body><RCS><Mode>3</Mode></RCS>"
+                                           "<Format><TimeFmt>2</TimeFmt><AngleFmt>0</AngleFmt><TimeSpanFmt>1</TimeSpanFmt>"
+                                           "</Format>"));
+    text.replace(QStringLiteral("</JDStop>"),
+                 QStringLiteral("</JDStop><RCS><YearStart>2026</YearStart><YearStop>2026</YearStop><MonthStart>3</MonthStart>"
+                                "<MonthStop>3</MonthStop><NumMonths>1</NumMonths><NumDays>31</NumDays></RCS>"));
+    WriteText(j.Path(QStringLiteral("quito.qtx")), text);
+    j.StartProgram();
+    j.WaitForTable();
+    OpenDocument(j, QStringLiteral("quito.qtx"));
+    ASSERT_EQ(j.RowCount(), 31);
+    const QString tableTitle = j.Read([&j] {
+      for (QDockWidget* dock : j.Window()->findChildren<QDockWidget*>())
+        if (dock->widget() && (dock->widget()->objectName() == QStringLiteral("grid") ||
+                               dock->widget()->findChild<QWidget*>(QStringLiteral("grid"))))
+          return dock->windowTitle();
+      return QString();
+    });
+    EXPECT_TRUE(tableTitle.contains(QStringLiteral("(almanac convention: upper limb 34' below the horizon, dip for 2854 m)")))
+        << tableTitle.toStdString();
+    EXPECT_TRUE(j.StatusTexts().join(QLatin1Char('|')).contains(QStringLiteral("almanac convention")))
+        << j.StatusTexts().join(QLatin1Char('|')).toStdString();
+    const int rise = ColumnUnder(j, QStringLiteral("Rise"), QStringLiteral("Time"));
+    const int azimuth = ColumnUnder(j, QStringLiteral("Rise"), QStringLiteral("Time")) + 1;
+    const int length = j.ColumnCount() - 1;  // Set-Rise
+    const QString riseShown = j.Cell(0, rise).section(QLatin1Char('\n'), 0, 0).trimmed();     // "06:16"
+    const QString jdShown = j.Cell(0, rise).section(QLatin1Char('\n'), 1, 1).trimmed();       // "2461100.969"
+    const QString azimuthShown = j.Cell(0, azimuth).trimmed();                                  // "277° 30'"
+    const QString lengthShown = j.Cell(0, length).trimmed();                                    // "12:21"
+
+    Export(j, QStringLiteral("quito.xlsx"), QStringLiteral("Excel"));
+    const QJsonObject sheet =
+        j.ReadFile(QStringLiteral("xlsx"), QStringLiteral("quito.xlsx")).toObject().value(QStringLiteral("sheets")).toArray().at(0).toObject();
+    const QJsonArray first = sheet.value(QStringLiteral("rows")).toArray().at(2).toArray();
+    auto cellOf = [&](const QString& header) {
+      // The sheet's columns: a grid column of instants over Julian days takes two.
+      const QJsonArray captions = sheet.value(QStringLiteral("rows")).toArray().at(1).toArray();
+      for (int c = 0; c < captions.size(); ++c)
+        if (captions.at(c).toObject().value(QStringLiteral("v")).toString() == header) return c;
+      return -1;
+    };
+    const int riseCell = cellOf(QStringLiteral("Time"));
+    ASSERT_GE(riseCell, 0);
+    const QJsonObject riseValue = first.at(riseCell).toObject();
+    EXPECT_EQ(riseValue.value(QStringLiteral("t")).toString(), QStringLiteral("d"));
+    EXPECT_EQ(riseValue.value(QStringLiteral("v")).toString(), QStringLiteral("2026-03-01T") + riseShown + QStringLiteral(":00"));
+    EXPECT_EQ(riseValue.value(QStringLiteral("fmt")).toString(), QStringLiteral("hh:mm"));
+    const QJsonObject jd = first.at(riseCell + 1).toObject();
+    EXPECT_EQ(QString::number(jd.value(QStringLiteral("v")).toDouble(), 'f', 3), jdShown);
+    const QJsonObject az = first.at(riseCell + 2).toObject();
+    ASSERT_EQ(az.value(QStringLiteral("t")).toString(), QStringLiteral("n"));
+    const QRegularExpressionMatch dm =
+        QRegularExpression(QStringLiteral("(\\d+)\\x{00B0} (\\d+)'")).match(azimuthShown);
+    ASSERT_TRUE(dm.hasMatch()) << azimuthShown.toStdString();
+    EXPECT_NEAR(az.value(QStringLiteral("v")).toDouble(), dm.captured(1).toDouble() + dm.captured(2).toDouble() / 60, 1e-9);
+    const QJsonObject day = first.at(first.size() - 1).toObject();
+    EXPECT_NEAR(day.value(QStringLiteral("v")).toDouble() * 1440, MinutesOf(lengthShown), 1e-6);
+    EXPECT_TRUE(day.value(QStringLiteral("fmt")).toString().contains(QStringLiteral("[hh]:mm")));
+
+    // Mars oppositions 1900..2100: 28 columns, wider than a landscape page.
+    WriteText(j.Path(QStringLiteral("mars.qtx")),
+              Document(3, 2415020.5, 2488069.5, 0, QString(), QStringLiteral("<Body>3</Body>"))
+                  .replace(QStringLiteral("<TimeScale>1</TimeScale>"), QStringLiteral("<TimeScale>0</TimeScale>")));
+    OpenDocument(j, QStringLiteral("mars.qtx"));
+    ASSERT_GE(j.ColumnCount(), 25);
+    Export(j, QStringLiteral("mars.xlsx"), QStringLiteral("Excel"));
+    const QJsonObject wide =
+        j.ReadFile(QStringLiteral("xlsx"), QStringLiteral("mars.xlsx")).toObject().value(QStringLiteral("sheets")).toArray().at(0).toObject();
+    EXPECT_TRUE(wide.value(QStringLiteral("landscape")).toBool());
+    EXPECT_TRUE(wide.value(QStringLiteral("fit_to_page")).toBool());
+    // The grid's width in pixels over the pages across: at 60 % or more of its size.
+    const int gridWidth = j.Read([&j] {
+      int width = 0;
+      for (int c = 0; c < j.Window()->Grid()->model()->columnCount(); ++c) width += j.Window()->Grid()->columnWidth(c);
+      return width;
+    });
+    const int across = wide.value(QStringLiteral("fit_width")).toInt();
+    const double landscapePixels = (297.0 - 35.56) / 25.4 * 96.0;
+    EXPECT_GE(across * landscapePixels / gridWidth, 0.6) << across << " pages for " << gridWidth << " pixels";
   });
 }
