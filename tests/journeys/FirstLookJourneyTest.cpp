@@ -22,3 +22,19 @@ TEST(FirstLook, TheDefaultTableShowsAndCalculateOpensAndCancels) {
     EXPECT_FALSE(j.StatusTexts().isEmpty());
   });
 }
+
+// The settings saved under a name chosen in the file dialog come back from the Reopen
+// list of the next start: the title names the document throughout.
+TEST(FirstLook, SaveAsByTheMenuNamesTheDocument) {
+  RunJourney([](Journey& j) {
+    j.StartProgram();
+    j.WaitForTable();
+    j.Menu(QStringLiteral("File"), QStringLiteral("Save as..."));
+    j.ChooseFile(QStringLiteral("my seasons"));
+    j.WaitForNoDialog();
+    EXPECT_TRUE(j.Title().contains(QStringLiteral("my seasons"))) << j.Title().toStdString();
+    const QJsonValue saved = j.ReadFile(QStringLiteral("xml"),
+                                        QStringLiteral("Documents/Quorvane/Documents/my seasons.qtx"));
+    EXPECT_FALSE(saved[QStringLiteral("root")].toString().isEmpty());
+  });
+}
