@@ -348,3 +348,40 @@ TEST(ExportJourney, RiseSetInTheAlmanacConventionToASpreadsheet) {
     EXPECT_GE(across * landscapePixels / gridWidth, 0.6) << across << " pages for " << gridWidth << " pixels";
   });
 }
+
+// The Madrid eclipses printed to a PDF file through the print dialog: the report's
+// header explains the daylight-saving mark, spaces the location evenly and explains
+// the marks that keep the grid's dimmed and highlighted cells on paper; the times on
+// paper are the grid's.
+TEST(ExportJourney, LunarEclipsesFromMadridPrintedToPdf) {
+  RunJourney([](Journey& j) {
+    WriteText(j.Path(QStringLiteral("madrid.qtx")), Document(8, kJD2025, kJD2030, 3, QString::fromLatin1(kMadrid)));
+    j.StartProgram();
+    j.WaitForTable();
+    OpenDocument(j, QStringLiteral("madrid.qtx"));
+    const int total = RowOf(j, QStringLiteral("2025-09-07"));
+    const QString shown = j.Cell(total, ColumnUnder(j, QStringLiteral("Maximum"), QStringLiteral("Time"))).trimmed();
+    j.Menu(QStringLiteral("File"), QStringLiteral("Print..."));
+    j.WaitForDialog(QStringLiteral("Print"));
+    // Preview off (a click on its box): straight to the print dialog.
+    QWidget* preview = j.Read([] { return QApplication::activeModalWidget()->findChild<QWidget*>(QStringLiteral("preview")); });
+    ASSERT_NE(preview, nullptr);
+    j.ClickAt(preview, QPoint(8, j.Read([preview] { return preview->height() / 2; })));
+    j.Click(QStringLiteral("OK"));
+    j.WaitFor([] { return QApplication::activeModalWidget() &&
+                          QApplication::activeModalWidget()->objectName() != QStringLiteral("printChoiceDialog"); },
+              QStringLiteral("the print dialog"));
+    j.Settle();
+    j.ClickField(QStringLiteral("filename"));
+    j.Retype(j.Path(QStringLiteral("madrid.pdf")));
+    j.Click(QStringLiteral("Print"));
+    j.WaitForNoDialog(30000);
+    const QString text = j.PdfText(QStringLiteral("madrid.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Times in UT+1h (* daylight saving time)"))) << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(40° 24' N, 3° 42' W)")) || text.contains(QStringLiteral("(40° 25' N, 3° 42' W)")))
+        << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Key: grey italics: the Moon below the horizon; bold: total eclipse")))
+        << text.left(800).toStdString();
+    EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+  });
+}

@@ -55,6 +55,15 @@ QColor RowFill(TColor color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
+// The text colour of a grid colour 0x00BBGGRR; black for a system colour.
+QColor InkOf(TColor color) {
+  if ((color >> 24) != 0) return Qt::black;
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+bool HasMarkedCells(TTableType type) { return type == ttSE || type == ttLE; }
+
 int TextFlags(TCellAlignment alignment) {
   switch (alignment) {
     case taRightJustify: return Qt::AlignRight | Qt::AlignTop;
@@ -83,6 +92,11 @@ class ReportGeometry {
         TitleFont(Font(kTitlePoints, true)),
         InfoFont(Font(kInfoPoints)),
         FooterFont(Font(kFooterPoints)) {
+    Marked = HasMarkedCells(engine.GetSettings().TableType);
+    // Colours the user made the same as the ordinary text mark nothing.
+    const TColor plain = engine.GetColors()[3];
+    Dimmed = engine.GetColors()[4] != plain ? engine.GetColors()[4] : TCellGrid::kNoColor;
+    Highlight = engine.GetColors()[5] != plain ? engine.GetColors()[5] : TCellGrid::kNoColor;
     // Everything is measured at the grid's text size; the layout may draw it at 7 pt
     // (Scale) when that is what makes the table fit across.
     const double pt = printer.resolution() / 72.0;
@@ -134,6 +148,10 @@ class ReportGeometry {
 
   TReportTemplate Template;
   TReportTable Table;
+  // The local eclipse tables mark their dimmed cells (below the horizon) and their
+  // highlighted ones (total or central eclipses).
+  bool Marked = false;
+  TColor Dimmed = 0, Highlight = 0;
   ReportTexts Texts;
   QFont TableFont, HeaderFont, TitleFont, InfoFont, FooterFont;
   QRectF Page;
@@ -194,11 +212,11 @@ PageColumns ColumnsOfPage(const ReportGeometry& g, int index) {
 
 // One cell: its fill, its frame in the grid-line pen, its text in black.
 void DrawCell(QPainter& p, const ReportGeometry& g, const QRectF& cell, const QString& text, int flags,
-              const QColor& fill) {
+              const QColor& fill, const QColor& ink = Qt::black) {
   if (fill.isValid()) p.fillRect(cell, fill);
   p.setPen(QPen(kGridLineColor, g.Pen / g.Layout.Scale));
   p.drawRect(cell);
-  p.setPen(Qt::black);
+  p.setPen(ink.isValid() ? ink : QColor(Qt::black));
   p.drawText(cell.adjusted(g.PadX, g.PadY, -g.PadX, -g.PadY), flags, text);
 }
 
@@ -236,7 +254,20 @@ void DrawRows(QPainter& p, const ReportGeometry& g, const PageColumns& page, con
     for (size_t i = 0; i < page.Columns.size(); ++i) {
       const int col = page.Columns[i];
       const QRectF cell(page.X[i], y, page.X[i + 1] - page.X[i], height);
-      DrawCell(p, g, cell, Lines(g.Table.DataText(col, row)), TextFlags(g.Table.DataAlignment(col, row)), fill);
+      // The grid's dimmed and highlighted cells keep their colour, and a mark that
+      // survives printing in black and white: italics and bold (the key line says so).
+      const TColor font = grid.GetFontColor(col, row + g.Table.HeaderRows());
+      const bool dimmed = g.Marked && font != TCellGrid::kNoColor && font == g.Dimmed;
+      const bool highlighted = g.Marked && font != TCellGrid::kNoColor && font == g.Highlight;
+      if (dimmed || highlighted) {
+        QFont marked = g.TableFont;
+        marked.setItalic(dimmed);
+        marked.setBold(highlighted);
+        p.setFont(marked);
+      }
+      DrawCell(p, g, cell, Lines(g.Table.DataText(col, row)), TextFlags(g.Table.DataAlignment(col, row)), fill,
+               dimmed || highlighted ? InkOf(font) : QColor(Qt::black));
+      if (dimmed || highlighted) p.setFont(g.TableFont);
     }
     y += height;
   }
@@ -289,7 +320,12 @@ QString InfoText(const std::string& block) { return Lines(block); }
 }  // namespace
 
 ReportTexts MakeReportTexts(const TTableEngine& engine, const QDate& printDate) {
-  const auto [info1, info2] = SplitInfoLines(ReportInfoLines(engine.GetSettings(), engine.GetStatusPanels()));
+  std::vector<std::string> lines = ReportInfoLines(engine.GetSettings(), engine.GetStatusPanels());
+  const TTableType type = engine.GetTableType();
+  if (HasMarkedCells(type))
+    lines.push_back(std::string("Key: grey italics: the ") + (type == ttSE ? "Sun" : "Moon") +
+                    " below the horizon; bold: " + (type == ttSE ? "central (total or annular)" : "total") + " eclipse");
+  const auto [info1, info2] = SplitInfoLines(lines);
   ReportTexts texts;
   texts.Title = QString::fromStdString(engine.TableTitle());
   texts.Info1 = InfoText(info1);
