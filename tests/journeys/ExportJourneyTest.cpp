@@ -109,6 +109,27 @@ int MinutesOf(const QString& time) {
   return m.captured(1).toInt() * 60 + m.captured(2).toInt();
 }
 
+// File > Print..., the data table without preview, then the print dialog's file
+// printer: the report as the PDF file `name`, read back by pdftotext.
+QString PrintToPdf(Journey& j, const QString& name) {
+  j.Menu(QStringLiteral("File"), QStringLiteral("Print..."));
+  j.WaitForDialog(QStringLiteral("Print"));
+  // Preview off (a click on its box): straight to the print dialog.
+  QWidget* preview = j.Read([] { return QApplication::activeModalWidget()->findChild<QWidget*>(QStringLiteral("preview")); });
+  if (!preview) throw JourneyStop("no Preview box in the print choice");
+  j.ClickAt(preview, QPoint(8, j.Read([preview] { return preview->height() / 2; })));
+  j.Click(QStringLiteral("OK"));
+  j.WaitFor([] { return QApplication::activeModalWidget() &&
+                        QApplication::activeModalWidget()->objectName() != QStringLiteral("printChoiceDialog"); },
+            QStringLiteral("the print dialog"));
+  j.Settle();
+  j.ClickField(QStringLiteral("filename"));
+  j.Retype(j.Path(name));
+  j.Click(QStringLiteral("Print"));
+  BackToWindow(j);
+  return j.PdfText(name);
+}
+
 QJsonArray EventsOf(const QJsonValue& calendar) { return calendar.toObject().value(QStringLiteral("events")).toArray(); }
 
 QJsonObject EventOn(const QJsonArray& events, const QString& utDate) {
@@ -361,27 +382,40 @@ TEST(ExportJourney, LunarEclipsesFromMadridPrintedToPdf) {
     OpenDocument(j, QStringLiteral("madrid.qtx"));
     const int total = RowOf(j, QStringLiteral("2025-09-07"));
     const QString shown = j.Cell(total, ColumnUnder(j, QStringLiteral("Maximum"), QStringLiteral("Time"))).trimmed();
-    j.Menu(QStringLiteral("File"), QStringLiteral("Print..."));
-    j.WaitForDialog(QStringLiteral("Print"));
-    // Preview off (a click on its box): straight to the print dialog.
-    QWidget* preview = j.Read([] { return QApplication::activeModalWidget()->findChild<QWidget*>(QStringLiteral("preview")); });
-    ASSERT_NE(preview, nullptr);
-    j.ClickAt(preview, QPoint(8, j.Read([preview] { return preview->height() / 2; })));
-    j.Click(QStringLiteral("OK"));
-    j.WaitFor([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->objectName() != QStringLiteral("printChoiceDialog"); },
-              QStringLiteral("the print dialog"));
-    j.Settle();
-    j.ClickField(QStringLiteral("filename"));
-    j.Retype(j.Path(QStringLiteral("madrid.pdf")));
-    j.Click(QStringLiteral("Print"));
-    j.WaitForNoDialog(30000);
-    const QString text = j.PdfText(QStringLiteral("madrid.pdf"));
+    const QString text = PrintToPdf(j, QStringLiteral("madrid.pdf"));
     EXPECT_TRUE(text.contains(QStringLiteral("Times in UT+1h (* daylight saving time)"))) << text.left(600).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("(40° 24' N, 3° 42' W)")) || text.contains(QStringLiteral("(40° 25' N, 3° 42' W)")))
         << text.left(600).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Key: grey italics: the Moon below the horizon; bold: total eclipse")))
         << text.left(800).toStdString();
     EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+  });
+}
+
+// The solar eclipse canon of 2000..2100: its Remark column, filled in a few rows only,
+// is fitted beside the others (wrapped) instead of taking every other page.
+TEST(ExportJourney, SolarCanonPrintedWithoutPagesOfRemarksOnly) {
+  RunJourney([](Journey& j) {
+    WriteText(j.Path(QStringLiteral("canon.qtx")),
+              Document(5, 2451544.5, 2488069.5, 0, QString())
+                  .replace(QStringLiteral("<TimeScale>1</TimeScale>"), QStringLiteral("<TimeScale>0</TimeScale>")));
+    j.StartProgram();
+    j.WaitForTable();
+    OpenDocument(j, QStringLiteral("canon.qtx"));
+    const int remark = j.ColumnOf(QStringLiteral("Remark"));
+    ASSERT_GE(remark, 0);
+    QString firstRemark;
+    for (int row = 0; row < j.RowCount() && firstRemark.isEmpty(); ++row) firstRemark = j.Cell(row, remark).trimmed();
+    ASSERT_FALSE(firstRemark.isEmpty());
+    const QString text = PrintToPdf(j, QStringLiteral("canon.pdf"));
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    // No band of columns: every page holds the instants and the remarks together.
+    EXPECT_FALSE(text.contains(QStringLiteral("columns 2 of"))) << text.left(400).toStdString();
+    int withBoth = 0;
+    for (const QString& page : pages)
+      if (page.contains(QStringLiteral("Remark")) && page.contains(QStringLiteral("Instant of greatest eclipse"))) ++withBoth;
+    EXPECT_EQ(withBoth, static_cast<int>(pages.size()));
+    // The remark's words are on paper (wrapped over lines).
+    EXPECT_TRUE(text.contains(firstRemark.section(QLatin1Char(' '), 0, 0))) << firstRemark.toStdString();
   });
 }

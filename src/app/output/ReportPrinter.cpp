@@ -138,8 +138,14 @@ class ReportGeometry {
     in.FooterHeight = FooterHeight;
     in.TemplateLandscape = Template.Landscape;
     Layout = LayOutReportPages(in);
+    FitMostlyEmptyLastBand(in, table, header, Layout.Landscape ? landscape.width() : portrait.width());
     Page = QRectF(QPointF(0, 0), Layout.Landscape ? landscape : portrait);
   }
+
+  // Whether a column's text wraps within its width (a mostly empty last column fitted
+  // beside the others).
+  bool Wraps(int col) const { return std::find(Wrapped.begin(), Wrapped.end(), col) != Wrapped.end(); }
+  std::vector<int> Wrapped;
 
   // The printable area of A4 with the report's margins, device pixels.
   static QSizeF PaintSize(const QPrinter& printer, QPageLayout::Orientation orientation) {
@@ -162,6 +168,62 @@ class ReportGeometry {
   TReportPageLayout Layout;
 
  private:
+  // A last band of columns that are mostly empty (a remark now and then) would take
+  // pages of their own for a few words: they are made narrow enough to join the band
+  // before, their texts wrapped, when at least their captions fit there.
+  void FitMostlyEmptyLastBand(TReportLayoutInput& in, const QFontMetricsF& table, const QFontMetricsF& header,
+                              double pageWidth) {
+    if (Layout.Bands.size() < 2) return;
+    const TReportColumnBand last = Layout.Bands.back();
+    const TReportColumnBand before = Layout.Bands[Layout.Bands.size() - 2];
+    for (int col = last.FirstCol; col < last.EndCol; ++col) {
+      int filled = 0;
+      for (int row = 0; row < Table.DataRows(); ++row)
+        if (QString::fromStdString(Table.DataText(col, row)).trimmed().size() > 0) ++filled;
+      if (filled * 5 > Table.DataRows()) return;  // more than a fifth of its rows filled
+    }
+    double used = 0;
+    for (int col = 0; col < in.RepeatedColumns; ++col) used += Widths[static_cast<size_t>(col)];
+    for (int col = before.FirstCol; col < before.EndCol; ++col) used += Widths[static_cast<size_t>(col)];
+    const double room = pageWidth / Layout.Scale - used;
+    double captions = 0;
+    std::vector<double> least;
+    for (int col = last.FirstCol; col < last.EndCol; ++col) {
+      double caption = 0;
+      for (int row = 0; row < Table.HeaderRows(); ++row)
+        for (const std::string& line : TCellGrid::SplitLines(Table.HeaderText(col, row)))
+          caption = std::max(caption, header.horizontalAdvance(QString::fromStdString(line)));
+      least.push_back(caption + 2 * PadX);
+      captions += least.back();
+    }
+    const double share = std::max(room, captions) / static_cast<double>(last.EndCol - last.FirstCol);
+    std::vector<double> widths = Widths, heights = RowHeights;
+    for (int col = last.FirstCol; col < last.EndCol; ++col) {
+      const double width =
+          std::max(least[static_cast<size_t>(col - last.FirstCol)], std::min(widths[static_cast<size_t>(col)], share));
+      widths[static_cast<size_t>(col)] = width;
+      for (int row = 0; row < Table.DataRows(); ++row) {
+        const QString text = Lines(Table.DataText(col, row));
+        if (text.trimmed().isEmpty()) continue;
+        const QRectF need = table.boundingRect(QRectF(0, 0, width - 2 * PadX, 1e6), Qt::TextWordWrap, text);
+        double& height = heights[static_cast<size_t>(row)];
+        height = std::max(height, need.height() + 2 * PadY);
+      }
+    }
+    // Narrower, the columns may also let the table fit at the least text size or in
+    // the other orientation; kept only when the report needs fewer bands.
+    TReportLayoutInput narrower = in;
+    narrower.ColumnWidths = widths;
+    narrower.RowHeights = heights;
+    const TReportPageLayout fitted = LayOutReportPages(narrower);
+    if (fitted.Bands.size() >= Layout.Bands.size()) return;
+    for (int col = last.FirstCol; col < last.EndCol; ++col) Wrapped.push_back(col);
+    Widths = widths;
+    RowHeights = heights;
+    in = narrower;
+    Layout = fitted;
+  }
+
   void MeasureHeaderRows() {
     const int rows = Table.HeaderRows();
     std::vector<double> heights(static_cast<size_t>(rows), LineHeight + 2 * PadY);
@@ -265,7 +327,8 @@ void DrawRows(QPainter& p, const ReportGeometry& g, const PageColumns& page, con
         marked.setBold(highlighted);
         p.setFont(marked);
       }
-      DrawCell(p, g, cell, Lines(g.Table.DataText(col, row)), TextFlags(g.Table.DataAlignment(col, row)), fill,
+      const int flags = TextFlags(g.Table.DataAlignment(col, row)) | (g.Wraps(col) ? Qt::TextWordWrap : 0);
+      DrawCell(p, g, cell, Lines(g.Table.DataText(col, row)), flags, fill,
                dimmed || highlighted ? InkOf(font) : QColor(Qt::black));
       if (dimmed || highlighted) p.setFont(g.TableFont);
     }
