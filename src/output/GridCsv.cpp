@@ -1,5 +1,6 @@
 #include "output/GridCsv.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace qv {
@@ -16,13 +17,18 @@ std::string CsvField(const std::string& text) {
 
 std::string CellTextWithoutPadding(const std::string& text) {
   if (text.find(' ') == std::string::npos) return text;
+  // Each line trimmed; the line breaks stay as the cell has them.
   std::string out;
-  const std::vector<std::string> lines = TCellGrid::SplitLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+  size_t at = 0;
+  while (at <= text.size()) {
+    const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::string line = text.substr(at, end - at);
     const size_t first = line.find_first_not_of(' ');
-    if (i > 0) out += "\r\n";
     if (first != std::string::npos) out += line.substr(first, line.find_last_not_of(' ') - first + 1);
+    size_t next = end;
+    while (next < text.size() && (text[next] == '\r' || text[next] == '\n')) out += text[next++];
+    if (end == text.size()) break;
+    at = next;
   }
   return out;
 }

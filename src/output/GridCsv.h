@@ -14,7 +14,7 @@ namespace qv {
 std::string CsvField(const std::string& text);
 
 // A cell's text without the blanks the grid pads its lines with (at the end of each
-// line and in front of the first), lines joined by "\r\n".
+// line and in front of it); the line breaks stay as they are.
 std::string CellTextWithoutPadding(const std::string& text);
 
 // Writes the grid: fields separated by ",", records ended by "\r\n", each cell without
