@@ -50,16 +50,16 @@ bench: build
 	$(BUILD_DIR)/bin/qv_bench
 
 # PNGs of the main window with each table type and of each dialog, rendered offscreen
-# over a catalogue of the years 1940..2060 (built once, in a few seconds); then the main
-# window and two dialogs in a dark palette (dark-*.png) and at scale 2 on a 1600x1000
-# screen (scale2-*.png).
+# over a catalogue of the years 1940..2060 (built once, in a few seconds), on a 1600x1000
+# screen (the offscreen platform's own 800x600 squeezes the wider dialogs); then the main
+# window and two dialogs in a dark palette (dark-*.png) and at scale 2 (scale2-*.png).
 screenshots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane-screenshots
 	@mkdir -p $(SHOTS)
 	@[ -f $(SHOTS)/qvt.db ] || $(CLI) catalogue build --from 1940 --to 2060 --out $(SHOTS)/qvt.db --no-progress
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quorvane-screenshots --catalogue $(SHOTS)/qvt.db --out $(SHOTS)
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quorvane-screenshots --catalogue $(SHOTS)/qvt.db --out $(SHOTS) --variant dark
 	@printf '{"screens":[{"name":"S","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]}\n' > $(SHOTS)/screen-1600x1000.json
+	QT_QPA_PLATFORM=offscreen:configfile=$(SHOTS)/screen-1600x1000.json $(BUILD_DIR)/bin/quorvane-screenshots --catalogue $(SHOTS)/qvt.db --out $(SHOTS)
+	QT_QPA_PLATFORM=offscreen:configfile=$(SHOTS)/screen-1600x1000.json $(BUILD_DIR)/bin/quorvane-screenshots --catalogue $(SHOTS)/qvt.db --out $(SHOTS) --variant dark
 	QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen:configfile=$(SHOTS)/screen-1600x1000.json \
 	  $(BUILD_DIR)/bin/quorvane-screenshots --catalogue $(SHOTS)/qvt.db --out $(SHOTS) --variant scale2
 

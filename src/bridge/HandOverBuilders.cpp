@@ -127,6 +127,7 @@ TTypeDefaults Defaults(TTableType type, std::uint8_t body) {
     case ttGT: return {"l9.lyt", "00:02:00", 180, 10, true, false, false, 2};
     case ttTT: return {"l10.lyt", "00:02:00", 180, 10, true, true, true, 3};
     case ttRCS: return {"l11.lyt", "00:01:00", 180, body, true, true, true, 3};
+    case ttTwilight: break;  // not handed over
   }
   return {"l0.lyt", "1:00", 24, 10, false, false, false, 2};
 }
@@ -227,6 +228,7 @@ TEventValues EventValues(const TTableEngine& engine, int event) {
       v = {"", "", 1, body, q, q, suDegree, suDegree, 45};
       break;
     }
+    case ttTwilight: break;
   }
   if (v.ListName.empty()) v.ListName = v.Name;
   if (v.ListQuantity == sqNone && s.TableType <= ttConjunctionsAndOppositions) v.ListQuantity = v.Quantity;
@@ -445,6 +447,7 @@ void TitleAndMemo(TTableEngine& engine, const THandOverCursor& cursor, const TEv
       }
       return;
     }
+    case ttTwilight: return;  // not handed over
   }
 }
 
@@ -523,6 +526,7 @@ std::vector<int> OfferedColumns(TTableType type, std::uint8_t body) {
         case bcSaturn: return {1, 4, 7};
         default: return {};
       }
+    case ttTwilight: return {};  // not handed over
   }
   return {};
 }

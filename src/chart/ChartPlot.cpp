@@ -20,7 +20,7 @@ const TDataSeries* Column(const TTableEngine& engine, int id) {
 
 bool WrapsAt360(TQuantity quantity) { return quantity == qtyLon || quantity == qtyRA || quantity == qtyAz; }
 
-bool IsLocalTable(TTableType type) { return type == ttSE || type == ttLE || type == ttTT || type == ttRCS; }
+bool IsLocalTable(TTableType type) { return IsLocalTableType(type); }
 
 bool HasValues(const TDataSeries* series) { return series && series->Count() > 0; }
 
@@ -172,7 +172,7 @@ TChartPlot DrawChart(TTableEngine& engine) {
       ResetPlot(engine);
     }
   }
-  chart.XRange = PaddedRange(engine.GetTableType() == ttRCS ? RCSYearRange(engine.GetSettings().RCSRange)
+  chart.XRange = PaddedRange(UsesMonthRange(engine.GetTableType()) ? RCSYearRange(engine.GetSettings().RCSRange)
                                                              : FitRange(chart.Points.X));
   chart.YRange = PaddedRange(FitRange(chart.Points.Y));
   if (x && y) {

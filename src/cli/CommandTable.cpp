@@ -26,6 +26,7 @@
 #include "documents/EngineDocument.h"
 #include "observer/DaylightSavingTime.h"
 #include "observer/ObserverRanges.h"
+#include "observer/PlaceText.h"
 #include "tables/EclipseFilter.h"
 #include "time/Calendars.h"
 #include "time/DateErrors.h"
@@ -80,6 +81,7 @@ std::string TableHelp() {
     "                        5 solar-canon, 6 lunar-canon, 7 solar-local,\n"
     "                        8 lunar-local, 9 transits, 10 local-transits,\n"
     "                        11 riseset (or rcs) rise, culmination and set\n"
+    "                        12 twilight     twilight and dark sky, night by night\n"
     "                        (where the engine has a generator)\n"
     "  --body NAME         Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune,\n"
     "                      Pluto, Moon, Sun, Earth or a body code; a body the type does\n"
@@ -87,13 +89,17 @@ std::string TableHelp() {
     "  --from YEAR         start of the range, astronomical year, fractions allowed\n"
     "                      (1900.5 is 1900 July 2); -2999..3000 (default 1900)\n"
     "  --to YEAR           end of the range (default 2000)\n"
-    "  --months YYYY-MM:N  range of the rise/set table: N whole months (1..120) from\n"
-    "                      month MM of astronomical year YYYY (default 2011-01:12)\n"
+    "  --months YYYY-MM:N  range of the rise/set and twilight tables: N whole months\n"
+    "                      (1..120) from month MM of astronomical year YYYY\n"
+    "                      (default 2011-01:12)\n"
     "  --timescale T       td: Dynamical Time (default), ut: Universal Time\n"
     "  --shift MODE        with ut: none (default), mlt (mean local time), stz\n"
     "                      (standard time zone), stzdst (zone and daylight saving)\n") +
     ObserverHelp(22, "0, or the height of the --place-id place") +
-    "                      (Berlin without --observer and --place-id)\n"
+    "                      (Berlin without --observer and --place-id); a place given\n"
+    "                      so is named by its position and takes --zone and\n"
+    "                      --dst-rules, or else the time zone and daylight-saving\n"
+    "                      rules of the nearest stored place (said on standard error)\n"
     "  --place-id N        the observer from place N of the places store (see\n"
     "                      'places search'); the options here refine it\n"
     "  --places FILE       the places store (default: the desktop program's)\n"
@@ -157,7 +163,7 @@ std::string TableHelp() {
 TTableType ParseTableType(const std::string& text) {
   static const char* const kNames[kTableTypeCount] = {
       "seasons",     "apsides",   "elongations", "oppositions",    "phases",  "solar-canon",
-      "lunar-canon", "solar-local", "lunar-local", "transits", "local-transits", "riseset"};
+      "lunar-canon", "solar-local", "lunar-local", "transits", "local-transits", "riseset", "twilight"};
   const std::string name = LowerCase(text);
   if (name == "rcs") return ttRCS;
   for (int type = 0; type < kTableTypeCount; ++type)
@@ -169,7 +175,7 @@ TTableType ParseTableType(const std::string& text) {
     throw CliError("--type: unknown table type '" + text + "' (see --help)");
   }
   if (!IsValidTableType(static_cast<int>(number)) || number != static_cast<int>(number))
-    throw CliError("--type: table types are 0..11 ('" + text + "')");
+    throw CliError("--type: table types are 0..12 ('" + text + "')");
   return static_cast<TTableType>(number);
 }
 
@@ -215,7 +221,40 @@ std::string ParseDSTRules(const std::vector<std::string>& lines) {
   return rules;
 }
 
-void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
+// A place given by --observer alone is named by its position and takes its time zone
+// and daylight-saving rules from --zone and --dst-rules, else from the nearest place of
+// the places store (said on `err`), never from the default place.
+void ZoneOfGivenPlace(const ArgParser& p, const TObserverPlace& place, TObserverData& observer, std::ostream& err) {
+  if (!p.Has("place")) observer.SetPlace(CoordinatesPlaceName(place.LatitudeDeg, place.LongitudeEastDeg));
+  if (p.Has("zone") && p.Has("dst-rules")) return;
+  std::optional<TPlacesStore> store;
+  std::optional<TPlacesStore::TNearestPlace> nearest;
+  try {
+    store.emplace(OpenPlacesStore(p));
+    nearest = store->NearestPlace(place.LatitudeDeg, place.LongitudeEastDeg);
+  } catch (const std::exception& e) {
+    err << "quorvane-cli: " << e.what() << "\n";
+  }
+  const std::string what = p.Has("zone") ? "daylight-saving rules" : p.Has("dst-rules") ? "time zone" : "time zone and daylight-saving rules";
+  if (!nearest) {
+    err << "quorvane-cli: no stored place to take the " << what
+        << " from: UT+0 without daylight saving (give --zone and --dst-rules)\n";
+    if (!p.Has("zone")) observer.SetStdTimeZone(0);
+    if (!p.Has("dst-rules")) observer.SetDSTs("");
+    return;
+  }
+  TObserverData stored;
+  ObserverFromPlace(nearest->Place, store->RulesTextOfPlace(nearest->Place.ID), stored);
+  char distance[32];
+  std::snprintf(distance, sizeof distance, "%.0f", nearest->DistanceKm);
+  err << "quorvane-cli: " << what << " of the nearest stored place, " << PlaceName(nearest->Place) << " ("
+      << distance << " km away): " << TimeZoneText(TimeZoneMinutes(stored.GetStdTimeZone() / 3600.0))
+      << (stored.GetDSTs().empty() ? ", no daylight saving" : ", with its daylight saving") << "\n";
+  if (!p.Has("zone")) observer.SetStdTimeZone(stored.GetStdTimeZone());
+  if (!p.Has("dst-rules")) observer.SetDSTs(stored.GetDSTs());
+}
+
+void ApplyObserver(const ArgParser& p, TTableEngine& engine, std::ostream& err) {
   if (!p.Has("observer") && !p.Has("place") && !p.Has("zone") && !p.Has("dst-rules") && !HasWeatherOptions(p) &&
       !p.Has("place-id"))
     return;
@@ -226,6 +265,7 @@ void ApplyObserver(const ArgParser& p, TTableEngine& engine) {
     // Without a HEIGHT a stored place keeps its height; a place given alone is at sea level.
     if (!place->HeightM && !stored) place->HeightM = 0.0;
     SetObserverPlace(*place, observer);
+    if (!stored) ZoneOfGivenPlace(p, *place, observer, err);
   }
   if (auto place = p.Value("place")) observer.SetPlace(*place);
   if (auto zone = p.Value("zone")) {
@@ -260,7 +300,7 @@ void ApplyEclipseFilter(const ArgParser& p, TTableEngine& engine, TTableType typ
   engine.SetEclipseFilter(filter);
 }
 
-void ApplySettings(const ArgParser& p, TTableEngine& engine) {
+void ApplySettings(const ArgParser& p, TTableEngine& engine, std::ostream& err) {
   const TTableType type = ParseTableType(*p.Value("type"));
   engine.SetTableType(type);
   const std::uint8_t body =
@@ -276,7 +316,7 @@ void ApplySettings(const ArgParser& p, TTableEngine& engine) {
   engine.SetJDStart(start);
   engine.SetJDStop(stop);
   if (auto months = p.Value("months")) engine.SetRCSRange(ParseMonths(*months));
-  ApplyObserver(p, engine);
+  ApplyObserver(p, engine, err);
   engine.SetTimeScale(Choice<int32_t>(p, "timescale", kTimeScaleTD,
                                       {{"td", kTimeScaleTD}, {"ut", kTimeScaleUT}}));
   engine.SetTimeShiftMode(Choice<TTimeShiftMode>(
@@ -418,10 +458,10 @@ int RunTable(const Args& args, std::ostream& out, std::ostream& err) {
   if (!engine.HasGenerator(type))
     throw CliError("the table type \"" + TableTypeCaption(type) + "\" (" + std::to_string(type) +
                    ") is not available yet");
-  if (!document) ApplySettings(p, engine);
+  if (!document) ApplySettings(p, engine, err);
 
   const TTableSettings& settings = engine.GetSettings();
-  const double span = settings.TableType == ttRCS ? static_cast<double>(settings.RCSRange.NumDays)
+  const double span = UsesMonthRange(settings.TableType) ? static_cast<double>(settings.RCSRange.NumDays)
                                                   : settings.JDStop - settings.JDStart;
   if (!engine.ConfirmTableSize(settings.TableType, settings.Body, span)) throw CliError("table not calculated");
   engine.CalculateTable();

@@ -50,6 +50,10 @@ void WriteConfiguration(pugi::xml_node root, const TProgramConfiguration& c,
   pugi::xml_node toolbar = configuration.append_child("ToolBar");
   SetText(toolbar, "Visible", FormatDocumentBool(c.ToolBarVisible));
   SetText(toolbar, "Align", FormatDocumentInteger(c.ToolBarAlign));
+  if (!c.WindowGeometries.empty()) {
+    pugi::xml_node windows = configuration.append_child("Windows");
+    for (const auto& [name, geometry] : c.WindowGeometries) SetText(windows, name.c_str(), geometry);
+  }
 }
 
 TProgramConfiguration ReadConfiguration(pugi::xml_node root, const TProgramConfiguration& current,
@@ -98,6 +102,9 @@ TProgramConfiguration ReadConfiguration(pugi::xml_node root, const TProgramConfi
     if (!value) Fail("Configuration/ToolBar/Align", align.text().get(), "is not an integer.");
     c.ToolBarAlign = *value != 0 ? 1 : 0;
   }
+  // Taken as they are: a geometry the toolkit cannot restore leaves its window's default.
+  for (const pugi::xml_node window : configuration.child("Windows").children())
+    if (window.type() == pugi::node_element) c.WindowGeometries[window.name()] = window.text().get();
   return c;
 }
 

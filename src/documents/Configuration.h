@@ -2,9 +2,11 @@
 // The program's configuration "qvt.ini": a table document (the settings of the last
 // run) followed by a "Configuration" element with the folders for documents and
 // exports, the chosen catalogue, the eight grid colours, the last used documents, the observer dialog's
-// expanded state and the toolbar's visibility and side.
+// expanded state, the toolbar's visibility and side, and the size and place of the
+// program's other windows.
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ struct TProgramConfiguration {
   bool ObserverDlgExpanded = false;
   bool ToolBarVisible = true;
   int ToolBarAlign = 0;  // 0 docked at the top, 1 at the left
+  // Size and place of other windows by name ("EclipseMap"), as the toolkit saves them,
+  // in Base64 (Configuration/Windows/NAME).
+  std::map<std::string, std::string> WindowGeometries;
 };
 
 // Appends the "Configuration" element. System colours (top byte 0xFF) are written as

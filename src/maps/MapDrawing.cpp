@@ -54,10 +54,10 @@ void DrawGraticule(const TMapViewport& v, TMapCanvas& canvas) {
   for (int lon = -150; lon <= 150; lon += 30) {
     std::vector<TMapXY> line;
     for (int lat = -90; lat <= 90; lat += 5) line.push_back(v.Project(lon, lat));
-    canvas.Polyline(line, kGraticule, lon == 0 ? 0.9 : 0.6, false);
+    canvas.Polyline(line, kGraticule, lon == 0 ? 0.9 : 0.6, mdSolid);
   }
   for (int lat = -60; lat <= 60; lat += 30) {
-    canvas.Polyline({v.Project(-180, lat), v.Project(180, lat)}, kGraticule, lat == 0 ? 0.9 : 0.6, false);
+    canvas.Polyline({v.Project(-180, lat), v.Project(180, lat)}, kGraticule, lat == 0 ? 0.9 : 0.6, mdSolid);
   }
 }
 
@@ -133,15 +133,79 @@ std::string LatLonText(const TMapPoint& p) {
 
 }  // namespace
 
-void DrawMapLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& canvas) {
-  const double top = v.VisibleHeight();
-  const double left = 12;
-  const double right = v.VisibleWidth();
-  canvas.Polygon({{{0, top}, {right, top}, {right, top + kMapLegendHeight}, {0, top + kMapLegendHeight}}}, kWhite,
-                 kWhite, 0);
+namespace {
+
+// The legend's lines of text and its rows of curve samples, laid out for one width.
+struct TLegendText {
+  double Y = 0;  // baseline below the frame
+  std::string Text;
+  double Size = 12;
+  bool Bold = false;
+  bool Grey = false;
+};
+struct TLegendSample {
+  double X = 0, Y = 0;  // left end of the sample line, below the frame
+  const TMapCurve* Curve = nullptr;
+  std::string Label;
+};
+struct TLegendLayout {
+  std::vector<TLegendText> Texts;
+  std::vector<TLegendSample> Samples;
+  double Height = 0;
+};
+
+constexpr double kLegendLeft = 12;
+constexpr double kSampleLength = 22;
+constexpr double kSampleGap = 4;     // between the sample line and its label
+constexpr double kSampleSpacing = 14;  // between one label and the next sample
+constexpr double kSampleRow = 18;    // height of a row of samples
+constexpr double kLabelSize = 11;
+
+// Words of `text` filled into lines no wider than `width`; a word longer than a line
+// stands alone on its line.
+std::vector<std::string> WrappedLines(const std::string& text, double size, bool bold, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && MapTextWidth(longer, size, bold) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string LegendLabel(const TMapCurve& c) {
+  if (c.Kind == mckMoonHorizon) return c.Name.substr(c.Name.rfind(' ') + 1);
+  if (c.Kind == mckNorthernLimit || c.Kind == mckSouthernLimit) return "path limits";
+  if (c.Kind == mckPenumbralNorthernLimit || c.Kind == mckPenumbralSouthernLimit) return "penumbral limits";
+  return c.Name;
+}
+
+TLegendLayout LayOutLegend(const TEclipseMap& map, double width) {
+  TLegendLayout layout;
+  const double textWidth = std::max(100.0, width - 2 * kLegendLeft);
+  double y = 6;
+  const auto add = [&](const std::string& text, double size, bool bold, bool grey) {
+    if (text.empty()) return;
+    for (const std::string& line : WrappedLines(text, size, bold, textWidth)) {
+      y += size * 1.35;
+      layout.Texts.push_back({y, line, size, bold, grey});
+    }
+    y += 2;
+  };
   std::string heading = map.Title;
   if (map.CatNo > 0) heading += "  (catalogue number " + std::to_string(map.CatNo) + ", type " + map.EclipseType + ")";
-  canvas.Text({left, top + 22}, heading, 16, kInk, mtaStart, true);
+  add(heading, 16, true, false);
   std::string figures;
   if (map.Greatest) {
     figures = (map.Lunar ? "Moon in the zenith at greatest eclipse " : "Greatest eclipse ") +
@@ -153,7 +217,7 @@ void DrawMapLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& ca
     figures += ", central duration " + std::to_string(s / 60) + "m" + (s % 60 < 10 ? "0" : "") +
                std::to_string(s % 60) + "s";
   }
-  canvas.Text({left, top + 42}, figures, 12, kGrey, mtaStart, false);
+  add(figures, 12, false, true);
   std::string notes;
   for (const std::string& n : map.Notes) notes += (notes.empty() ? "" : "; ") + n;
   if (map.Lunar && !map.MoonUpCounts.empty())
@@ -161,19 +225,65 @@ void DrawMapLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& ca
              std::string("darker where the Moon is below the horizon at more contacts; times UT");
   else if (!map.Lunar)
     notes += (notes.empty() ? "" : "; ") + std::string("times UT");
-  canvas.Text({left, top + 60}, notes, 12, kGrey, mtaStart, false);
-  // One sample line per kind of curve drawn.
-  double x = left;
+  add(notes, 12, false, true);
+  // One sample line per kind of curve drawn, filled into rows.
+  double x = kLegendLeft;
+  double rowY = y + 10;
+  bool any = false;
   std::vector<std::string> seen;
   for (const TMapCurve& c : map.Curves) {
-    std::string label = c.Kind == mckMoonHorizon ? c.Name.substr(c.Name.rfind(' ') + 1) : c.Name;
-    if (c.Kind == mckNorthernLimit || c.Kind == mckSouthernLimit) label = "path limits";
-    if (c.Kind == mckPenumbralNorthernLimit || c.Kind == mckPenumbralSouthernLimit) label = "penumbral limits";
+    const std::string label = LegendLabel(c);
     if (std::find(seen.begin(), seen.end(), label) != seen.end()) continue;
     seen.push_back(label);
-    canvas.Polyline({{x, top + 78}, {x + 22, top + 78}}, MapCurveColour(c), 2.0, MapCurveDashed(c));
-    canvas.Text({x + 26, top + 82}, label, 11, kInk, mtaStart, false);
-    x += 34 + 6.2 * static_cast<double>(label.size());
+    const double w = kSampleLength + kSampleGap + MapTextWidth(label, kLabelSize);
+    if (any && x + w > kLegendLeft + textWidth) {
+      x = kLegendLeft;
+      rowY += kSampleRow;
+    }
+    layout.Samples.push_back({x, rowY, &c, label});
+    x += w + kSampleSpacing;
+    any = true;
+  }
+  layout.Height = std::ceil((any ? rowY + 12 : y + 6));
+  return layout;
+}
+
+}  // namespace
+
+double MapTextWidth(const std::string& text, double size, bool bold) {
+  // Advance widths of DejaVu Sans in thousandths of the font size.
+  static constexpr unsigned short kLower[26] = {613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579, 278, 974,
+                                                634, 612, 635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525};
+  static constexpr unsigned short kUpper[26] = {684, 686, 698, 770, 632, 575, 775, 752, 295, 295, 656, 557, 863,
+                                                748, 787, 603, 787, 695, 635, 611, 732, 684, 989, 685, 611, 685};
+  double units = 0;
+  for (const unsigned char c : text) {
+    if (c >= 'a' && c <= 'z') units += kLower[c - 'a'];
+    else if (c >= 'A' && c <= 'Z') units += kUpper[c - 'A'];
+    else if (c >= '0' && c <= '9') units += 636;
+    else if (c == ' ' || c == '.' || c == ',' || c == ':' || c == ';' || c == '\'') units += 318;
+    else if (c == '(' || c == ')' || c == '[' || c == ']' || c == '-') units += 390;
+    else if (c >= 0x80 && c < 0xC0) continue;  // a continuation byte of UTF-8
+    else units += 700;
+  }
+  // Bold runs about a tenth wider; a twentieth more for fonts that stand in for it.
+  return units / 1000.0 * size * (bold ? 1.1 : 1.0) * 1.05;
+}
+
+double MapLegendHeight(const TEclipseMap& map, double width) { return LayOutLegend(map, width).Height; }
+
+void DrawMapLegend(const TEclipseMap& map, const TMapViewport& v, TMapCanvas& canvas) {
+  const double top = v.VisibleHeight();
+  const double right = v.VisibleWidth();
+  const TLegendLayout layout = LayOutLegend(map, right);
+  canvas.Polygon({{{0, top}, {right, top}, {right, top + layout.Height}, {0, top + layout.Height}}}, kWhite, kWhite,
+                 0);
+  for (const TLegendText& t : layout.Texts)
+    canvas.Text({kLegendLeft, top + t.Y}, t.Text, t.Size, t.Grey ? kGrey : kInk, mtaStart, t.Bold);
+  for (const TLegendSample& s : layout.Samples) {
+    canvas.Polyline({{s.X, top + s.Y}, {s.X + kSampleLength, top + s.Y}}, MapCurveColour(*s.Curve), 2.0,
+                    MapCurveDash(*s.Curve));
+    canvas.Text({s.X + kSampleLength + kSampleGap, top + s.Y + 4}, s.Label, kLabelSize, kInk, mtaStart, false);
   }
 }
 
@@ -243,10 +353,10 @@ TMapColour MapCurveColour(const TMapCurve& c) {
     case mckSouthernLimit: return {31, 58, 147};
     case mckPenumbralNorthernLimit:
     case mckPenumbralSouthernLimit: return {39, 128, 75};
-    case mckBeginsAtSunrise:
-    case mckBeginsAtSunset: return {211, 84, 0};
-    case mckEndsAtSunrise:
-    case mckEndsAtSunset: return {125, 60, 152};
+    case mckBeginsAtSunrise: return {211, 84, 0};
+    case mckEndsAtSunrise: return {125, 60, 152};
+    case mckBeginsAtSunset: return {196, 30, 120};
+    case mckEndsAtSunset: return {0, 128, 140};
     case mckMoonHorizon: break;
   }
   const char contact = c.Name.empty() ? 'P' : c.Name[c.Name.size() - 1];
@@ -255,18 +365,28 @@ TMapColour MapCurveColour(const TMapCurve& c) {
   return contact == '1' || contact == '4' ? TMapColour{185, 119, 14} : TMapColour{146, 43, 33};
 }
 
-bool MapCurveDashed(const TMapCurve& c) {
+TMapDash MapCurveDash(const TMapCurve& c) {
   switch (c.Kind) {
+    // Dashes at sunrise, dashes and dots at sunset; the colour tells begins from ends.
     case mckBeginsAtSunrise:
+    case mckEndsAtSunrise: return mdDashed;
     case mckBeginsAtSunset:
-    case mckEndsAtSunrise:
-    case mckEndsAtSunset: return true;
+    case mckEndsAtSunset: return mdDashDot;
     case mckMoonHorizon: {
       const char contact = c.Name.empty() ? '1' : c.Name.back();
-      return contact == '3' || contact == '4';  // the contacts after greatest eclipse
+      return contact == '3' || contact == '4' ? mdDashed : mdSolid;  // the contacts after greatest eclipse
     }
-    default: return false;
+    default: return mdSolid;
   }
+}
+
+std::vector<double> MapDashPattern(TMapDash dash) {
+  switch (dash) {
+    case mdDashed: return {6, 4};
+    case mdDashDot: return {7, 3, 1.5, 3};
+    case mdSolid: break;
+  }
+  return {};
 }
 
 void DrawEclipseMap(const TEclipseMap& map, const TMapViewport& view, const TMapDrawOptions& options,
@@ -283,7 +403,7 @@ void DrawEclipseMap(const TEclipseMap& map, const TMapViewport& view, const TMap
   for (const TMapCurve& c : map.Curves) {
     const double width = c.Kind == mckCentralLine ? 2.0 : 1.4;
     for (const TMapPolyline& part : c.Parts)
-      canvas.Polyline(Projected(view, part), MapCurveColour(c), width, MapCurveDashed(c));
+      canvas.Polyline(Projected(view, part), MapCurveColour(c), width, MapCurveDash(c));
   }
   // Times along the path: the central line, else a limit of the path, else of the penumbra.
   const TMapCurve* labelled = nullptr;

@@ -23,6 +23,13 @@ struct TMapColour {
 
 enum TMapTextAnchor { mtaStart, mtaMiddle, mtaEnd };
 
+// How a line is drawn: whole, in dashes (6 on, 4 off, in pixels) or in dashes and dots
+// (7 on, 3 off, 1.5 on, 3 off).
+enum TMapDash { mdSolid, mdDashed, mdDashDot };
+
+// The on/off lengths (pixels) of a dash style, empty for a solid line.
+std::vector<double> MapDashPattern(TMapDash dash);
+
 class TMapCanvas {
  public:
   virtual ~TMapCanvas() = default;
@@ -34,7 +41,7 @@ class TMapCanvas {
   virtual void Polygon(const std::vector<std::vector<TMapXY>>& rings, const TMapColour& fill,
                        const TMapColour& stroke, double strokeWidth) = 0;
   virtual void Polyline(const std::vector<TMapXY>& points, const TMapColour& colour, double width,
-                        bool dashed) = 0;
+                        TMapDash dash) = 0;
   virtual void Circle(const TMapXY& centre, double radius, const TMapColour& fill, const TMapColour& stroke,
                       double strokeWidth) = 0;
   // Text with its baseline at `at`; size in pixels.
@@ -73,8 +80,13 @@ struct TMapDrawOptions {
   bool Legend = true;  // the band below the map with title, figures and legend
 };
 
-// Height of the legend band below the map (pixels).
-inline constexpr double kMapLegendHeight = 92;
+// Height of the legend band below a map `width` pixels wide: the title, the figures and
+// the notes, then the samples of the curves in as many rows as they need (pixels).
+double MapLegendHeight(const TEclipseMap& map, double width);
+
+// Width (pixels) of a text in DejaVu Sans (the maps' font) at `size` pixels, from the
+// advance widths of its characters; a little generous for other sans-serif fonts.
+double MapTextWidth(const std::string& text, double size, bool bold = false);
 
 // A frame of frameWidth x frameHeight pixels showing the eclipse's curves (and the
 // observer) with a margin, zoomed in no further than maxZoom; the whole world for a
@@ -92,8 +104,9 @@ void DrawEclipseMap(const TEclipseMap& map, const TMapViewport& view, const TMap
 // of each kind of curve.
 void DrawMapLegend(const TEclipseMap& map, const TMapViewport& view, TMapCanvas& canvas);
 
-// The colour and dash of a curve as the map draws it.
+// The colour and dash of a curve as the map draws it: each of the four curves of the
+// sunrise/sunset line has a colour and a dash of its own.
 TMapColour MapCurveColour(const TMapCurve& curve);
-bool MapCurveDashed(const TMapCurve& curve);
+TMapDash MapCurveDash(const TMapCurve& curve);
 
 }  // namespace qv

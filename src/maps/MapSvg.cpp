@@ -53,12 +53,15 @@ void TSvgMapCanvas::Polygon(const std::vector<std::vector<TMapXY>>& rings, const
 }
 
 void TSvgMapCanvas::Polyline(const std::vector<TMapXY>& points, const TMapColour& colour, double width,
-                             bool dashed) {
+                             TMapDash dash) {
   if (points.size() < 2) return;
   std::string d;
   for (std::size_t i = 0; i < points.size(); ++i) d += (i ? " " : "") + Coord(points[i]);
+  std::string pattern;
+  for (double length : MapDashPattern(dash)) pattern += (pattern.empty() ? "" : " ") + MapNumber(length, 1);
   FBody += "<polyline fill=\"none\" points=\"" + d + "\"" + Paint("stroke", colour) + " stroke-width=\"" +
-           MapNumber(width, 2) + "\" stroke-linejoin=\"round\"" + (dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
+           MapNumber(width, 2) + "\" stroke-linejoin=\"round\"" +
+           (pattern.empty() ? "" : " stroke-dasharray=\"" + pattern + "\" stroke-linecap=\"round\"") + "/>\n";
 }
 
 void TSvgMapCanvas::Circle(const TMapXY& c, double radius, const TMapColour& fill, const TMapColour& stroke,
@@ -81,7 +84,7 @@ std::string TSvgMapCanvas::Document() const { return FHead + FBody + "</svg>\n";
 std::string EclipseMapSvg(const TEclipseMap& map, const TMapDrawOptions& options, double width) {
   const double frameHeight = width * 131.0 / 257.0;
   const TMapViewport view = FitViewport(map, width, frameHeight, options.Observer);
-  TSvgMapCanvas canvas(width, frameHeight + (options.Legend ? kMapLegendHeight : 0));
+  TSvgMapCanvas canvas(width, frameHeight + (options.Legend ? MapLegendHeight(map, width) : 0));
   DrawEclipseMap(map, view, options, canvas);
   return canvas.Document();
 }

@@ -17,7 +17,7 @@ class TSvgMapCanvas : public TMapCanvas {
   void EndClip() override;
   void Polygon(const std::vector<std::vector<TMapXY>>& rings, const TMapColour& fill, const TMapColour& stroke,
                double strokeWidth) override;
-  void Polyline(const std::vector<TMapXY>& points, const TMapColour& colour, double width, bool dashed) override;
+  void Polyline(const std::vector<TMapXY>& points, const TMapColour& colour, double width, TMapDash dash) override;
   void Circle(const TMapXY& centre, double radius, const TMapColour& fill, const TMapColour& stroke,
               double strokeWidth) override;
   void Text(const TMapXY& at, const std::string& text, double size, const TMapColour& colour, TMapTextAnchor anchor,

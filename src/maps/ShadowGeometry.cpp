@@ -1,7 +1,9 @@
 #include "maps/ShadowGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "time/EarthFigure.h"
 
@@ -48,6 +50,10 @@ std::optional<TSurfacePoint> SurfaceAt(const TBesselianElements& e, const TShado
   if (q < -kLimbSlack) return std::nullopt;
   const Real zeta1 = std::sqrt(std::max<Real>(q, 0));
   if (zeta1 < minZeta1) return std::nullopt;
+  return SurfaceOnSphere(e, s, xi, eta1, zeta1);
+}
+
+TSurfacePoint SurfaceOnSphere(const TBesselianElements& e, const TShadowAt& s, Real xi, Real eta1, Real zeta1) {
   // The unit sphere is the ellipsoid scaled along its axis; d1 is the declination of the
   // axis in that frame.
   const Real sinD1 = s.SinD / s.Rho1;
@@ -81,33 +87,198 @@ std::optional<TSurfacePoint> CentralPoint(const TBesselianElements& e, const TSh
   return SurfaceAt(e, s, s.X, s.Y / s.Rho1);
 }
 
+namespace {
+
+// A limit's place as a point of the unit sphere behind the scaled coordinates: polar
+// angle Theta from the fundamental plane's zeta axis (the subsolar point) and azimuth
+// Alpha in the plane. Past the limb (Theta > 90 degrees) the same formulas go on
+// smoothly, so a limit can be followed there and ends where Theta reaches 90 degrees.
+struct TSpherePlace {
+  Real Theta = 0, Alpha = 0;
+};
+
+TSurfacePoint PlaceOnSphere(const TBesselianElements& e, const TShadowAt& s, const TSpherePlace& q) {
+  return SurfaceOnSphere(e, s, std::sin(q.Theta) * std::cos(q.Alpha), std::sin(q.Theta) * std::sin(q.Alpha),
+                         std::cos(q.Theta));
+}
+
+// The two conditions of a limit at place p: its least distance from the axis falls now
+// (the axis's relative motion square to the offset), and that distance is the cone's
+// radius, on the side asked for (left of the motion for the north).
+struct TLimitResidual {
+  Real F = 0, G = 0;
+};
+
+TLimitResidual LimitResidual(const TShadowAt& s, const TSurfacePoint& p, Real side, bool umbral) {
+  const Real u = s.X - p.Xi, v = s.Y - p.Eta;
+  const Real r = std::fabs(umbral ? p.L2 : p.L1);
+  return {(u * p.A + v * p.B) / p.N, (u * p.B - v * p.A) / p.N - side * r};
+}
+
+// Newton's method in (Theta, Alpha) at one instant with a difference Jacobian, from the
+// cone's edge square to the axis's own motion; steps are limited so that a poor first
+// guess cannot throw the place to the far side of the Earth. Nothing when it does not
+// settle.
+std::optional<TSpherePlace> SolveLimit(const TBesselianElements& e, const TShadowAt& s, Real side, bool umbral) {
+  TSpherePlace q;
+  {
+    const Real n = std::hypot(s.XRate, s.YRate);
+    const Real r = std::fabs(umbral ? s.L2 : s.L1);
+    const Real gx = s.X - side * r * s.YRate / n;
+    const Real gy = (s.Y + side * r * s.XRate / n) / s.Rho1;
+    const Real rho = std::hypot(gx, gy);
+    q.Theta = rho <= 1 ? std::asin(rho) : std::numbers::pi / 2 + std::min<Real>(rho - 1, 0.5);
+    q.Alpha = std::atan2(gy, gx);
+  }
+  constexpr Real h = 1e-7, maxStep = 0.2;
+  const auto residual = [&](Real theta, Real alpha) {
+    return LimitResidual(s, PlaceOnSphere(e, s, {theta, alpha}), side, umbral);
+  };
+  for (int i = 0; i < 40; ++i) {
+    const TLimitResidual r = residual(q.Theta, q.Alpha);
+    const TLimitResidual rt = residual(q.Theta + h, q.Alpha);
+    const TLimitResidual ra = residual(q.Theta, q.Alpha + h);
+    const Real j11 = (rt.F - r.F) / h, j12 = (ra.F - r.F) / h, j21 = (rt.G - r.G) / h, j22 = (ra.G - r.G) / h;
+    const Real det = j11 * j22 - j12 * j21;
+    if (std::fabs(det) < 1e-14) return std::nullopt;
+    const Real dTheta = -(j22 * r.F - j12 * r.G) / det;
+    const Real dAlpha = -(-j21 * r.F + j11 * r.G) / det;
+    const Real scale = std::max<Real>(1, std::hypot(dTheta, dAlpha) / maxStep);
+    q.Theta += dTheta / scale;
+    q.Alpha += dAlpha / scale;
+    if (q.Theta < 0) q.Theta = -q.Theta, q.Alpha += std::numbers::pi;
+    if (q.Theta > 0.9 * std::numbers::pi) return std::nullopt;
+    if (scale == 1 && std::fabs(dTheta) + std::fabs(dAlpha) < 1e-11) return q;
+  }
+  return std::nullopt;
+}
+
+using TVec3 = std::array<Real, 3>;
+
+Real Det3(const std::array<TVec3, 3>& m) {
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+// The solution of m x = rhs by Cramer's rule; nothing when m is (nearly) singular.
+std::optional<TVec3> Solve3(const std::array<TVec3, 3>& m, const TVec3& rhs) {
+  const Real det = Det3(m);
+  if (std::fabs(det) < 1e-16) return std::nullopt;
+  TVec3 x{};
+  for (std::size_t c = 0; c < 3; ++c) {
+    std::array<TVec3, 3> mc = m;
+    for (std::size_t r = 0; r < 3; ++r) mc[r][c] = rhs[r];
+    x[c] = Det3(mc) / det;
+  }
+  return x;
+}
+
+TVec3 UnitCross(const TVec3& a, const TVec3& b) {
+  TVec3 t{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  const Real n = std::hypot(t[0], t[1], t[2]);
+  for (Real& v : t) v /= n;
+  return t;
+}
+
+}  // namespace
+
 std::optional<TSurfacePoint> LimitPoint(const TBesselianElements& e, const TShadowAt& s, bool north,
                                         bool umbral) {
+  const std::optional<TSpherePlace> q = SolveLimit(e, s, north ? 1.0 : -1.0, umbral);
+  // On the sunlit half only (the limb itself with the outline's slack).
+  if (!q || std::cos(q->Theta) < -kLimbSlack) return std::nullopt;
+  return PlaceOnSphere(e, s, {std::min<Real>(q->Theta, std::numbers::pi / 2), q->Alpha});
+}
+
+std::vector<TLimitPlace> FollowLimitToLimb(const TBesselianElements& e, bool north, bool umbral, Real jd,
+                                           Real jdInside) {
   const Real side = north ? 1.0 : -1.0;
-  const Real tanF = umbral ? e.GetTanF2() : e.GetTanF1();
-  Real xi = s.X, eta = s.Y, zeta = 0;
-  if (const auto c = CentralPoint(e, s)) zeta = c->Zeta;
-  std::optional<TSurfacePoint> p;
-  // Fixed point: the motion of the shadow relative to the place and the cone's radius at
-  // its height depend only weakly on the place, so a few rounds settle it.
-  for (int i = 0; i < 30; ++i) {
-    const Real xiRate = s.MuRate * (zeta * s.CosD - eta * s.SinD);
-    const Real etaRate = s.MuRate * xi * s.SinD - zeta * s.DRate;
-    const Real a = s.XRate - xiRate, b = s.YRate - etaRate;
-    const Real n = std::hypot(a, b);
-    const Real r = std::fabs((umbral ? s.L2 : s.L1) - zeta * tanF);
-    // At the place's greatest phase the axis lies square to the relative motion.
-    const Real nx = s.X - side * r * b / n;
-    const Real ny = s.Y + side * r * a / n;
-    p = SurfaceAt(e, s, nx, ny / s.Rho1);
-    if (!p) return std::nullopt;
-    const bool settled = std::fabs(nx - xi) + std::fabs(ny - eta) < 1e-11;
-    xi = p->Xi;
-    eta = p->Eta;
-    zeta = p->Zeta;
-    if (settled) break;
+  std::vector<TLimitPlace> out;
+  const std::optional<TSpherePlace> end = SolveLimit(e, ShadowAt(e, jd), side, umbral);
+  const std::optional<TSpherePlace> inside = SolveLimit(e, ShadowAt(e, jdInside), side, umbral);
+  if (!end || !inside || std::cos(end->Theta) < 1e-6) return out;
+  // The curve in (t, theta, alpha), t in hours from jd: two equations in three unknowns,
+  // followed by pseudo-arclength continuation (predict along the tangent, correct
+  // square to it), which passes the folds where the instant of the limit turns back.
+  using TVec = TVec3;
+  const auto residual = [&](const TVec& z) {
+    const TShadowAt s = ShadowAt(e, jd + z[0] / 24.0);
+    return LimitResidual(s, PlaceOnSphere(e, s, {z[1], z[2]}), side, umbral);
+  };
+  // Difference steps: the instant is resolved to about 1e-8 hours only (a Julian day of
+  // seven digits in a double), the angles far better.
+  constexpr TVec h{1e-5, 1e-7, 1e-7};
+  const auto jacobian = [&](const TVec& z, TLimitResidual& r, TVec& dF, TVec& dG) {
+    r = residual(z);
+    for (std::size_t k = 0; k < 3; ++k) {
+      TVec zk = z;
+      zk[k] += h[k];
+      const TLimitResidual rk = residual(zk);
+      dF[k] = (rk.F - r.F) / h[k];
+      dG[k] = (rk.G - r.G) / h[k];
+    }
+  };
+  TVec z{0, end->Theta, end->Alpha};
+  TVec previousStep{(jd - jdInside) * 24.0, end->Theta - inside->Theta,
+                    std::remainder(end->Alpha - inside->Alpha, 2 * std::numbers::pi)};
+  constexpr Real ds = 0.004;  // about 25 km along the curve
+  constexpr int maxSteps = 2000;
+  for (int step = 0; step < maxSteps; ++step) {
+    TLimitResidual r;
+    TVec dF{}, dG{};
+    jacobian(z, r, dF, dG);
+    // The tangent: square to both gradients.
+    TVec t = UnitCross(dF, dG);
+    if (t[0] * previousStep[0] + t[1] * previousStep[1] + t[2] * previousStep[2] < 0)
+      for (Real& v : t) v = -v;
+    const TVec predicted{z[0] + ds * t[0], z[1] + ds * t[1], z[2] + ds * t[2]};
+    TVec next = predicted;
+    bool settled = false;
+    for (int i = 0; i < 20 && !settled; ++i) {
+      TLimitResidual rn;
+      TVec nF{}, nG{};
+      jacobian(next, rn, nF, nG);
+      // Rows: the two equations and the plane square to the tangent through the prediction.
+      const std::optional<TVec3> d =
+          Solve3({nF, nG, t}, {-rn.F, -rn.G,
+                               -((next[0] - predicted[0]) * t[0] + (next[1] - predicted[1]) * t[1] +
+                                 (next[2] - predicted[2]) * t[2])});
+      if (!d) return out;
+      for (std::size_t k = 0; k < 3; ++k) next[k] += (*d)[k];
+      // Settled to a metre, and to 4 ms: the instant is resolved to about 1e-8 hours only
+      // (a Julian day of seven digits in a double), which leaves noise of that order.
+      settled = std::fabs((*d)[0]) < 1e-6 && std::fabs((*d)[1]) + std::fabs((*d)[2]) < 1e-7;
+    }
+    if (!settled) return out;
+    previousStep = {next[0] - z[0], next[1] - z[1], next[2] - z[2]};
+    if (std::cos(next[1]) <= 0) {
+      // Across the limb on this step: the point on it, theta = 90 degrees, by Newton in
+      // (t, alpha) from the crossing of the step.
+      const Real f = std::cos(z[1]) / (std::cos(z[1]) - std::cos(next[1]));
+      Real tt = z[0] + f * (next[0] - z[0]), alpha = z[2] + f * (next[2] - z[2]);
+      const Real theta = std::numbers::pi / 2;
+      for (int i = 0; i < 20; ++i) {
+        const TLimitResidual r0 = residual({tt, theta, alpha});
+        const TLimitResidual rt = residual({tt + h[0], theta, alpha});
+        const TLimitResidual ra = residual({tt, theta, alpha + h[2]});
+        const Real j11 = (rt.F - r0.F) / h[0], j12 = (ra.F - r0.F) / h[2], j21 = (rt.G - r0.G) / h[0],
+                   j22 = (ra.G - r0.G) / h[2];
+        const Real det = j11 * j22 - j12 * j21;
+        if (std::fabs(det) < 1e-16) break;
+        const Real dt = -(j22 * r0.F - j12 * r0.G) / det, da = -(-j21 * r0.F + j11 * r0.G) / det;
+        tt += dt;
+        alpha += da;
+        if (std::fabs(dt) < 1e-6 && std::fabs(da) < 1e-7) break;
+      }
+      const TShadowAt s = ShadowAt(e, jd + tt / 24.0);
+      out.push_back({s.JD, PlaceOnSphere(e, s, {theta, alpha})});
+      return out;
+    }
+    z = next;
+    const TShadowAt s = ShadowAt(e, jd + z[0] / 24.0);
+    out.push_back({s.JD, PlaceOnSphere(e, s, {z[1], z[2]})});
   }
-  return p;
+  return out;
 }
 
 std::optional<TSurfacePoint> OutlinePoint(const TBesselianElements& e, const TShadowAt& s,

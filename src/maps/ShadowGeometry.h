@@ -6,6 +6,7 @@
 // through the scaled coordinates of the Explanatory Supplement (1961, ch. 9):
 // rho1 = sqrt(1 - e^2 cos^2 d), eta1 = eta / rho1, and a unit sphere behind them.
 #include <optional>
+#include <vector>
 
 #include "eclipses/BesselSE.h"
 #include "time/Numeric.h"
@@ -41,6 +42,10 @@ struct TSurfacePoint {
 std::optional<TSurfacePoint> SurfaceAt(const TBesselianElements& e, const TShadowAt& s, Real xi,
                                        Real eta1, Real minZeta1 = 0);
 
+// The same for any point (xi, eta1, zeta1) of the unit sphere, also on the far half
+// (zeta1 < 0), where the formulas continue smoothly past the limb.
+TSurfacePoint SurfaceOnSphere(const TBesselianElements& e, const TShadowAt& s, Real xi, Real eta1, Real zeta1);
+
 // Where the shadow axis meets the surface; nothing when it misses the Earth.
 std::optional<TSurfacePoint> CentralPoint(const TBesselianElements& e, const TShadowAt& s);
 
@@ -51,6 +56,19 @@ std::optional<TSurfacePoint> CentralPoint(const TBesselianElements& e, const TSh
 // place is not on the sunlit Earth.
 std::optional<TSurfacePoint> LimitPoint(const TBesselianElements& e, const TShadowAt& s, bool north,
                                         bool umbral);
+
+// A limit whose instant turns back (a fold: seen instant by instant, two places of the
+// limit meet and vanish) goes on as a curve beyond the last instant at which LimitPoint
+// finds it. From its point at jd (reached from jdInside), the places further along the
+// curve, each with its own instant, up to and including the place where the curve
+// meets the edge of the sunlit hemisphere; empty when the point at jd is on that edge
+// already or the curve cannot be followed.
+struct TLimitPlace {
+  Real JD = 0;  // TD
+  TSurfacePoint P;
+};
+std::vector<TLimitPlace> FollowLimitToLimb(const TBesselianElements& e, bool north, bool umbral, Real jd,
+                                           Real jdInside);
 
 // The two places where the penumbra's edge crosses the edge of the sunlit hemisphere
 // (zeta = 0) at this instant: branch +1 and -1, counterclockwise and clockwise of the

@@ -1,5 +1,6 @@
 #include "maps/SolarEclipseMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -86,6 +87,42 @@ void AddRun(TMapCurve& curve, const TRun& run, Real deltaT) {
   for (TMapPolyline& part : SplitAtDateLine(line)) curve.Parts.push_back(std::move(part));
 }
 
+// A run of a limit that ends short of the sunrise/sunset line ends at a fold of the
+// curve: it goes on from there, its instants turning back, until it meets that line.
+void CompleteLimit(const TBesselianElements& e, TMapCurveKind kind, TRun& run) {
+  if (run.size() < 2) return;
+  const bool north = kind == mckNorthernLimit || kind == mckPenumbralNorthernLimit;
+  const bool umbral = kind == mckNorthernLimit || kind == mckSouthernLimit;
+  for (const TLimitPlace& p : FollowLimitToLimb(e, north, umbral, run.back().JD, run[run.size() - 2].JD))
+    run.push_back({p.JD, p.P});
+  const std::vector<TLimitPlace> before = FollowLimitToLimb(e, north, umbral, run.front().JD, run[1].JD);
+  TRun head;
+  head.reserve(before.size() + run.size());
+  for (auto it = before.rbegin(); it != before.rend(); ++it) head.push_back({it->JD, it->P});
+  head.insert(head.end(), run.begin(), run.end());
+  run = std::move(head);
+}
+
+// Two runs of a limit separated by a fold both become the whole curve once completed:
+// of runs with the same two ends (within a metre or so) the one with more points stays.
+void DropRepeatedRuns(std::vector<TRun>& runs) {
+  const auto same = [](const TSurfacePoint& a, const TSurfacePoint& b) {
+    return std::fabs(a.Xi - b.Xi) + std::fabs(a.Eta - b.Eta) + std::fabs(a.Zeta - b.Zeta) < 1e-6;
+  };
+  const auto sameEnds = [&](const TRun& a, const TRun& b) {
+    return (same(a.front().P, b.front().P) && same(a.back().P, b.back().P)) ||
+           (same(a.front().P, b.back().P) && same(a.back().P, b.front().P));
+  };
+  std::vector<TRun> kept;
+  for (TRun& run : runs) {
+    if (run.empty()) continue;
+    const auto twin = std::find_if(kept.begin(), kept.end(), [&](const TRun& k) { return sameEnds(k, run); });
+    if (twin == kept.end()) kept.push_back(std::move(run));
+    else if (run.size() > twin->size()) *twin = std::move(run);
+  }
+  runs = std::move(kept);
+}
+
 TMapCurve Curve(TMapCurveKind kind) {
   TMapCurve c;
   c.Kind = kind;
@@ -154,7 +191,12 @@ TEclipseMap SolarEclipseMap(const TBesselianElements& e, int intervals) {
   };
   for (const auto& l : lines) {
     TMapCurve curve = Curve(l.Kind);
-    for (const TRun& run : Trace(e, samples, l.At)) AddRun(curve, run, deltaT);
+    std::vector<TRun> runs = Trace(e, samples, l.At);
+    if (l.Kind != mckCentralLine) {
+      for (TRun& run : runs) CompleteLimit(e, l.Kind, run);
+      DropRepeatedRuns(runs);
+    }
+    for (const TRun& run : runs) AddRun(curve, run, deltaT);
     if (!curve.Parts.empty()) map.Curves.push_back(std::move(curve));
   }
 

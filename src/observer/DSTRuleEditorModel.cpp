@@ -1,8 +1,10 @@
 #include "observer/DSTRuleEditorModel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "observer/DSTRuleText.h"
+#include "observer/SearchFold.h"
 
 namespace qv {
 
@@ -65,6 +67,18 @@ std::string DSTRuleLineDescription(const std::string& line) {
   TDaylightSavingTime rule;
   if (!ParseDSTLine(line, rule)) return {};
   return DSTRuleSetText(rule);
+}
+
+bool DSTRuleMatches(const std::string& description, const std::string& searchText) {
+  const std::string folded = FoldForSearch(description);
+  const std::string key = FoldForSearch(searchText);
+  std::size_t start = 0;
+  while (start < key.size()) {
+    const std::size_t end = std::min(key.find(' ', start), key.size());
+    if (end > start && folded.find(key.substr(start, end - start)) == std::string::npos) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace qv

@@ -58,4 +58,9 @@ std::string EncodeDSTRuleEditor(const TDSTRuleEditorState& state);
 // the line does not read (the shown text then stays as it was).
 std::string DSTRuleLineDescription(const std::string& line);
 
+// Whether a rule's description holds every word of a search text, anywhere in it and
+// whatever the case and accents ("spain" finds "Germany, Spain, Italy, ..."). A blank
+// text matches every rule.
+bool DSTRuleMatches(const std::string& description, const std::string& searchText);
+
 }  // namespace qv

@@ -5,27 +5,20 @@
 #include <cmath>
 #include <numbers>
 
+#include "observer/PlaceInput.h"
 #include "observer/PlaceText.h"
-#include "time/DateErrors.h"
 #include "time/DegAngle.h"
-#include "time/PositionParser.h"
 #include "time/PositionText.h"
 
 namespace qv {
-
-namespace {
-
-double DegAngleToDegrees(const TDegAngle& a) {
-  return a.signum * (a.deg + a.min / 60.0 + static_cast<double>(a.sec) / 3600.0);
-}
-
-}  // namespace
 
 TPlaceEditorModel TPlaceEditorModel::ForNew(int32_t continentFilter) {
   TPlaceEditorModel m;
   m.Continent = continentFilter >= 1 && continentFilter <= 7 ? continentFilter : 0;
   m.FPlace.LocalCalendar = 0;
   m.FPlace.IGC = FirstGregorianJD;
+  m.FHasLatitude = false;
+  m.FHasLongitude = false;
   return m;
 }
 
@@ -41,28 +34,47 @@ TPlaceEditorModel TPlaceEditorModel::ForEdit(const TPlaceRecord& place) {
   return m;
 }
 
-std::string TPlaceEditorModel::LatitudeEditText() const { return LatitudeTextCompact(DegreesToDegAngle(FPlace.Lat)); }
-std::string TPlaceEditorModel::LatitudeText() const { return qv::LatitudeText(DegreesToDegAngle(FPlace.Lat)); }
+std::string TPlaceEditorModel::LatitudeEditText() const {
+  if (FLatitudeRefused) return FLatitudeRefused->Text;
+  return FHasLatitude ? LatitudeTextCompact(DegreesToDegAngle(FPlace.Lat)) : std::string();
+}
+std::string TPlaceEditorModel::LatitudeText() const {
+  if (FLatitudeRefused) return FLatitudeRefused->Text;
+  return FHasLatitude ? qv::LatitudeText(DegreesToDegAngle(FPlace.Lat)) : std::string();
+}
 
-void TPlaceEditorModel::LeaveLatitude(const std::string& text) {
-  try {
-    FPlace.Lat = DegAngleToDegrees(ParseLatitude(text));
-  } catch (const EConvertError&) {
-    // The previous latitude stays.
+std::optional<std::string> TPlaceEditorModel::LeaveLatitude(const std::string& text) {
+  const TCoordinateReading r = ReadCoordinate(text, caLatitude);
+  if (!r.Degrees) {
+    FLatitudeRefused = TRefused{text, r.Error};
+    return r.Error;
   }
+  FPlace.Lat = *r.Degrees;
+  FHasLatitude = true;
+  FLatitudeRefused.reset();
+  return std::nullopt;
 }
 
 std::string TPlaceEditorModel::LongitudeEditText() const {
-  return LongitudeTextCompact(DegreesToDegAngle(-FPlace.Long));
+  if (FLongitudeRefused) return FLongitudeRefused->Text;
+  return FHasLongitude ? LongitudeTextCompact(DegreesToDegAngle(-FPlace.Long)) : std::string();
 }
-std::string TPlaceEditorModel::LongitudeText() const { return qv::LongitudeText(DegreesToDegAngle(-FPlace.Long)); }
+std::string TPlaceEditorModel::LongitudeText() const {
+  if (FLongitudeRefused) return FLongitudeRefused->Text;
+  return FHasLongitude ? qv::LongitudeText(DegreesToDegAngle(-FPlace.Long)) : std::string();
+}
 
-void TPlaceEditorModel::LeaveLongitude(const std::string& text) {
-  try {
-    FPlace.Long = -DegAngleToDegrees(ParseLongitude(text));
-  } catch (const EConvertError&) {
-    // The previous longitude stays.
+std::optional<std::string> TPlaceEditorModel::LeaveLongitude(const std::string& text) {
+  const TCoordinateReading r = ReadCoordinate(text, caLongitude);
+  if (!r.Degrees) {
+    FLongitudeRefused = TRefused{text, r.Error};
+    return r.Error;
   }
+  // 180 W and 180 E are one meridian; the store keeps it as 180 E.
+  FPlace.Long = *r.Degrees == -180 ? 180 : *r.Degrees;
+  FHasLongitude = true;
+  FLongitudeRefused.reset();
+  return std::nullopt;
 }
 
 std::string TPlaceEditorModel::ElevationText() const {
@@ -90,18 +102,42 @@ void TPlaceEditorModel::LeaveElevation(const std::string& text) {
   FElevationOutOfRange.reset();
 }
 
-std::string TPlaceEditorModel::TimeZoneText() const { return qv::TimeZoneText(FTimeZoneMinutes); }
+std::string TPlaceEditorModel::TimeZoneText() const {
+  if (FTimeZoneRefused) return FTimeZoneRefused->Text;
+  return qv::TimeZoneText(FTimeZoneMinutes);
+}
 
-void TPlaceEditorModel::LeaveTimeZone(const std::string& text) {
-  FTimeZoneMinutes = ParseTimeZoneText(text, FTimeZoneMinutes);
+std::optional<std::string> TPlaceEditorModel::LeaveTimeZone(const std::string& text) {
+  const TTimeZoneReading r = ReadTimeZone(text);
+  if (!r.Minutes) {
+    FTimeZoneRefused = TRefused{text, r.Error};
+    return r.Error;
+  }
+  FTimeZoneMinutes = *r.Minutes;
+  FTimeZoneRefused.reset();
+  return std::nullopt;
+}
+
+std::optional<std::string> TPlaceEditorModel::FieldError(TPlaceEditorField field) const {
+  const std::optional<TRefused>* refused = field == pefLatitude    ? &FLatitudeRefused
+                                           : field == pefLongitude ? &FLongitudeRefused
+                                           : field == pefTimeZone  ? &FTimeZoneRefused
+                                                                   : nullptr;
+  if (refused && *refused) return (*refused)->Message;
+  return std::nullopt;
 }
 
 std::optional<TPlaceEditorError> TPlaceEditorModel::Check() const {
   const auto blank = [](const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; };
   if (blank(Region)) return TPlaceEditorError{pefRegion, "The field 'Country / Region' must have a value."};
   if (blank(Place)) return TPlaceEditorError{pefPlace, "The field 'Place' must have a value."};
+  if (FLatitudeRefused) return TPlaceEditorError{pefLatitude, FLatitudeRefused->Message};
+  if (!FHasLatitude) return TPlaceEditorError{pefLatitude, "The field 'Latitude' must have a value."};
+  if (FLongitudeRefused) return TPlaceEditorError{pefLongitude, FLongitudeRefused->Message};
+  if (!FHasLongitude) return TPlaceEditorError{pefLongitude, "The field 'Longitude' must have a value."};
   if (FElevationOutOfRange)
     return TPlaceEditorError{pefElevation, "The field 'Elevation' must be between -500 and 9000 m."};
+  if (FTimeZoneRefused) return TPlaceEditorError{pefTimeZone, FTimeZoneRefused->Message};
   if (std::abs(FTimeZoneMinutes) > MaxTimeZoneMinutes)
     return TPlaceEditorError{pefTimeZone, "The field 'Time zone' must be between -14:00 and +14:00."};
   return std::nullopt;
@@ -130,6 +166,8 @@ void TPlaceEditorModel::DetachRule(TPlacesStore& store, int64_t ruleId) {
 }
 
 int64_t TPlaceEditorModel::Store(TPlacesStore& store) {
+  // Never a place at a position or zone the user did not give.
+  if (const auto error = Check()) throw EPlacesStoreError(error->Message);
   FPlace.City = Place;
   FPlace.Country = Region;
   FPlace.Continent = Continent;

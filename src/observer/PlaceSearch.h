@@ -1,8 +1,11 @@
 #pragma once
 // How a place matches a search text, and the order of the matches: the place whose
-// name is the text, then names that begin with it, then names that contain it, then
+// name or one of whose other names (Kiev for Kyiv, Bombay for Mumbai, München for
+// Munich) is the text, then names that begin with it, then names that contain it, then
 // places whose region (country or province) contains it; within each of these the
-// more populous place first, then by name. All comparisons are on folded text
+// more populous place first (Mexico City before Mexico in the Philippines), then by
+// name. Of the names that contain the text, those it spells at least half of come
+// first ("urich": Zürich before Kallakurichi). All comparisons are on folded text
 // (SearchFold.h), so case and accents do not matter.
 #include <string>
 #include <vector>
@@ -11,7 +14,9 @@
 
 namespace qv {
 
-enum TPlaceMatch { pmExact, pmPrefix, pmContains, pmRegion, pmNone };
+// pmOtherContains: only one of the other names holds the text (after the names that do,
+// as other names are many and some of them odd).
+enum TPlaceMatch { pmExact, pmPrefix, pmContains, pmOtherContains, pmRegion, pmNone };
 
 // The search text as compared: folded and trimmed of blanks. Empty means "no search".
 std::string PlaceSearchKey(const std::string& text);

@@ -19,15 +19,6 @@ std::string Trim(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-bool ReadInt(const std::string& text, int32_t& value) {
-  const std::string t = Trim(text);
-  if (t.empty()) return false;
-  const char* begin = t.data();
-  if (*begin == '+') ++begin;
-  const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
-  return ec == std::errc() && end == t.data() + t.size();
-}
-
 constexpr double DegPerRad = 180.0 / std::numbers::pi;
 
 }  // namespace
@@ -56,36 +47,22 @@ std::string TimeZoneText(int32_t minutes) {
   return buffer;
 }
 
-int32_t ParseTimeZoneText(const std::string& text, int32_t previousMinutes) {
-  std::string t = Trim(text);
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (t.empty() || t == "GMT") return 0;
-  int32_t sign = 1;
-  if (t[0] == '+') {
-    t.erase(0, 1);
-  } else if (t[0] == '-') {
-    sign = -1;
-    t.erase(0, 1);
-  }
-  const auto colon = t.find(':');
-  if (colon != std::string::npos) {
-    int32_t hours = 0;
-    int32_t minutes = 0;
-    if (!ReadInt(t.substr(0, colon), hours)) hours = 0;
-    if (!ReadInt(t.substr(colon + 1), minutes)) minutes = 0;
-    return sign * (60 * hours + minutes);
-  }
-  int32_t minutes = 0;
-  if (!ReadInt(t, minutes)) return previousMinutes;
-  return sign * minutes;
-}
-
 std::pair<std::string, std::string> SplitPlaceName(const std::string& place) {
   const auto open = place.rfind('(');
   if (open == std::string::npos) return {Trim(place), {}};
   std::string country = Trim(place.substr(open + 1));
   if (!country.empty() && country.back() == ')') country.pop_back();
   return {Trim(place.substr(0, open)), Trim(country)};
+}
+
+std::string CoordinatesPlaceName(double latitudeDeg, double longitudeEastDeg) {
+  char buffer[96];
+  // -0.0000 is written without its sign, as 0.0000 N.
+  const double lat = std::abs(latitudeDeg) < 0.00005 ? 0.0 : latitudeDeg;
+  const double lon = std::abs(longitudeEastDeg) < 0.00005 ? 0.0 : longitudeEastDeg;
+  std::snprintf(buffer, sizeof buffer, "%.4f\xC2\xB0 %c, %.4f\xC2\xB0 %c", std::abs(lat), lat < 0 ? 'S' : 'N',
+                std::abs(lon), lon < 0 ? 'W' : 'E');
+  return buffer;
 }
 
 std::string PlaceName(const TPlaceRecord& place) { return place.City + " (" + place.Country + ")"; }

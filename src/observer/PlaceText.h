@@ -23,16 +23,16 @@ int32_t TimeZoneMinutes(double hours);
 // "-3:30", "+5:45".
 std::string TimeZoneText(int32_t minutes);
 
-// Reads a typed time zone into minutes: trimmed and upper-cased; empty or "GMT" is 0;
-// a leading "+" is dropped, a leading "-" makes it negative; with ":" hours and minutes
-// (an unreadable part counts 0), without ":" a signed number of minutes. A text without
-// ":" that does not read gives `previousMinutes`.
-int32_t ParseTimeZoneText(const std::string& text, int32_t previousMinutes);
+// Typed time zones are read by ReadTimeZone (PlaceInput.h).
 
 // "Rio de Janeiro (RJ) (Brazil)" -> {"Rio de Janeiro (RJ)", "Brazil"}: split at the
 // LAST "(", both parts trimmed, the closing ")" dropped. No "(": the whole text is the
 // city and the country is empty.
 std::pair<std::string, std::string> SplitPlaceName(const std::string& place);
+
+// The name of a place given only by its position: "40.4168° N, 3.7038° W" (degrees to
+// four decimals, about ten metres).
+std::string CoordinatesPlaceName(double latitudeDeg, double longitudeEastDeg);
 
 // The observer's place name of a stored place: CITY + " (" + COUNTRY + ")".
 std::string PlaceName(const TPlaceRecord& place);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,8 @@ const char* const OpenErrorText = "Error opening database.";
 const char* const Schema =
     "CREATE TABLE Places (ID INTEGER PRIMARY KEY AUTOINCREMENT, CITY TEXT, COUNTRY TEXT,"
     " LONG REAL, LAT REAL, ELEV REAL, TIME_ZONE REAL, IGC REAL, LOCAL_CALENDAR INTEGER,"
-    " FAV INTEGER NOT NULL DEFAULT 0, Continent INTEGER, ZONE TEXT, POPULATION INTEGER, PROVINCE TEXT);"
+    " FAV INTEGER NOT NULL DEFAULT 0, Continent INTEGER, ZONE TEXT, POPULATION INTEGER, PROVINCE TEXT,"
+    " GEONAMES_ID INTEGER, NAMES TEXT);"
     "CREATE INDEX Places_City ON Places (CITY);"
     "CREATE TABLE DSTRules (ID INTEGER PRIMARY KEY AUTOINCREMENT, Description TEXT, Rule TEXT);"
     "CREATE TABLE PlcDST (IDPlc INTEGER NOT NULL, IDDST INTEGER NOT NULL);"
@@ -33,11 +36,17 @@ const char* const Schema =
     "CREATE TABLE IGCRules (ID INTEGER PRIMARY KEY AUTOINCREMENT, Description TEXT, Introduction TEXT);";
 
 const char* const PlaceColumns =
-    "ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV, Continent, POPULATION, PROVINCE";
+    "ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV, Continent, POPULATION, PROVINCE,"
+    " GEONAMES_ID, NAMES";
 
 // Columns added to Places after the first version, with their types: opening an older
 // store adds them.
-const char* const LaterPlaceColumns[][2] = {{"ZONE", "TEXT"}, {"POPULATION", "INTEGER"}, {"PROVINCE", "TEXT"}};
+const char* const LaterPlaceColumns[][2] = {{"ZONE", "TEXT"},        {"POPULATION", "INTEGER"}, {"PROVINCE", "TEXT"},
+                                            {"GEONAMES_ID", "INTEGER"}, {"NAMES", "TEXT"}};
+
+// The store's version (PRAGMA user_version) from which its places carry the seed's
+// gazetteer ids.
+constexpr int StoreVersionWithGeoNamesIds = 1;
 
 // One prepared statement, finalised with its scope.
 class TStatement {
@@ -103,6 +112,8 @@ TPlaceRecord ReadPlace(const TStatement& s) {
   p.Continent = static_cast<int32_t>(s.Int(10));
   p.Population = s.Int(11);
   p.Province = s.Text(12);
+  p.GeoNamesId = s.Int(13);
+  p.Names = s.Text(14);
   return p;
 }
 
@@ -211,6 +222,10 @@ std::vector<TSeedPlace> ReadSeedPlaces(const std::filesystem::path& folder) {
       p.Population = SeedInt(r[11]);
       p.Province = r[12];
     }
+    if (r.size() >= 15) {
+      p.GeoNamesId = SeedInt(r[13]);
+      p.Names = r[14];
+    }
     places.push_back(std::move(seed));
   }
   return places;
@@ -218,7 +233,28 @@ std::vector<TSeedPlace> ReadSeedPlaces(const std::filesystem::path& folder) {
 
 const char* const InsertSeedPlaceSql =
     "INSERT INTO Places (ID, CITY, COUNTRY, LONG, LAT, ELEV, TIME_ZONE, IGC, LOCAL_CALENDAR, FAV, Continent,"
-    " POPULATION, PROVINCE, ZONE) VALUES (?13, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?14)";
+    " POPULATION, PROVINCE, ZONE, GEONAMES_ID, NAMES)"
+    " VALUES (?13, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?14, ?15, ?16)";
+
+// Binds a seed place's gazetteer id and other names to InsertSeedPlaceSql.
+void BindSeedNames(TStatement& s, const TPlaceRecord& p) {
+  if (p.GeoNamesId > 0) s.Bind(15, p.GeoNamesId);
+  s.Bind(16, p.Names);
+}
+
+// The folded forms of a place's name and of its other names.
+std::set<std::string> FoldedNames(const TPlaceRecord& p) {
+  std::set<std::string> names;
+  const auto add = [&names](const std::string& name) {
+    std::string folded = PlaceSearchKey(name);
+    if (!folded.empty()) names.insert(folded);
+  };
+  add(p.City);
+  std::stringstream others(p.Names);
+  std::string name;
+  while (std::getline(others, name, ',')) add(name);
+  return names;
+}
 
 // The search text as the store compares it: folded by the same code as the texts.
 void FoldFunction(sqlite3_context* context, int, sqlite3_value** values) {
@@ -331,7 +367,22 @@ TPlacesStore TPlacesStore::OpenOrCreate(const std::string& file, const std::stri
   // A file of no bytes holds no places (a write that never happened, a full disk): it
   // is made anew like a missing one.
   const auto emptyFile = [&] { return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec; };
-  if ((fs::exists(file, ec) || ec) && !emptyFile()) return TPlacesStore(file);
+  if ((fs::exists(file, ec) || ec) && !emptyFile()) {
+    TPlacesStore store(file);
+    TStatement version(store.FDb, "PRAGMA user_version");
+    if (version.Step() && version.Int(0) < StoreVersionWithGeoNamesIds) {
+      // An older store: its shipped places get the seed's ids and other names, once.
+      // A seed that cannot be read leaves it as it is, to be tried at the next opening.
+      try {
+        store.Atomically([&] {
+          store.MatchSeed(seedFolder, false);
+          store.Exec(("PRAGMA user_version = " + std::to_string(StoreVersionWithGeoNamesIds)).c_str());
+        });
+      } catch (const EPlacesStoreError&) {
+      }
+    }
+    return store;
+  }
 
   // Build the new store beside its final place, then rename it there: a store that
   // exists is always complete.
@@ -362,6 +413,7 @@ TPlacesStore TPlacesStore::OpenOrCreate(const std::string& file, const std::stri
       TStatement link(store.FDb, "INSERT INTO PlcDST (IDPlc, IDDST) VALUES (?, ?)");
       for (const TSeedPlace& seed : ReadSeedPlaces(seedPath)) {
         BindPlace(place, seed.Place);
+        BindSeedNames(place, seed.Place);
         place.Bind(13, seed.Place.ID).Bind(14, seed.Zone).Run();
         place.Reset();
         for (const int64_t rule : seed.Rules) {
@@ -370,6 +422,7 @@ TPlacesStore TPlacesStore::OpenOrCreate(const std::string& file, const std::stri
         }
       }
     }
+    store.Exec(("PRAGMA user_version = " + std::to_string(StoreVersionWithGeoNamesIds)).c_str());
     store.Exec("COMMIT");
     sqlite3_close(store.FDb);
     store.FDb = nullptr;
@@ -409,7 +462,7 @@ std::vector<TPlaceRecord> TPlacesStore::SearchPlaces(const TPlaceSearch& search)
   const std::string key = PlaceSearchKey(search.Text);
   if (key.empty() || key.size() > MaxPlaceSearchBytes || search.Limit == 0) return {};
   std::string where = "(qv_fold(CITY) LIKE ?1 ESCAPE '\\' OR qv_fold(COUNTRY) LIKE ?1 ESCAPE '\\'"
-                      " OR qv_fold(PROVINCE) LIKE ?1 ESCAPE '\\')";
+                      " OR qv_fold(PROVINCE) LIKE ?1 ESCAPE '\\' OR qv_fold(NAMES) LIKE ?1 ESCAPE '\\')";
   if (search.Continent == cfNotAssigned)
     where += " AND ((Continent IS NULL) OR (Continent = 0))";
   else if (search.Continent != cfAll)
@@ -450,6 +503,23 @@ std::optional<TPlaceRecord> TPlacesStore::FindPlace(const std::string& city, con
     if (PlaceRowProblem(s, place).empty()) return place;
   }
   return std::nullopt;
+}
+
+std::optional<TPlacesStore::TNearestPlace> TPlacesStore::NearestPlace(double latitudeDeg,
+                                                                      double longitudeEastDeg) const {
+  constexpr double Rad = 3.14159265358979323846 / 180;
+  constexpr double MeanEarthRadiusKm = 6371.0;
+  std::optional<TNearestPlace> nearest;
+  for (TPlaceRecord& place : ListPlaces(false, cfAll, poCity)) {
+    // Haversine: exact enough at every distance, and at small ones too.
+    const double dLat = (place.Lat - latitudeDeg) * Rad;
+    const double dLon = (place.Long - longitudeEastDeg) * Rad;
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(latitudeDeg * Rad) * std::cos(place.Lat * Rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    const double km = 2 * MeanEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(h)));
+    if (!nearest || km < nearest->DistanceKm) nearest = TNearestPlace{std::move(place), km};
+  }
+  return nearest;
 }
 
 int64_t TPlacesStore::CountPlaces() const {
@@ -550,6 +620,12 @@ std::vector<TIGCRuleRecord> TPlacesStore::ListIGCRules() const {
 }
 
 int64_t TPlacesStore::RestoreShippedPlaces(const std::string& seedFolder) {
+  int64_t added = 0;
+  Atomically([&] { added = MatchSeed(seedFolder, true); });
+  return added;
+}
+
+int64_t TPlacesStore::MatchSeed(const std::string& seedFolder, bool addMissing) {
   namespace fs = std::filesystem;
   std::vector<TSeedPlace> seedPlaces;
   std::map<int64_t, TDSTRuleRecord> seedRules;
@@ -562,47 +638,95 @@ int64_t TPlacesStore::RestoreShippedPlaces(const std::string& seedFolder) {
   }
   if (seedPlaces.empty()) throw EPlacesStoreError("The shipped places cannot be read.");
 
-  int64_t added = 0;
-  Atomically([&] {
-    // The store's rule for a seed rule: the one with the seed's ID when it still holds
-    // the same line, else any rule with that line, else the seed's rule added anew.
-    std::map<int64_t, int64_t> storeRule;
-    const auto ruleFor = [&](int64_t seedId) -> int64_t {
-      if (const auto found = storeRule.find(seedId); found != storeRule.end()) return found->second;
-      const auto seed = seedRules.find(seedId);
-      if (seed == seedRules.end()) return storeRule[seedId] = -1;
-      TStatement same(FDb, "SELECT ID FROM DSTRules WHERE Rule = ?1 ORDER BY ID <> ?2, ID LIMIT 1");
-      same.Bind(1, seed->second.Rule).Bind(2, seedId);
-      if (same.Step()) return storeRule[seedId] = same.Int(0);
-      return storeRule[seedId] = InsertRule(seed->second);
-    };
-    TStatement exists(FDb, "SELECT 1 FROM Places WHERE CITY = ? AND COUNTRY = ? LIMIT 1");
-    TStatement idTaken(FDb, "SELECT 1 FROM Places WHERE ID = ?");
-    TStatement place(FDb, InsertSeedPlaceSql);
-    TStatement link(FDb, "INSERT INTO PlcDST (IDPlc, IDDST) VALUES (?, ?)");
-    for (const TSeedPlace& seed : seedPlaces) {
-      exists.Bind(1, seed.Place.City).Bind(2, seed.Place.Country);
-      const bool present = exists.Step();
-      exists.Reset();
-      if (present) continue;
-      // The seed's ID when it is free, so that a place keeps its ID across a restore.
-      idTaken.Bind(1, seed.Place.ID);
-      const bool taken = idTaken.Step();
-      idTaken.Reset();
-      BindPlace(place, seed.Place);
-      if (!taken) place.Bind(13, seed.Place.ID);
-      place.Bind(14, seed.Zone).Run();
-      place.Reset();
-      const int64_t id = sqlite3_last_insert_rowid(FDb);
-      for (const int64_t rule : seed.Rules) {
-        const int64_t ruleId = ruleFor(rule);
-        if (ruleId < 0) continue;
-        link.Bind(1, id).Bind(2, ruleId).Run();
-        link.Reset();
+  // The store's places: the gazetteer ids they carry, and those without one by region
+  // and folded name.
+  struct TUnmatched {
+    int64_t ID;
+    double Lat, Long;
+  };
+  std::set<int64_t> heldIds;
+  std::map<std::pair<std::string, std::string>, std::vector<TUnmatched>> unmatched;
+  {
+    TStatement all(FDb, "SELECT ID, CITY, COUNTRY, LAT, LONG, GEONAMES_ID FROM Places");
+    while (all.Step()) {
+      if (all.Int(5) > 0) {
+        heldIds.insert(all.Int(5));
+        continue;
       }
-      ++added;
+      TPlaceRecord p;
+      p.City = all.Text(1);
+      for (const std::string& name : FoldedNames(p))
+        unmatched[{all.Text(2), name}].push_back({all.Int(0), all.Real(3), all.Real(4)});
     }
-  });
+  }
+  constexpr double NearDegrees = 0.25;
+  std::set<int64_t> matched;  // a place listed under several names is matched once
+
+  int64_t added = 0;
+  // The store's rule for a seed rule: the one with the seed's ID when it still holds
+  // the same line, else any rule with that line, else the seed's rule added anew.
+  std::map<int64_t, int64_t> storeRule;
+  const auto ruleFor = [&](int64_t seedId) -> int64_t {
+    if (const auto found = storeRule.find(seedId); found != storeRule.end()) return found->second;
+    const auto seed = seedRules.find(seedId);
+    if (seed == seedRules.end()) return storeRule[seedId] = -1;
+    TStatement same(FDb, "SELECT ID FROM DSTRules WHERE Rule = ?1 ORDER BY ID <> ?2, ID LIMIT 1");
+    same.Bind(1, seed->second.Rule).Bind(2, seedId);
+    if (same.Step()) return storeRule[seedId] = same.Int(0);
+    return storeRule[seedId] = InsertRule(seed->second);
+  };
+  TStatement adopt(FDb,
+                   "UPDATE Places SET GEONAMES_ID = ?1, NAMES = ?2,"
+                   " POPULATION = CASE WHEN IFNULL(POPULATION, 0) = 0 THEN ?3 ELSE POPULATION END,"
+                   " ELEV = CASE WHEN ELEV IS NULL OR ELEV >= 9900 THEN ?4 ELSE ELEV END WHERE ID = ?5");
+  TStatement idTaken(FDb, "SELECT 1 FROM Places WHERE ID = ?");
+  TStatement place(FDb, InsertSeedPlaceSql);
+  TStatement link(FDb, "INSERT INTO PlcDST (IDPlc, IDDST) VALUES (?, ?)");
+  for (const TSeedPlace& seed : seedPlaces) {
+    const TPlaceRecord& p = seed.Place;
+    if (p.GeoNamesId > 0 && heldIds.count(p.GeoNamesId)) continue;
+    // The nearest place of an older store under one of the seed place's names.
+    const TUnmatched* same = nullptr;
+    double sameDistance = 0;
+    for (const std::string& name : FoldedNames(p)) {
+      const auto found = unmatched.find({p.Country, name});
+      if (found == unmatched.end()) continue;
+      for (const TUnmatched& candidate : found->second) {
+        const double distance = std::hypot(candidate.Lat - p.Lat, candidate.Long - p.Long);
+        if (matched.count(candidate.ID) || std::abs(candidate.Lat - p.Lat) > NearDegrees ||
+            std::abs(candidate.Long - p.Long) > NearDegrees)
+          continue;
+        if (!same || distance < sameDistance) {
+          same = &candidate;
+          sameDistance = distance;
+        }
+      }
+    }
+    if (same) {
+      matched.insert(same->ID);
+      adopt.Bind(1, p.GeoNamesId).Bind(2, p.Names).Bind(3, p.Population).Bind(4, p.Elev).Bind(5, same->ID).Run();
+      adopt.Reset();
+      continue;
+    }
+    if (!addMissing) continue;
+    // The seed's ID when it is free, so that a place keeps its ID across a restore.
+    idTaken.Bind(1, p.ID);
+    const bool taken = idTaken.Step();
+    idTaken.Reset();
+    BindPlace(place, p);
+    BindSeedNames(place, p);
+    if (!taken) place.Bind(13, p.ID);
+    place.Bind(14, seed.Zone).Run();
+    place.Reset();
+    const int64_t id = sqlite3_last_insert_rowid(FDb);
+    for (const int64_t rule : seed.Rules) {
+      const int64_t ruleId = ruleFor(rule);
+      if (ruleId < 0) continue;
+      link.Bind(1, id).Bind(2, ruleId).Run();
+      link.Reset();
+    }
+    ++added;
+  }
   return added;
 }
 

@@ -53,6 +53,8 @@ struct TPlaceRecord {
   int32_t Continent = 0;      // 0 = not assigned, 1..7 (see ContinentName)
   int64_t Population = 0;     // inhabitants, 0 = unknown; orders equal search matches
   std::string Province;       // first-level division (state, province), may be empty
+  int64_t GeoNamesId = 0;     // the gazetteer's id of a shipped place, 0 for the user's own
+  std::string Names;          // other names of the place, comma-separated (Kiev,Kiew,...)
 };
 
 struct TDSTRuleRecord {
@@ -100,7 +102,9 @@ class TPlacesStore {
   // Opens `file`; when there is no such file yet, first creates it from the seed in
   // `seedFolder` (Places.tsv, DSTRules.tsv, IGCRules.tsv; an empty store when the
   // seed is missing), written to a temporary file and renamed into place. An existing
-  // file is never overwritten.
+  // file is never overwritten; a store made by an older version, whose places lack the
+  // gazetteer's ids, gets them (with the other names) once, as RestoreShippedPlaces
+  // matches them, without adding places.
   static TPlacesStore OpenOrCreate(const std::string& file, const std::string& seedFolder);
   TPlacesStore(TPlacesStore&& other) noexcept;
 
@@ -122,6 +126,13 @@ class TPlacesStore {
   // The first undamaged place with exactly this CITY and COUNTRY (by ID).
   std::optional<TPlaceRecord> FindPlace(const std::string& city, const std::string& country) const;
   int64_t CountPlaces() const;
+  // The undamaged place nearest along the globe to a position (degrees north, degrees
+  // east), with its distance in kilometres; none in an empty store.
+  struct TNearestPlace {
+    TPlaceRecord Place;
+    double DistanceKm = 0;
+  };
+  std::optional<TNearestPlace> NearestPlace(double latitudeDeg, double longitudeEastDeg) const;
   // Stores a new place and returns its ID.
   int64_t InsertPlace(const TPlaceRecord& place);
   void UpdatePlace(const TPlaceRecord& place);
@@ -148,10 +159,14 @@ class TPlacesStore {
   // Dates of introduction of the Gregorian calendar, by Introduction.
   std::vector<TIGCRuleRecord> ListIGCRules() const;
 
-  // Adds again every place of the seed in `seedFolder` that has no place of the same
-  // name and region in the store, with its rules (a seed rule line missing from the
-  // store is added too). Places the user added or changed and favourites stay as
-  // they are. Returns the number of places added; all or nothing.
+  // Adds again every place of the seed in `seedFolder` that the store does not hold,
+  // with its rules (a seed rule line missing from the store is added too). A seed place
+  // is held when a place carries its gazetteer id, or, for places of older stores
+  // without one, when a place of the same region within a quarter degree is named by
+  // the place's name or one of its other names (so "Zurich" of an older seed counts as
+  // "Zürich"); such a place takes the seed's id, other names and population, and its
+  // height when it had none. Names, positions and zones the user sees stay as they are,
+  // and so do favourites. Returns the number of places added; all or nothing.
   int64_t RestoreShippedPlaces(const std::string& seedFolder);
 
  private:
@@ -159,6 +174,9 @@ class TPlacesStore {
   TPlacesStore() = default;
   void Exec(const char* sql);
   void UpgradeSchema();
+  // Matches the store's places to the seed's (see RestoreShippedPlaces); with
+  // `addMissing` also adds the seed places not held. Returns the number added.
+  int64_t MatchSeed(const std::string& seedFolder, bool addMissing);
   // Runs `step` inside a savepoint: all of it is stored, or nothing.
   template <typename F>
   void Atomically(F&& step);

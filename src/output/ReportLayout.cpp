@@ -50,7 +50,8 @@ TReportTemplate ChooseReportTemplate(const TTableSettings& s) {
     case ttSE: return {5, ctrC, false};
     case ttGT:
     case ttTT: return {5, ctrA, false};
-    case ttRCS: return {1, ctrA, false};
+    case ttRCS:
+    case ttTwilight: return {1, ctrA, false};
   }
   return {};
 }
@@ -105,7 +106,7 @@ std::vector<std::string> ReportInfoLines(const TTableSettings& s, const TStatusP
   lines.push_back("Times in " + times);
   if (TypeIn(type, {ttPeriapsisAndApoapsis, ttConjunctionsAndElongations, ttConjunctionsAndOppositions, ttLunarPhases}))
     lines.push_back("Equinox: " + panels[4]);
-  if (TypeIn(type, {ttSE, ttLE, ttTT, ttRCS})) {
+  if (IsLocalTableType(type)) {
     const TObserverData& o = s.Location;
     lines.push_back("Location: " + o.GetPlace() + " (" + EvenlySpaced(LatitudeTextShort(RadToDegAngle(o.GetGeoLatitude()))) +
                     ", " + EvenlySpaced(LongitudeTextShort(RadToDegAngle(o.GetGeoLongitude()))) + ")");

@@ -9,6 +9,7 @@
 #include "ephemeris/BodyCodes.h"
 #include "tables/StatusLine.h"
 #include "tables/TableEngine.h"
+#include "tables/TwilightTableGenerator.h"
 #include "time/DeltaTModel.h"
 
 namespace qv {
@@ -191,6 +192,12 @@ std::string EventSummary(const TTableEngine& engine, int col, int gridRow) {
   if (IsEclipseType(type)) return EclipseSummary(grid, type, gridRow);
   const std::string body = BodyInWords(engine.GetBody());
   if (type == ttGT || type == ttTT) return "Transit of " + body;
+  if (type == ttTwilight) {
+    // The column's own name: "Civil dusk", "Moonrise", "Dark without Moon begins".
+    const TDataSeries* series = engine.DataTable().DataSeriesByID(static_cast<std::uint32_t>(col));
+    const std::string name = series ? series->GetDescription() : GroupCaption(grid, col);
+    return name.substr(0, name.find(" ("));
+  }
   const std::string event = GroupCaption(grid, col);
   switch (type) {
     case ttEquinoxesAndSolstices:
@@ -262,8 +269,7 @@ std::string EventDescription(const TTableEngine& engine, int eventCol, int gridR
     const std::string caption = ColumnCaption(grid, col);
     text += (caption.empty() ? value : caption + ": " + value) + "\n";
   }
-  if (settings.TableType == ttSE || settings.TableType == ttLE || settings.TableType == ttTT ||
-      settings.TableType == ttRCS) {
+  if (IsLocalTableType(settings.TableType)) {
     const std::string& place = settings.Location.GetPlace();
     char position[96];
     std::snprintf(position, sizeof position, "%.4f, %.4f", static_cast<double>(settings.Location.GetGeoLatitude()) * kRadToDeg,
@@ -280,8 +286,7 @@ std::string EventUid(const TTableEngine& engine, int col, double jdTD) {
   const TTableSettings& settings = engine.GetSettings();
   char uid[160];
   const long long minute = std::llround(jdTD * 1440.0);
-  const bool local = settings.TableType == ttSE || settings.TableType == ttLE || settings.TableType == ttTT ||
-                     settings.TableType == ttRCS;
+  const bool local = IsLocalTableType(settings.TableType);
   if (local)
     std::snprintf(uid, sizeof uid, "qv-%d-%d-%d-%lld-%.4f-%.4f@quorvane", static_cast<int>(settings.TableType),
                   static_cast<int>(settings.Body), col, minute,
@@ -303,7 +308,9 @@ std::vector<int> EventColumns(const TTableEngine& engine) {
     const TDataSeries* series = engine.DataTable().DataSeriesByID(static_cast<std::uint32_t>(col));
     if (!series || series->GetQuantity() != qtyJulianDay) continue;
     // The day of a rise/set row is no event; its rise, culmination and set are.
-    if (type == ttRCS && col == 0) continue;
+    if ((type == ttRCS || type == ttTwilight) && col == 0) continue;
+    // Nobody puts the Sun's lowest point into a calendar.
+    if (type == ttTwilight && col == twcSunLowest) continue;
     columns.push_back(col);
   }
   return columns;

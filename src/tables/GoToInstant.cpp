@@ -52,7 +52,8 @@ int DiagramXColumn(TTableType type, std::uint8_t body, int c, int previousIDX) {
     case ttSE:
     case ttLE:
     case ttGT:
-    case ttTT: return 0;
+    case ttTT:
+    case ttTwilight: return 0;  // the nights' dates
     case ttRCS:
       // The rise/set table's column groups depend on the body; Pluto's layout has no
       // instant column to name, so the chart keeps the x column it had.
@@ -96,7 +97,7 @@ int GoToInstantColumn(TTableType type, std::uint8_t body, int currentCol) {
 std::optional<int> GotoInstantRow(const TTableEngine& engine, double jd, int currentCol) {
   const TTableSettings& settings = engine.GetSettings();
   if (!engine.GetHasData()) return std::nullopt;
-  if (settings.TableType == ttRCS) {
+  if (UsesMonthRange(settings.TableType)) {
     if (!MonthInRange(settings.RCSRange, jd)) return std::nullopt;
   } else {
     if (jd < settings.JDStart) return kFirstDataRow;

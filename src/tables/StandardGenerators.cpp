@@ -15,6 +15,7 @@
 #include "tables/SeasonsGenerator.h"
 #include "tables/SolarEclipseCanonGenerator.h"
 #include "tables/TableEngine.h"
+#include "tables/TwilightTableGenerator.h"
 
 namespace qv {
 
@@ -31,6 +32,7 @@ void RegisterStandardGenerators(TTableEngine& engine) {
   engine.RegisterGenerator(ttGT, std::make_unique<TGeocentricTransitGenerator>());
   engine.RegisterGenerator(ttTT, std::make_unique<TLocalTransitGenerator>());
   engine.RegisterGenerator(ttRCS, std::make_unique<TRCSTableGenerator>());
+  engine.RegisterGenerator(ttTwilight, std::make_unique<TTwilightTableGenerator>());
 }
 
 }  // namespace qv

@@ -24,7 +24,7 @@ bool IsUT(const TTableSettings& s) { return s.TimeScale == kTimeScaleUT; }
 // JDStart..JDStop: its rows are the days of its months, from 0:00 of the first day to
 // the end of the last.
 std::pair<Extended, Extended> DeltaTSpan(const TTableSettings& s) {
-  if (s.TableType != ttRCS) return {s.JDStart, s.JDStop};
+  if (!UsesMonthRange(s.TableType)) return {s.JDStart, s.JDStop};
   TCalendarDate first;
   first.Year = AstronomicalToHistoricalYear(s.RCSRange.YearStart);
   first.Month = s.RCSRange.MonthStart;
@@ -53,7 +53,7 @@ std::string EclipseFilterText(TTableType type, const TEclipseFilterInfo& filter)
 }
 
 std::string TimeRangeText(const TTableSettings& settings) {
-  if (settings.TableType == ttRCS) return MonthRangeText(settings.RCSRange);
+  if (UsesMonthRange(settings.TableType)) return MonthRangeText(settings.RCSRange);
   return FormatFixed(JDToEpoch(settings.JDStart), 2) + " - " +
          FormatFixed(JDToEpoch(settings.JDStop), 2);
 }
@@ -110,13 +110,13 @@ TStatusPanels StatusPanels(const TTableSettings& s, const TDeltaTModel& deltaT) 
   if (type == ttRCS)
     panels[8] = std::string(s.Refraction ? "Refraction, " : "") +
                 (s.RCSMode == amAlmanac ? "almanac convention" : "program convention");
-  if (s.Refraction && IsOneOf(type, {ttSE, ttLE, ttTT})) panels[8] = "Refraction";
+  if (s.Refraction && IsOneOf(type, {ttSE, ttLE, ttTT, ttTwilight})) panels[8] = "Refraction";
   return panels;
 }
 
 TCommandAvailability CommandAvailability(const TTableSettings& s, const TTableState& state) {
   const TTableType type = s.TableType;
-  const bool local = IsOneOf(type, {ttSE, ttLE, ttTT, ttRCS});
+  const bool local = IsLocalTableType(type);
   TCommandAvailability a;
   a.TimeScaleToggle = type <= tt5MCLE;
   a.TimeScaleChoice = !local;
@@ -128,14 +128,15 @@ TCommandAvailability CommandAvailability(const TTableSettings& s, const TTableSt
   // next UT or local table does, and a new user has to be able to find where.
   a.Location = true;
   a.Refraction = local;
-  a.RiseSetSettings = type == ttRCS;
+  a.RiseSetSettings = type == ttRCS || type == ttTwilight;
   a.AzimuthMode = type == ttRCS;
   a.EclipseFilter = type >= tt5MCSE && type <= ttLE;
   a.Regression = state.ChartAxesChosen;
   a.TableCommands = state.HasData;
   a.CreateDiagram = state.HasData && state.CurrentColumnPlotable;
   a.Find = a.CreateDiagram;
-  a.HandOver = state.HasData && state.SiblingPresent;
+  // The twilight table has no event of one body to hand over.
+  a.HandOver = state.HasData && state.SiblingPresent && type != ttTwilight;
   a.CheckedJ2000 = s.Equinox == eqJ2000;
   a.CheckedEcliptical = s.ReferenceFrame == rfEcliptical;
   a.CheckedUT = IsUT(s);
@@ -157,6 +158,7 @@ TTableTypeDialogStates TableTypeDialogStates(TTableType type) {
     case ttGT: return {ssEditable, ssHidden, ssEditable, ssHidden};
     case ttTT:
     case ttRCS: return {ssEditable, ssHidden, ssFixed, ssHidden};
+    case ttTwilight: return {ssFixed, ssHidden, ssFixed, ssHidden};
   }
   return {ssHidden, ssHidden, ssHidden, ssHidden};
 }

@@ -14,7 +14,7 @@ TPanelCommand StatusPanelCommand(int panel, const TTableSettings& settings) {
     case 5: return pcLocation;
     case 6: return pcEclipseFilter;
     case 7: return pcAzimuthModeToggle;
-    case 8: return settings.TableType == ttRCS ? pcRiseAndSet : pcRefraction;
+    case 8: return settings.TableType == ttRCS || settings.TableType == ttTwilight ? pcRiseAndSet : pcRefraction;
     default: return pcNone;
   }
 }

@@ -105,7 +105,7 @@ std::string Meaning(int panel, const TTableSettings& s, const std::string& text)
   switch (panel) {
     case 0: return "The body of the table: " + text;
     case 1:
-      return s.TableType == ttRCS ? "The months of the table: " + text
+      return UsesMonthRange(s.TableType) ? "The months of the table: " + text
                                   : "The time range of the table in decimal years: " + text;
     case 2: return TimeScaleMeaning(s);
     case 3: return DeltaTMeaning(text);

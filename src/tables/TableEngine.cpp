@@ -166,6 +166,7 @@ std::string TTableEngine::TableTitle() const {
     case ttRCS:
       return "Times of rise, culmination, and set for " + body + " - " + place + " (" +
              RiseSetConventionText(FSettings) + ")";
+    case ttTwilight: return "Twilight and dark sky - " + place;
     default: return TableTypeCaption(FSettings.TableType);
   }
 }

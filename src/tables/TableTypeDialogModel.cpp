@@ -95,13 +95,13 @@ std::string TTableTypeDialogModel::FilterText() const {
 
 bool TTableTypeDialogModel::Apply(TTableEngine& engine) const {
   const TTableSettings& s = FSettings;
-  const double span = s.TableType == ttRCS ? static_cast<double>(s.RCSRange.NumDays)
+  const double span = UsesMonthRange(s.TableType) ? static_cast<double>(s.RCSRange.NumDays)
                                            : std::fabs(s.JDStop - s.JDStart);
   if (!engine.ConfirmTableSize(s.TableType, s.Body, span)) return false;
   engine.SetTableType(s.TableType);
   engine.SetBody(s.Body);
   engine.SetEquinox(s.Equinox);
-  if (s.TableType == ttRCS) {
+  if (UsesMonthRange(s.TableType)) {
     engine.SetRCSRange(s.RCSRange);
   } else {
     engine.SetJDStart(s.JDStart);

@@ -6,6 +6,12 @@ namespace qv {
 
 bool IsValidTableType(int type) { return type >= 0 && type < kTableTypeCount; }
 
+bool UsesMonthRange(TTableType type) { return type == ttRCS || type == ttTwilight; }
+
+bool IsLocalTableType(TTableType type) {
+  return type == ttSE || type == ttLE || type == ttTT || type == ttRCS || type == ttTwilight;
+}
+
 std::string TableTypeCaption(TTableType type) {
   switch (type) {
     case ttEquinoxesAndSolstices: return "Equinoxes and Solstices";
@@ -23,6 +29,7 @@ std::string TableTypeCaption(TTableType type) {
     case ttGT: return "Transits of Mercury and Venus, geocentric phase";
     case ttTT: return "Transits of Mercury and Venus, local circumstances";
     case ttRCS: return "Times of rise, culmination, and set";
+    case ttTwilight: return "Twilight and dark sky, night by night";
   }
   return {};
 }
@@ -31,7 +38,8 @@ TBodySet TableTypeAllowedBodies(TTableType type) {
   switch (type) {
     case ttEquinoxesAndSolstices:
     case tt5MCSE:
-    case ttSE: return {bcSun};
+    case ttSE:
+    case ttTwilight: return {bcSun};
     case ttPeriapsisAndApoapsis:
       return {bcMercury, bcVenus, bcMars, bcJupiter, bcSaturn, bcUranus, bcNeptune, bcMoon, bcEarth};
     case ttConjunctionsAndElongations:
@@ -52,7 +60,8 @@ std::uint8_t TableTypeBodyOnSelection(TTableType type, std::uint8_t currentBody)
   switch (type) {
     case ttEquinoxesAndSolstices:
     case tt5MCSE:
-    case ttSE: return bcSun;
+    case ttSE:
+    case ttTwilight: return bcSun;
     case ttLunarPhases:
     case tt5MCLE:
     case ttLE: return bcMoon;
@@ -78,7 +87,7 @@ int TableSizeYearLimit(TTableType type, std::uint8_t body) {
       {3170, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // inferior planets
       {0, 0, 0, 0, 5462, 5174, 0, 0, 0, 0, 0, 0, 0, 0},       // superior planets
       {0, 0, 0, 0, 0, 0, 0, 0, 0, 403, 0, 0, 0, 0},           // lunar phases
-      {}, {}, {}, {}, {}, {}, {}};
+      {}, {}, {}, {}, {}, {}, {}, {}};
   if (!IsValidTableType(type) || body > 13) return 0;
   return kLimits[type][body];
 }

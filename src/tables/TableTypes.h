@@ -20,12 +20,21 @@ enum TTableType {
   ttLE,                          // 8
   ttGT,                          // 9
   ttTT,                          // 10
-  ttRCS                          // 11
+  ttRCS,                         // 11
+  ttTwilight                     // 12
 };
-inline constexpr int kTableTypeCount = 12;
+inline constexpr int kTableTypeCount = 13;
 
-// True for 0..11.
+// True for 0..12.
 bool IsValidTableType(int type);
+
+// True for the tables whose range is whole months (the rise/set and twilight tables,
+// TRCSRange) rather than the Julian days JDStart..JDStop.
+bool UsesMonthRange(TTableType type);
+
+// True for the tables of an observer's place: local eclipses and transits, rise and
+// set, twilight.
+bool IsLocalTableType(TTableType type);
 
 // The caption shown in the table-type list ("Equinoxes and Solstices", ...).
 std::string TableTypeCaption(TTableType type);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "cli/CliRunSupport.h"
+#include "observer/LocationListModel.h"
+#include "observer/PlaceText.h"
 
 namespace qv::cli::test {
 namespace {
@@ -68,18 +71,23 @@ TEST_F(PlacesCommandTest, SearchIgnoresCaseAndAccentsAndRanksTheBestFirst) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Names(r.out), std::vector<std::string>{"Zürich (Switzerland)"}) << text;
   }
-  // Inside a name: among the larger places that contain it (Kallakurichi first).
+  // Inside a name: a name the text nearly spells first (Zürich before Kallakurichi).
   const TRun inside = RunCommand({"places", "search", "urich", "--places", Store()});
-  EXPECT_NE(inside.out.find("  Zürich (Switzerland)  "), std::string::npos) << inside.out;
+  ASSERT_FALSE(Names(inside.out).empty()) << inside.out;
+  EXPECT_EQ(Names(inside.out)[0], "Zürich (Switzerland)") << inside.out;
   const TRun krakow = RunCommand({"places", "search", "krakow", "--places", Store()});
   ASSERT_FALSE(Names(krakow.out).empty());
   EXPECT_EQ(Names(krakow.out)[0], "Kraków (Poland)");
-  // Exact names first, the most populous first; then names that begin with the text.
-  const TRun paris = RunCommand({"places", "search", "Paris", "--places", Store(), "--limit", "3"});
+  // Exact names (and other names: Parys in South Africa is also called Paris) first,
+  // the most populous first; then names that begin with the text.
+  const TRun paris = RunCommand({"places", "search", "Paris", "--places", Store(), "--limit", "5"});
   const std::vector<std::string> names = Names(paris.out);
-  ASSERT_EQ(names.size(), 3u) << paris.out;
+  ASSERT_EQ(names.size(), 5u) << paris.out;
   EXPECT_EQ(names[0], "Paris (France)");
-  EXPECT_EQ(names[1].rfind("Paris (", 0), 0u) << names[1];
+  EXPECT_NE(std::find_if(names.begin() + 1, names.end(),
+                         [](const std::string& n) { return n.rfind("Paris (", 0) == 0; }),
+            names.end())
+      << paris.out;
 
   for (const char* limit : {"0", "100001", "-1", "x"}) {
     const TRun r = RunCommand({"places", "search", "Paris", "--places", Store(), "--limit", limit});
@@ -90,6 +98,23 @@ TEST_F(PlacesCommandTest, SearchIgnoresCaseAndAccentsAndRanksTheBestFirst) {
   EXPECT_EQ(hostile.code, 0);
   EXPECT_EQ(hostile.out, "");
   EXPECT_EQ(Names(RunCommand({"places", "search", "Zurich", "--places", Store(), "--limit", "1"}).out).size(), 1u);
+}
+
+// The command line lists the places in the order the location window shows them.
+TEST_F(PlacesCommandTest, SearchRanksAsTheLocationWindowDoes) {
+  for (const char* text : {"Kiev", "Bombay", "Mexico", "St. Petersburg", "München", "urich", "San", "burg"}) {
+    const TRun r = RunCommand({"places", "search", text, "--places", Store(), "--limit", "20"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    TPlacesStore store(Store());
+    TLocationListModel window(store);
+    window.SetSearchText(text);
+    std::vector<std::string> shown;
+    for (const TPlaceRecord& p : window.Rows()) {
+      if (shown.size() == 20) break;
+      shown.push_back(PlaceName(p));
+    }
+    EXPECT_EQ(Names(r.out), shown) << text;
+  }
 }
 
 TEST_F(PlacesCommandTest, AStoreThatCannotBeOpenedIsAnError) {

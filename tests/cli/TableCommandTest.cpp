@@ -113,6 +113,54 @@ TEST_F(TableCommandTest, SettingsReachTheEngine) {
   EXPECT_NE(r.out.find(",29.53000\r\n"), std::string::npos);
 }
 
+// A place given by its position is named by it and keeps nothing of the default place
+// (Berlin): its zone and rules come from --zone and --dst-rules, or else from the
+// nearest stored place, which standard error names.
+TEST_F(TableCommandTest, APlaceGivenByItsPositionTakesTheZoneOfTheNearestStoredPlace) {
+  const std::string store = (std::filesystem::temp_directory_path() /
+                             ("qv-cli-observer-" + std::to_string(::getpid()) + ".db")).string();
+  std::filesystem::remove(store);
+  const std::vector<std::string> sydney = {"table", "--type", "phases", "--from", "2000", "--to", "2000.1",
+                                           "--timescale", "ut", "--shift", "stzdst", "--time-format", "date",
+                                           "--observer", "-33.8688,151.2093", "--places", store};
+  std::vector<std::string> csv = sydney;
+  csv.insert(csv.end(), {"--format", "csv"});
+  const TRun r = Run(csv);
+  ASSERT_EQ(r.code, 0) << r.err;
+  // First new moon TD 2000-01-02 0:00, UT 63.8 s earlier; Sydney +10 h and 1 h of
+  // daylight saving in January.
+  EXPECT_NE(r.out.find("\n1200,2000-01-02  10:58:56 *,"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("time zone and daylight-saving rules of the nearest stored place, Sydney (Australia) (0 km "
+                       "away): +10:00, with its daylight saving"),
+            std::string::npos)
+      << r.err;
+  // The rise and set table names its observer.
+  for (const char* format : {"html", "ics"}) {
+    const TRun titled = Run({"table", "--type", "riseset", "--body", "Sun", "--months", "2000-01:1", "--timescale",
+                             "ut", "--shift", "stzdst", "--observer", "-33.8688,151.2093", "--places", store,
+                             "--format", format});
+    ASSERT_EQ(titled.code, 0) << titled.err;
+    // iCalendar folds long lines and escapes commas: read as a calendar reader does.
+    std::string text;
+    for (std::size_t i = 0; i < titled.out.size(); ++i) {
+      if (titled.out.compare(i, 3, "\r\n ") == 0) i += 2;
+      else if (titled.out.compare(i, 2, "\\,") == 0) text += ',', ++i;
+      else text += titled.out[i];
+    }
+    EXPECT_EQ(text.find("Berlin"), std::string::npos) << format;
+    EXPECT_NE(text.find("33.8688\xC2\xB0 S, 151.2093\xC2\xB0 E"), std::string::npos) << format << text;
+  }
+  // Given zone and rules: no stored place is asked, Madrid at +1 without daylight saving.
+  const TRun madrid = Run({"table", "--type", "phases", "--from", "2000", "--to", "2000.1", "--timescale", "ut",
+                           "--shift", "stzdst", "--time-format", "date", "--observer", "40.4168,-3.7038", "--zone",
+                           "1", "--dst-rules", "202-003###203-010###199600000600", "--places", "/nonexistent/x.db",
+                           "--format", "csv"});
+  ASSERT_EQ(madrid.code, 0) << madrid.err;
+  EXPECT_EQ(madrid.err, "");
+  EXPECT_NE(madrid.out.find("\n1200,2000-01-02  00:58:56,"), std::string::npos) << madrid.out;
+  std::filesystem::remove(store);
+}
+
 TEST_F(TableCommandTest, SizeQuestionIsAnsweredByYes) {
   const std::vector<std::string> args = {"table", "--type", "4", "--from", "1500", "--to", "2001",
                                          "--format", "csv"};
@@ -144,7 +192,7 @@ TEST_F(TableCommandTest, ClearErrors) {
       {{"table", "--type", "0"}, "--format is required"},
       {{"table", "--type", "0", "--format", "xls"}, "--format: text, csv, html, xlsx, ics or json"},
       {{"table", "--type", "moons", "--format", "text"}, "unknown table type 'moons'"},
-      {{"table", "--type", "12", "--format", "text"}, "table types are 0..11"},
+      {{"table", "--type", "13", "--format", "text"}, "table types are 0..12"},
       {{"table", "--type", "1", "--body", "Vulcan", "--format", "text"}, "unknown body 'Vulcan'"},
       {{"table", "--type", "0", "--from", "-4000", "--format", "text"}, "-2999..3000"},
       {{"table", "--type", "0", "--from", "2000", "--to", "1990", "--format", "text"},

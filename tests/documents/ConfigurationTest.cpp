@@ -39,6 +39,7 @@ TEST(ConfigurationTest, RoundTripsWithSystemColoursAsRGB) {
   c.ObserverDlgExpanded = true;
   c.ToolBarVisible = false;
   c.ToolBarAlign = 1;
+  c.WindowGeometries = {{"EclipseMap", "AdnQywADAAAAAAB"}};
   const TFakeFiles fs{{"/home/u/Docs", "/home/u/Out"}, {"/home/u/Docs/a.qtx", "/tmp/b.qtx"}};
   const TProgramConfiguration read = ReadBack(c, fs);
   EXPECT_EQ(read.DocumentsFolder, c.DocumentsFolder);
@@ -48,6 +49,7 @@ TEST(ConfigurationTest, RoundTripsWithSystemColoursAsRGB) {
   EXPECT_TRUE(read.ObserverDlgExpanded);
   EXPECT_FALSE(read.ToolBarVisible);
   EXPECT_EQ(read.ToolBarAlign, 1);
+  EXPECT_EQ(read.WindowGeometries, c.WindowGeometries);
   EXPECT_EQ(read.Colors[0], 0x00FFFFFFu);
   EXPECT_EQ(read.Colors[6], 0x00E1FFFFu);  // the tooltip background, as the system gave it
 }

@@ -184,7 +184,7 @@ TEST(TableDocumentTest, OtherVersionsAndContentsAreRefusedWithTheirMessages) {
 
 TEST(TableDocumentTest, HandEditedValuesAreRefusedNamingTheElement) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
-      {"Settings/TableType", "12", "Settings/TableType: '12' is outside 0 .. 11."},
+      {"Settings/TableType", "13", "Settings/TableType: '13' is outside 0 .. 12."},
       {"Settings/TableType", "seasons", "Settings/TableType: 'seasons' is not an integer."},
       {"Settings/TimeRange/JDStart", "1e9", "Settings/TimeRange/JDStart: '1e9' is outside"},
       {"Settings/TimeRange/JDStop", "nan", "Settings/TimeRange/JDStop: 'nan' is not a number."},

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -72,12 +73,33 @@ QString ActionCaption(const QAction* action) {
 
 // Where a key goes: the open menu or list, else the focused widget of the active
 // window, else the active window itself.
+// The window the user worked in last outside any dialog.
+QPointer<QWidget>& LastWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
 QWidget* KeyTarget() {
   if (QWidget* popup = QApplication::activePopupWidget())
     return popup->focusWidget() ? popup->focusWidget() : popup;
+  const bool modal = QApplication::activeModalWidget() != nullptr;
+  if (QWidget* focus = QApplication::focusWidget()) {
+    if (!modal) LastWindow() = focus->window();
+    return focus;
+  }
+  if (modal) return QApplication::activeModalWidget();
+  if (QWidget* active = QApplication::activeWindow()) {
+    LastWindow() = active;
+    return active;
+  }
+  // When a dialog closes, a window manager gives the focus back to the window the user
+  // worked in; the offscreen platform leaves no window active, so the driver does it.
+  QWidget* window = LastWindow() && LastWindow()->isVisible() ? LastWindow().data() : ProgramWindow().get();
+  if (!window || !window->isVisible()) return nullptr;
+  window->activateWindow();
+  QCoreApplication::processEvents();
   if (QWidget* focus = QApplication::focusWidget()) return focus;
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
+  return window;
 }
 
 // The window the user works in now: the modal one, else the active one.

@@ -2,7 +2,10 @@
 // circumstances of the same elements, computed independently at each place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <limits>
+#include <numbers>
 
 #include "maps/MapTestSupport.h"
 #include "maps/NasaElements.h"
@@ -35,6 +38,29 @@ TMapPoint NearestOn(const TMapCurve& line, const TMapPoint& p) {
     for (const TMapPoint& q : part) {
       const double km = test::GreatCircleKm(p.Lat, p.Lon, q.Lat, q.Lon);
       if (km < bestKm) bestKm = km, best = q;
+    }
+  return best;
+}
+
+// Distance (km) from p to the nearest segment of any part of `curve`, on a plane
+// tangent at p (good for the few kilometres that matter here).
+double KmToCurve(const TMapPoint& p, const TMapCurve& curve) {
+  const double kmPerDeg = test::kMeanEarthRadiusKm * std::numbers::pi / 180.0;
+  const double cosLat = std::cos(p.Lat * std::numbers::pi / 180.0);
+  const auto local = [&](const TMapPoint& q) {
+    return std::pair{std::remainder(q.Lon - p.Lon, 360.0) * cosLat * kmPerDeg, (q.Lat - p.Lat) * kmPerDeg};
+  };
+  double best = std::numeric_limits<double>::max();
+  for (const TMapPolyline& part : curve.Parts)
+    for (std::size_t i = 0; i < part.size(); ++i) {
+      const auto [ax, ay] = local(part[i]);
+      best = std::min(best, std::hypot(ax, ay));
+      if (i == 0) continue;
+      const auto [bx, by] = local(part[i - 1]);
+      const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+      if (len2 <= 0 || std::hypot(ax, ay) > 2000) continue;
+      const double t = std::clamp(-(ax * (bx - ax) + ay * (by - ay)) / len2, 0.0, 1.0);
+      best = std::min(best, std::hypot(ax + t * (bx - ax), ay + t * (by - ay)));
     }
   return best;
 }
@@ -108,6 +134,63 @@ TEST(SolarMapCurves, AgreeWithLocalCircumstances) {
     const auto nasa = test::NasaEclipse(y, m, d);
     if (!nasa) GTEST_SKIP() << "reference row missing: " << test::kNasaElementsFile;
     CheckCurves(*nasa);
+  }
+}
+
+// A penumbral limit ends where it meets the sunrise/sunset curves: the region where the
+// eclipse is seen is closed. At the meeting point the greatest phase just touches
+// (magnitude zero) with the Sun on the horizon, and the point lies on one of the curves.
+TEST(SolarMapCurves, PenumbralLimitsMeetTheSunriseSunsetCurves) {
+  const struct {
+    const char* What;
+    int Year, Month, Day;
+  } cases[] = {
+      {"total 2024", 2024, 4, 8},       {"total 2026, gamma 0.90", 2026, 8, 12},
+      {"total 2027", 2027, 8, 2},       {"annular 2023", 2023, 10, 14},
+      {"polar total (south)", 2021, 12, 4}, {"partial", 2022, 10, 25},
+      {"annular across the date line", 2012, 5, 20}, {"annular, gamma -0.97", 2026, 2, 17},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const auto nasa = test::NasaEclipse(c.Year, c.Month, c.Day);
+    if (!nasa) GTEST_SKIP() << "reference row missing: " << test::kNasaElementsFile;
+    const TBesselianElements e = test::LoadElements(nasa->Record);
+    const TEclipseMap map = SolarEclipseMap(e);
+    int ends = 0;
+    for (TMapCurveKind kind : {mckPenumbralNorthernLimit, mckPenumbralSouthernLimit}) {
+      const TMapCurve* limit = Find(map, kind);
+      if (!limit) continue;
+      for (const TMapPolyline& part : limit->Parts)
+        for (const TMapPoint* end : {&part.front(), &part.back()}) {
+          if (std::fabs(end->Lon) == 180.0) continue;  // cut at the date line, not an end
+          double gap = std::numeric_limits<double>::max();
+          for (TMapCurveKind k : {mckBeginsAtSunrise, mckEndsAtSunrise, mckBeginsAtSunset, mckEndsAtSunset})
+            if (const TMapCurve* outline = Find(map, k)) gap = std::min(gap, KmToCurve(*end, *outline));
+          std::cout << "[ measured ] " << c.What << " " << limit->Name << " end at " << end->Lat << " "
+                    << end->Lon << ": " << gap << " km from the sunrise/sunset curves\n";
+          EXPECT_LT(gap, 5.0) << limit->Name << " " << end->Lat << " " << end->Lon;
+          const TLocal lc = LocalAt(e, end->Lat, end->Lon);
+          EXPECT_NEAR(lc.Magnitude, 0.0, 0.002) << limit->Name << " " << end->Lat << " " << end->Lon;
+          // Where it finds no eclipse (magnitude a hair below zero) the instant stays in TD.
+          const double jd2 = lc.EclipseType == 'N' ? lc.JD2 - e.GetDeltaT() : lc.JD2;
+          EXPECT_NEAR(jd2, end->JDUT, 30.0 / 86400) << limit->Name << " " << end->Lat << " " << end->Lon;
+          // A kilometre away, on the side where the eclipse is seen, the Sun is on the
+          // horizon at the greatest phase.
+          int seen = 0;
+          for (int bearing = 0; bearing < 360; bearing += 30) {
+            const double lat = end->Lat + std::cos(bearing * std::numbers::pi / 180) / 111.2;
+            const double lon =
+                end->Lon + std::sin(bearing * std::numbers::pi / 180) / 111.2 / std::cos(end->Lat * std::numbers::pi / 180);
+            const TLocal near = LocalAt(e, lat, lon);
+            if (near.EclipseType != 'P') continue;
+            EXPECT_NEAR(near.SA2, 0.0, 0.1) << limit->Name << " " << end->Lat << " " << end->Lon;
+            ++seen;
+          }
+          EXPECT_GT(seen, 0) << limit->Name << " " << end->Lat << " " << end->Lon;
+          ++ends;
+        }
+    }
+    EXPECT_GT(ends, 0);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 
@@ -11,7 +12,7 @@
 namespace qv {
 namespace {
 
-TEST(PlaceEditorModelTest, UnreadableInputKeepsThePreviousValueSilently) {
+TEST(PlaceEditorModelTest, UnreadableInputIsRefusedAndKeptForCorrection) {
   TPlaceRecord place;
   place.ID = 7;
   place.City = "Berlin";
@@ -26,15 +27,30 @@ TEST(PlaceEditorModelTest, UnreadableInputKeepsThePreviousValueSilently) {
   EXPECT_EQ(m.ElevationText(), "34");
   EXPECT_EQ(m.LatitudeEditText(), "52 30 0 N");
 
-  m.LeaveLatitude("52 30 E");
-  EXPECT_EQ(m.LatitudeDegrees(), 52.5);
   EXPECT_EQ(m.LatitudeText(), "52° 30' 00'' N");
-  m.LeaveLatitude("10 15 S");
+  // A latitude with a longitude's letter: refused with a message, the text stays in the
+  // field, the stored value is untouched and OK is refused until it is corrected.
+  const auto error = m.LeaveLatitude("52 30 E");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("The latitude '52 30 E' does not read"), std::string::npos) << *error;
+  EXPECT_EQ(m.FieldError(pefLatitude), error);
+  EXPECT_EQ(m.LatitudeDegrees(), 52.5);
+  EXPECT_EQ(m.LatitudeText(), "52 30 E");
+  EXPECT_EQ(m.LatitudeEditText(), "52 30 E");
+  ASSERT_TRUE(m.Check());
+  EXPECT_EQ(m.Check()->Field, pefLatitude);
+  EXPECT_EQ(m.Check()->Message, *error);
+  EXPECT_FALSE(m.LeaveLatitude("10 15 S"));
+  EXPECT_FALSE(m.FieldError(pefLatitude));
   EXPECT_DOUBLE_EQ(m.LatitudeDegrees(), -10.25);
-  m.LeaveLongitude("13 30 W");
+  EXPECT_FALSE(m.LeaveLongitude("13 30 W"));
   EXPECT_DOUBLE_EQ(m.LongitudeDegreesEast(), -13.5);
-  m.LeaveLongitude("nonsense");
+  EXPECT_TRUE(m.LeaveLongitude("nonsense"));
   EXPECT_DOUBLE_EQ(m.LongitudeDegreesEast(), -13.5);
+  EXPECT_EQ(m.LongitudeText(), "nonsense");
+  EXPECT_EQ(m.Check()->Field, pefLongitude);
+  EXPECT_FALSE(m.LeaveLongitude("-13.5"));
+  EXPECT_FALSE(m.Check());
 
   m.LeaveElevation("12a");
   EXPECT_EQ(m.Elevation(), 34);
@@ -42,8 +58,43 @@ TEST(PlaceEditorModelTest, UnreadableInputKeepsThePreviousValueSilently) {
   EXPECT_EQ(m.Elevation(), 9999);
   EXPECT_EQ(m.ElevationText(), "");
 
-  m.LeaveTimeZone("-3:30");
+  EXPECT_FALSE(m.LeaveTimeZone("-3:30"));
   EXPECT_EQ(m.TimeZoneText(), "-3:30");
+  EXPECT_TRUE(m.LeaveTimeZone("1 hour"));
+  EXPECT_EQ(m.TimeZoneText(), "1 hour");
+  EXPECT_EQ(m.TimeZoneMinutes(), -210);
+  EXPECT_EQ(m.Check()->Field, pefTimeZone);
+  EXPECT_FALSE(m.LeaveTimeZone("1"));
+  EXPECT_EQ(m.TimeZoneText(), "+1:00");
+}
+
+TEST(PlaceEditorModelTest, ANewPlaceIsStoredOnlyWithThePositionTyped) {
+  TPlaceEditorModel m = TPlaceEditorModel::ForNew(cfAll);
+  m.Region = "Spain";
+  m.Place = "Madrid";
+  EXPECT_EQ(m.LatitudeText(), "");
+  EXPECT_EQ(m.LongitudeEditText(), "");
+  ASSERT_TRUE(m.Check());
+  EXPECT_EQ(m.Check()->Field, pefLatitude);
+  EXPECT_EQ(m.Check()->Message, "The field 'Latitude' must have a value.");
+  TPlacesStore store = TPlacesStore::OpenOrCreate(::testing::TempDir() + "/editor-new-place.db", "/nonexistent");
+  EXPECT_THROW(m.Store(store), EPlacesStoreError);
+  EXPECT_EQ(store.CountPlaces(), 0);
+
+  EXPECT_FALSE(m.LeaveLatitude("40\xC2\xB0" "25'00\"N"));
+  EXPECT_EQ(m.Check()->Message, "The field 'Longitude' must have a value.");
+  EXPECT_TRUE(m.LeaveLongitude("3 42 13 X"));
+  EXPECT_EQ(m.Check()->Field, pefLongitude);
+  EXPECT_FALSE(m.LeaveLongitude("-3.7038"));
+  EXPECT_FALSE(m.LeaveTimeZone("1"));
+  EXPECT_FALSE(m.Check());
+  const int64_t id = m.Store(store);
+  const auto stored = store.GetPlace(id);
+  ASSERT_TRUE(stored);
+  EXPECT_NEAR(stored->Lat, 40 + 25 / 60.0, 1e-12);
+  EXPECT_DOUBLE_EQ(stored->Long, -3.7038);
+  EXPECT_DOUBLE_EQ(stored->TimeZone, 1.0);
+  std::filesystem::remove(::testing::TempDir() + "/editor-new-place.db");
 }
 
 TEST(PlaceEditorModelTest, OkNeedsARegionThenAPlace) {
@@ -58,6 +109,9 @@ TEST(PlaceEditorModelTest, OkNeedsARegionThenAPlace) {
   m.Region = "Germany";
   EXPECT_EQ(m.Check()->Message, "The field 'Place' must have a value.");
   m.Place = "Potsdam";
+  EXPECT_EQ(m.Check()->Field, pefLatitude);
+  m.LeaveLatitude("52.4");
+  m.LeaveLongitude("13.07");
   EXPECT_FALSE(m.Check());
   EXPECT_EQ(TPlaceEditorModel::ForNew(cfAll).Continent, 0);
 
@@ -99,6 +153,17 @@ TEST(DSTRuleEditorModelTest, RuleLinesRoundTripThroughTheControls) {
   EXPECT_EQ(DSTRuleLineDescription("short"), "");
 }
 
+TEST(DSTRuleEditorModelTest, RuleSearchFindsAnyWordOfTheDescription) {
+  const std::string eu = "Germany, Spain, Italy, France, Poland, Netherlands, ... (1996 -)";
+  const struct {
+    const char* typed;
+    bool found;
+  } cases[] = {{"Spain", true},  {"spain", true},  {"SPAIN 1996", true}, {"  ", true},  {"italy germany", true},
+               {"Sp", true},     {"Portugal", false}, {"Spain 2007", false}, {"Espana", false}};
+  for (const auto& c : cases) EXPECT_EQ(DSTRuleMatches(eu, c.typed), c.found) << c.typed;
+  EXPECT_TRUE(DSTRuleMatches("Curaçao, Réunion", "curacao reunion"));
+}
+
 TEST(RobinsonMapTest, MapPixels) {
   const struct {
     double lon, lat;
@@ -135,6 +200,26 @@ TEST(RobinsonMapTest, ShippedLandOutlineReads) {
   const TLandRings rings = LoadLandRings(std::string(QV_DATA_DIR) + "/Places/Land.txt");
   ASSERT_GT(rings.size(), 50u);
   EXPECT_TRUE(LoadLandRings("/nonexistent/Land.txt").empty());
+  // Fine enough for the smaller islands: each of these places lies inside a ring.
+  const auto onLand = [&rings](double lon, double lat) {
+    for (const std::vector<TLonLat>& ring : rings) {
+      bool inside = false;
+      for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].Lat > lat) != (ring[j].Lat > lat) &&
+            lon < ring[i].Lon + (lat - ring[i].Lat) * (ring[j].Lon - ring[i].Lon) / (ring[j].Lat - ring[i].Lat))
+          inside = !inside;
+      if (inside) return true;
+    }
+    return false;
+  };
+  const struct {
+    const char* Place;
+    double Lon, Lat;
+  } islands[] = {{"Palma (Mallorca)", 2.92, 39.60},    {"Ibiza", 1.40, 38.98},
+                 {"Mahon (Menorca)", 4.05, 39.96},     {"Santa Cruz (Tenerife)", -16.55, 28.30},
+                 {"Ponta Delgada (Azores)", -25.60, 37.78}, {"Valletta (Malta)", 14.42, 35.90}};
+  for (const auto& island : islands) EXPECT_TRUE(onLand(island.Lon, island.Lat)) << island.Place;
+  EXPECT_FALSE(onLand(-30.0, 40.0));  // the open Atlantic
 }
 
 }  // namespace

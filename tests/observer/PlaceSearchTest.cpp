@@ -277,3 +277,98 @@ TEST_F(PlaceSearchTest, AnOlderStoreGainsTheNewColumnsAndKeepsItsPlacesAndFavour
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The names people search by, in the shipped gazetteer: old, local and English names,
+// the place that has the name first, then the most populous.
+TEST(ShippedPlacesTest, SearchFindsTheNamesPeopleUse) {
+  const fs::path file = fs::temp_directory_path() / ("qv-shipped-" + std::to_string(::getpid()) + ".db");
+  fs::remove(file);
+  const TPlacesStore store = TPlacesStore::OpenOrCreate(file.string(), std::string(QV_DATA_DIR) + "/Places");
+  const struct {
+    const char* typed;
+    const char* first;
+  } cases[] = {
+      {"Kiev", "Kyiv (Ukraine)"},
+      {"Bombay", "Mumbai (India)"},
+      {"McMurdo", "McMurdo Station (Antarctica)"},
+      {"München", "Munich (Germany)"},
+      {"Muenchen", "Munich (Germany)"},
+      {"St. Petersburg", "Saint Petersburg (Russia)"},
+      {"Mexico", "Mexico City (Mexico)"},
+      {"urich", "Zürich (Switzerland)"},
+      {"Zurich", "Zürich (Switzerland)"},
+      {"Peking", "Beijing (China)"},
+      {"Sydney", "Sydney (Australia)"},
+      {"Paris", "Paris (France)"},
+      {"Tromso", "Tromsø (Norway)"},
+  };
+  for (const auto& c : cases) {
+    const auto found = store.SearchPlaces(c.typed, 5);
+    ASSERT_FALSE(found.empty()) << c.typed;
+    EXPECT_EQ(found[0].City + " (" + found[0].Country + ")", c.first) << c.typed;
+  }
+  // No city sections, every place with a height, a gazetteer id each.
+  int64_t count = 0;
+  for (const TPlaceRecord& p : store.ListPlaces(false, cfAll, poCity)) {
+    ++count;
+    EXPECT_NE(p.City.rfind("Zürich (Kreis", 0), 0u) << p.City;
+    EXPECT_EQ(p.City.find("Central Business District"), std::string::npos) << p.City;
+    EXPECT_LT(p.Elev, PlaceElevationUnknownFrom) << p.City << " (" << p.Country << ")";
+    EXPECT_GT(p.GeoNamesId, 0) << p.City;
+  }
+  EXPECT_EQ(count, store.CountPlaces());
+  fs::remove(file);
+}
+
+// A store made from an older seed, whose places have no gazetteer ids: a restore
+// matches its places by their other names and adds no second Zürich beside its Zurich.
+TEST_F(PlaceSearchTest, RestoreMatchesPlacesOfAnOlderStoreByTheirNames) {
+  Write("seed/Places.tsv",
+        "ID\tCITY\tCOUNTRY\tLONG\tLAT\tELEV\tTIME_ZONE\tIGC\tContinent\tZONE\tDST\tPOPULATION\tPROVINCE\n"
+        "1\tZurich\tSwitzerland\t8.55\t47.37\t9999\t1\t2299161.0\t5\tEurope/Zurich\t1\t\t\n"
+        "2\tKiev\tUkraine\t30.52\t50.45\t187\t2\t2299161.0\t5\tEurope/Kyiv\t\t\t\n"
+        "3\tZurich (Kreis 11)\tSwitzerland\t8.52\t47.42\t445\t1\t2299161.0\t5\tEurope/Zurich\t1\t54260\t\n");
+  {
+    TPlacesStore older = Open();
+    older.SetFavorite(1, true);
+  }
+  // An older version did not number its stores.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+
+  Write("seed/Places.tsv",
+        "ID\tCITY\tCOUNTRY\tLONG\tLAT\tELEV\tTIME_ZONE\tIGC\tContinent\tZONE\tDST\tPOPULATION\tPROVINCE\tGEONAMES_ID\tNAMES\n"
+        "1\tKyiv\tUkraine\t30.5238\t50.4547\t187\t2\t2299161.0\t5\tEurope/Kyiv\t\t2797553\tKyiv City\t703448\tKiev,Kiew\n"
+        "2\tZürich\tSwitzerland\t8.55\t47.3667\t429\t1\t2299161.0\t5\tEurope/Zurich\t1\t341730\tZurich\t2657896\tZuerich,Turicum\n"
+        "3\tKyiv\tUnited States\t-80\t40\t300\t-5\t2299161.0\t3\tAmerica/New_York\t\t20000\tOhio\t1\t\n");
+  TPlacesStore store = Open();
+  // Opening gave the older places the ids and names of the seed: they are found by them.
+  EXPECT_EQ(Found(store, "Turicum"), "Zurich (Switzerland)");
+  const auto zurich = store.FindPlace("Zurich", "Switzerland");
+  ASSERT_TRUE(zurich);
+  EXPECT_EQ(zurich->GeoNamesId, 2657896);
+  EXPECT_EQ(zurich->Elev, 429);  // it had no height
+  EXPECT_EQ(zurich->Population, 341730);
+  EXPECT_TRUE(zurich->Fav);
+  EXPECT_EQ(store.CountPlaces(), 3);
+
+  // Restore adds only the place the store never had.
+  EXPECT_EQ(store.RestoreShippedPlaces(SeedFolder()), 1);
+  EXPECT_FALSE(store.FindPlace("Zürich", "Switzerland"));
+  EXPECT_FALSE(store.FindPlace("Kyiv", "Ukraine"));
+  EXPECT_TRUE(store.FindPlace("Kyiv", "United States"));
+  EXPECT_EQ(store.RestoreShippedPlaces(SeedFolder()), 0);
+  // Deleted, it comes back under the seed's name, once.
+  store.DeletePlace(zurich->ID);
+  EXPECT_EQ(store.RestoreShippedPlaces(SeedFolder()), 1);
+  EXPECT_TRUE(store.FindPlace("Zürich", "Switzerland"));
+  EXPECT_EQ(store.RestoreShippedPlaces(SeedFolder()), 0);
+}
+
+}  // namespace
+}  // namespace qv

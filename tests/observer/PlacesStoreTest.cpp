@@ -8,6 +8,7 @@
 #include <string>
 
 #include "observer/LocationListModel.h"
+#include "observer/PlaceInput.h"
 #include "observer/PlaceText.h"
 
 namespace qv {
@@ -183,10 +184,10 @@ TEST(PlaceTextTest, TimeZoneTextsAndTyping) {
   EXPECT_EQ(TimeZoneText(0), "GMT");
   const struct {
     const char* typed;
-    int32_t minutes;
+    std::optional<int32_t> minutes;
   } cases[] = {{"-3:30", -210}, {"90", 90}, {"GMT", 0}, {" gmt ", 0}, {"", 0}, {"+5:45", 345},
-               {"+1:xx", 60},   {"abc", 17}, {"-45", -45}};
-  for (const auto& c : cases) EXPECT_EQ(ParseTimeZoneText(c.typed, 17), c.minutes) << c.typed;
+               {"+1:xx", std::nullopt}, {"abc", std::nullopt}, {"-45", -45}};
+  for (const auto& c : cases) EXPECT_EQ(ReadTimeZone(c.typed).Minutes, c.minutes) << c.typed;
 }
 
 TEST(PlaceTextTest, PlaceNameSplitsAtTheLastParenthesis) {

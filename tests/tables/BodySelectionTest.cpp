@@ -18,7 +18,8 @@ TEST(BodySelectionTest, ListOrderFollowsTheDialog) {
 
 TEST(BodySelectionTest, MainWindowServesTheTypesWithABodyChoice) {
   for (int type = 0; type < kTableTypeCount; ++type) {
-    const bool expected = (type >= 1 && type <= 3) || type >= 9;
+    // Not the twilight table: it is the Sun's and the Moon's alone.
+    const bool expected = (type >= 1 && type <= 3) || (type >= 9 && type <= 11);
     EXPECT_EQ(MainWindowBodySelectionAllowed(static_cast<TTableType>(type)), expected) << type;
   }
 }

@@ -247,7 +247,7 @@ void DocumentCommands::CmdNew() {
   if (dialog.exec() != QDialog::Accepted) return;
   const TTableSettings chosen = dialog.Model().Settings();
   const bool made = FWindow.RunCalculation([&engine, &chosen] {
-    const double span = chosen.TableType == ttRCS ? static_cast<double>(chosen.RCSRange.NumDays)
+    const double span = UsesMonthRange(chosen.TableType) ? static_cast<double>(chosen.RCSRange.NumDays)
                                                    : std::fabs(chosen.JDStop - chosen.JDStart);
     if (!engine.ConfirmTableSize(chosen.TableType, chosen.Body, span)) return false;
     // A new table takes both ranges of the dialog, whichever its type uses.
@@ -346,6 +346,8 @@ void DocumentCommands::ApplyConfigurationDefaults() {
 
 void DocumentCommands::ApplyConfiguration() {
   FWindow.Engine().SetColors(FConfiguration.Colors);
+  for (const auto& [name, geometry] : FConfiguration.WindowGeometries)
+    FWindow.SetWindowGeometry(QString::fromStdString(name), QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
   if (auto* toolbar = FWindow.findChild<QToolBar*>(QStringLiteral("toolbar"))) {
     const Qt::ToolBarArea area = FConfiguration.ToolBarAlign != 0 ? Qt::LeftToolBarArea : Qt::TopToolBarArea;
     if (FWindow.toolBarArea(toolbar) != area) FWindow.addToolBar(area, toolbar);
@@ -396,6 +398,8 @@ bool DocumentCommands::WriteConfigurationFile() {
   const QString file = FWindow.Folders().ConfigFile;
   TProgramConfiguration c = FConfiguration;
   c.Colors = FWindow.Engine().GetColors();
+  for (auto it = FWindow.WindowGeometries().cbegin(); it != FWindow.WindowGeometries().cend(); ++it)
+    if (!it.value().isEmpty()) c.WindowGeometries[it.key().toStdString()] = it.value().toBase64().toStdString();
   if (auto* toolbar = FWindow.findChild<QToolBar*>(QStringLiteral("toolbar"))) {
     c.ToolBarVisible = !toolbar->isHidden();
     c.ToolBarAlign = FWindow.toolBarArea(toolbar) == Qt::TopToolBarArea ? 0 : 1;

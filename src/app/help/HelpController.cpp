@@ -44,8 +44,11 @@ bool HelpController::eventFilter(QObject* watched, QEvent* event) {
   QWidget* top = widget ? widget->window() : nullptr;
   // The main window's own F1 is its "Documentation" command; the help window has its page.
   if (!top || top == FMainWindow || qobject_cast<HelpWindow*>(top)) return QObject::eventFilter(watched, event);
-  if (!qobject_cast<QDialog*>(top)) return QObject::eventFilter(watched, event);
-  ShowPage(DialogPage(top));
+  // A dialog shows its page (the contents when it has none); another window of the
+  // program only when the handbook has a page for it.
+  const QString page = DialogPage(top);
+  if (!qobject_cast<QDialog*>(top) && page.isEmpty()) return QObject::eventFilter(watched, event);
+  ShowPage(page);
   return true;
 }
 

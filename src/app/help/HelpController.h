@@ -1,6 +1,6 @@
 #pragma once
 // F1 everywhere: opens the handbook at the page that fits where the user is. In a
-// dialog F1 shows the dialog's page; the main window's "Documentation" (F1) shows the
+// dialog (or the eclipse map's window) F1 shows its page; the main window's "Documentation" (F1) shows the
 // contents and "Table help" (Ctrl+F1) the page of the table type shown.
 #include <QObject>
 #include <QPointer>
@@ -26,7 +26,7 @@ class HelpController : public QObject {
   HelpWindow* Window() const;
 
  protected:
-  // F1 while a dialog is active: that dialog's page.
+  // F1 while a dialog or the eclipse map's window is active: its page.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -10,28 +10,30 @@ namespace qv::app {
 
 namespace {
 
-constexpr std::array<const char*, 12> kTablePages = {
+constexpr std::array<const char*, 13> kTablePages = {
     "table-00-seasons.md",           "table-01-apsides-and-nodes.md",
     "table-02-inferior-planets.md",  "table-03-superior-planets.md",
     "table-04-lunar-phases.md",      "table-05-solar-eclipse-canon.md",
     "table-06-lunar-eclipse-canon.md", "table-07-local-solar-eclipses.md",
     "table-08-local-lunar-eclipses.md", "table-09-transits.md",
-    "table-10-local-transits.md",    "table-11-rise-culmination-set.md"};
+    "table-10-local-transits.md",    "table-11-rise-culmination-set.md",
+    "table-12-twilight.md"};
 
 struct DialogTopic {
   const char* Name;  // class name without namespace, or object name
   const char* Page;
 };
 
-// Dialogs are known by their class; the file dialog of the export by its object name.
+// Dialogs and windows are known by their class; the file dialogs of the export and of
+// the map's pictures by their object names.
 constexpr DialogTopic kDialogTopics[] = {
     {"TableTypeDialog", "getting-started.md#choosing-a-table"},
-    {"TimeRangeDialog", "getting-started.md#choosing-a-table"},
-    {"RCSRangeDialog", "table-11-rise-culmination-set.md#conventions"},
-    {"BodySelectionDialog", "getting-started.md#choosing-a-table"},
+    {"TimeRangeDialog", "getting-started.md#the-time-range"},
+    {"RCSRangeDialog", "getting-started.md#the-time-range"},
+    {"BodySelectionDialog", "getting-started.md#the-body"},
     {"TimeShiftModeDialog", "places-and-time-zones.md#time-shift"},
     {"LocationDatabaseDialog", "places-and-time-zones.md#the-location-database"},
-    {"PlaceEditorDialog", "places-and-time-zones.md#the-location-database"},
+    {"PlaceEditorDialog", "places-and-time-zones.md#editing-a-place"},
     {"DSTRulesDialog", "places-and-time-zones.md#daylight-saving-rules"},
     {"DSTRuleEditorDialog", "places-and-time-zones.md#daylight-saving-rules"},
     {"DeltaTDialog", "time-scales-and-delta-t.md#the-delta-t-dialog"},
@@ -41,13 +43,16 @@ constexpr DialogTopic kDialogTopics[] = {
     {"ColorsDialog", "display-formats.md#colours"},
     {"RiseSetDialog", "table-11-rise-culmination-set.md#conventions"},
     {"RegressionDialog", "chart-and-regression.md#the-regression-curve"},
-    {"ChartSettingsDialog", "chart-and-regression.md#drawing-a-column"},
-    {"FindDialog", "getting-started.md#moving-around-in-a-table"},
-    {"GoToDialog", "getting-started.md#moving-around-in-a-table"},
+    {"ChartSettingsDialog", "chart-and-regression.md#chart-settings"},
+    {"FindDialog", "getting-started.md#find-value-in-column"},
+    {"GoToDialog", "getting-started.md#go-to"},
     {"PrintChoiceDialog", "export-and-printing.md#printing"},
     {"exportDialog", "export-and-printing.md#export"},
     {"RunInVXDialog", "handover.md#the-dialog"},
     {"AboutDialog", "index.md"},
+    // Windows of their own beside the main window.
+    {"EclipseMapPanel", "eclipse-maps.md"},
+    {"savePictureDialog", "eclipse-maps.md#opening-a-map"},
 };
 
 QString ClassName(const QWidget* widget) {

@@ -11,8 +11,9 @@ namespace qv::app {
 // for any other value.
 QString TablePage(int tableType);
 
-// The page (with its anchor) that explains a dialog, found by the dialog's class name or
-// object name; empty when the handbook has no page for it.
+// The page (with its anchor) that explains a dialog or a window of its own (the eclipse
+// map), found by its class name or object name; empty when the handbook has no page
+// for it.
 QString DialogPage(const QWidget* dialog);
 
 }  // namespace qv::app

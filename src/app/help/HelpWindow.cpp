@@ -1,6 +1,7 @@
 #include "app/help/HelpWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -152,6 +153,13 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent) : QWidget(parent,
   findPrevious->setShortcut(QKeySequence::FindPrevious);
   connect(findPrevious, &QAction::triggered, this, [this] { FindInPage(FFind->text(), true); });
   addAction(findPrevious);
+  // Escape (or the desktop's close key) closes the handbook and returns to where F1 was pressed.
+  QAction* closeWindow = new QAction(this);
+  closeWindow->setObjectName(QStringLiteral("helpClose"));
+  closeWindow->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+  closeWindow->setShortcutContext(Qt::WindowShortcut);
+  connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+  addAction(closeWindow);
 
   auto* side = new QWidget(this);
   auto* sideLayout = new QVBoxLayout(side);
@@ -225,6 +233,11 @@ void HelpWindow::ShowPage(const QString& page) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
 }
 
 QString HelpWindow::CurrentPage() const { return QFileInfo(FBrowser->source().toLocalFile()).fileName(); }

@@ -48,6 +48,10 @@ class HelpWindow : public QWidget {
   // Fills the result list with the pages that contain every word of `query`.
   void Search(const QString& query);
 
+ protected:
+  // The window F1 was pressed in takes the keyboard again, whatever the desktop does.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void SelectInContents(const QString& page);
 

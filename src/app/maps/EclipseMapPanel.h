@@ -4,6 +4,7 @@
 // SVG). A window of its own beside the main window.
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "ephemeris/EphemerisContext.h"
 #include "maps/MapDrawing.h"
@@ -16,12 +17,20 @@ namespace qv::app {
 
 class EclipseMapView;
 
+// The kinds of picture "Save picture..." writes.
+enum class MapPictureType { Png, Svg };
+
+// The kind of picture a file name asks for by its extension (any case); nothing for
+// other names.
+std::optional<MapPictureType> PictureTypeOfFile(const QString& file);
+
 class EclipseMapPanel : public QWidget {
   Q_OBJECT
 
  public:
-  // landFile: the land outline (share/quorvane/Places/Land.txt).
-  EclipseMapPanel(const QString& landFile, QWidget* parent = nullptr);
+  // landFile: the land outline (share/quorvane/Places/Land.txt); pictureFolder: where
+  // "Save picture..." starts (the export folder).
+  EclipseMapPanel(const QString& landFile, const QString& pictureFolder, QWidget* parent = nullptr);
 
   // Shows the eclipse of `source` with the observer marked.
   void ShowEclipse(TEclipseMapSource source, const std::optional<TMapObserver>& observer);
@@ -32,13 +41,23 @@ class EclipseMapPanel : public QWidget {
   QString PlaceText() const;
   const TEclipseMapSource* Source() const { return FSource.get(); }
 
-  // "Save picture...": PNG or SVG by the name's extension, written whole or not at all.
-  // Returns an error text, empty on success.
-  QString SavePicture(const QString& file) const;
+  // Writes the map as a picture of `type`, whole or not at all. Returns an error text,
+  // empty on success.
+  QString SavePicture(const QString& file, MapPictureType type) const;
+  // "Save picture...": the file dialog proposes the title as the name; the type chosen
+  // there is written, its extension added to a name that has none.
+  void AskSavePicture();
   void Print();
 
+ signals:
+  // The window was moved or resized (its part keeps its geometry).
+  void geometryChanged();
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
-  void AskSavePicture();
 
   TLandRings FLand;
   TEphemerisContext FContext;
@@ -47,6 +66,7 @@ class EclipseMapPanel : public QWidget {
   EclipseMapView* FView = nullptr;
   QLabel* FPlace = nullptr;
   QToolBar* FTools = nullptr;
+  QString FPictureFolder;
 };
 
 }  // namespace qv::app

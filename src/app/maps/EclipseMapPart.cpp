@@ -34,6 +34,9 @@ std::optional<TEclipseRows> EclipseRows(TTableType type) {
   }
 }
 
+// The name under which the configuration keeps the map window's size and place.
+constexpr const char* kGeometryName = "EclipseMap";
+
 }  // namespace
 
 EclipseMapPart::EclipseMapPart(MainWindow& window) : QObject(&window), FWindow(window) {
@@ -84,8 +87,16 @@ bool EclipseMapPart::ShowCurrentRow() {
                              tr("The catalogue holds no elements of this eclipse (lunation %1).").arg(lunation));
     return false;
   }
-  if (!FPanel)
-    FPanel = new EclipseMapPanel(FWindow.Folders().Program + QStringLiteral("/Places/Land.txt"), &FWindow);
+  if (!FPanel) {
+    FPanel = new EclipseMapPanel(FWindow.Folders().Program + QStringLiteral("/Places/Land.txt"),
+                                 FWindow.Folders().Export, &FWindow);
+    // The size and place the user gave the window last, this run or the one before.
+    if (const QByteArray geometry = FWindow.WindowGeometry(QString::fromLatin1(kGeometryName)); !geometry.isEmpty())
+      FPanel->restoreGeometry(geometry);
+    connect(FPanel, &EclipseMapPanel::geometryChanged, this, [this] {
+      FWindow.SetWindowGeometry(QString::fromLatin1(kGeometryName), FPanel->saveGeometry());
+    });
+  }
   const TObserverData& place = engine.GetSettings().Location;
   const std::string name = place.GetPlace().empty() ? std::string("observer") : place.GetPlace();
   FPanel->ShowEclipse(std::move(*source),
@@ -93,6 +104,7 @@ bool EclipseMapPart::ShowCurrentRow() {
                                    -static_cast<double>(RadToDeg(place.GetGeoLongitude())), name});
   FPanel->show();
   FPanel->raise();
+  FPanel->activateWindow();
   return true;
 }
 

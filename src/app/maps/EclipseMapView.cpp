@@ -37,7 +37,9 @@ void EclipseMapView::SetProbe(const std::optional<TLonLat>& place) {
   update();
 }
 
-double EclipseMapView::FrameHeight() const { return std::max(1.0, height() - kMapLegendHeight); }
+double EclipseMapView::FrameHeight() const {
+  return std::max(1.0, height() - (FMap ? MapLegendHeight(*FMap, width()) : 0.0));
+}
 
 void EclipseMapView::ShowWholeEclipse() {
   FUserMoved = false;

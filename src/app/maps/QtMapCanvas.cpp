@@ -43,11 +43,16 @@ void QtMapCanvas::Polygon(const std::vector<std::vector<TMapXY>>& rings, const T
   FPainter.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
-void QtMapCanvas::Polyline(const std::vector<TMapXY>& points, const TMapColour& colour, double width, bool dashed) {
+void QtMapCanvas::Polyline(const std::vector<TMapXY>& points, const TMapColour& colour, double width, TMapDash dash) {
   QPen pen(ToQColor(colour), width);
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
-  if (dashed) pen.setDashPattern({6.0 / width, 4.0 / width});
+  // Qt counts the pattern in pen widths.
+  if (const std::vector<double> pattern = MapDashPattern(dash); !pattern.empty()) {
+    QList<qreal> lengths;
+    for (double length : pattern) lengths << length / width;
+    pen.setDashPattern(lengths);
+  }
   FPainter.setPen(pen);
   FPainter.setBrush(Qt::NoBrush);
   FPainter.drawPolyline(ToPolygon(points));

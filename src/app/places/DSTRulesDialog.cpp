@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +26,9 @@ QString LineBreaks(const std::string& text) {
 DSTRulesDialog::DSTRulesDialog(TPlacesStore& store, QWidget* parent)
     : QDialog(parent), FStore(store), FChanges(store) {
   setWindowTitle(tr("Daylight Savings Time Rules"));
+  FSearch = new QLineEdit(this);
+  FSearch->setClearButtonEnabled(true);
+  FSearch->setPlaceholderText(tr("a country or a year"));
   FList = new QListWidget(this);
   FList->setMinimumSize(520, 260);
   FDescription = new QLabel(this);
@@ -43,7 +47,11 @@ DSTRulesDialog::DSTRulesDialog(TPlacesStore& store, QWidget* parent)
   row->addWidget(remove);
   row->addStretch();
   row->addWidget(buttons);
+  auto* search = new QHBoxLayout;
+  search->addWidget(new QLabel(tr("Search for:"), this));
+  search->addWidget(FSearch, 1);
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(search);
   layout->addWidget(FList);
   layout->addWidget(FDescription);
   layout->addLayout(row);
@@ -55,6 +63,7 @@ DSTRulesDialog::DSTRulesDialog(TPlacesStore& store, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(FList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   connect(FList, &QListWidget::currentRowChanged, this, [this] { ShowDescription(); });
+  connect(FSearch, &QLineEdit::textChanged, this, [this] { Guard([this] { Reload(SelectedRuleId()); }); });
   Guard([this] { Reload(-1); });
 }
 
@@ -70,7 +79,9 @@ bool DSTRulesDialog::Guard(const std::function<void()>& action) {
 
 void DSTRulesDialog::Reload(int64_t selectId) {
   FList->clear();
+  const std::string search = FSearch->text().toStdString();
   for (const auto& rule : FStore.ListRules()) {
+    if (!DSTRuleMatches(rule.Description, search)) continue;
     auto* item = new QListWidgetItem(QString::fromStdString(rule.Description), FList);
     item->setData(Qt::UserRole, static_cast<qlonglong>(rule.ID));
     item->setData(Qt::UserRole + 1, QString::fromStdString(rule.Rule));
@@ -91,7 +102,10 @@ void DSTRulesDialog::SelectRule(int64_t id) {
 
 void DSTRulesDialog::ShowDescription() {
   const QListWidgetItem* item = FList->currentItem();
-  if (!item) return;
+  if (!item) {
+    FDescription->clear();
+    return;
+  }
   // A line that does not read leaves the previous description.
   const std::string text = DSTRuleLineDescription(item->data(Qt::UserRole + 1).toString().toStdString());
   if (!text.empty()) FDescription->setText(LineBreaks(text));
@@ -102,6 +116,9 @@ void DSTRulesDialog::InsertRule() {
   if (editor.exec() != QDialog::Accepted) return;
   Guard([&] {
     const int64_t id = FStore.InsertRule({-1, editor.State().Description, editor.RuleLine()});
+    FSearch->blockSignals(true);  // the new rule shows whatever was searched for
+    FSearch->clear();
+    FSearch->blockSignals(false);
     Reload(id);
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// "Daylight Savings Time Rules": every rule of the store by description, the selected
-// rule in words below, insert, edit and delete; OK (or a double-click) hands the
+// "Daylight Savings Time Rules": every rule of the store by description (narrowed by
+// "Search for" to those whose description holds the typed words anywhere), the
+// selected rule in words below, insert, edit and delete; OK (or a double-click) hands the
 // selected rule's ID to the caller. What is inserted, edited or deleted here is stored
 // only when the window closes with OK; Cancel undoes all of it.
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include "observer/PlacesStore.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace qv::app {
@@ -23,6 +25,8 @@ class DSTRulesDialog : public QDialog {
   // The selected rule's ID, -1 when none.
   int64_t SelectedRuleId() const;
   void SelectRule(int64_t id);
+  QLineEdit* SearchField() const { return FSearch; }
+  QListWidget* List() const { return FList; }
 
   void InsertRule();
   void EditRule();
@@ -37,6 +41,7 @@ class DSTRulesDialog : public QDialog {
 
   TPlacesStore& FStore;
   TPlacesChanges FChanges;
+  QLineEdit* FSearch;
   QListWidget* FList;
   QLabel* FDescription;
 };

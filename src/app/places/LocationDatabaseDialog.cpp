@@ -103,7 +103,10 @@ LocationDatabaseDialog::LocationDatabaseDialog(TPlacesStore& store, const QStrin
   FMap = new WorldMapWidget(landFile, this);
 
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(tr("Search for:"), this));
+  auto* searchLabel = new QLabel(tr("Search &for:"), this);
+  searchLabel->setBuddy(FSearch);
+  FSearch->setObjectName(QStringLiteral("searchFor"));
+  top->addWidget(searchLabel);
   top->addWidget(FSearch, 1);
   top->addWidget(new QLabel(tr("Continent:"), this));
   top->addWidget(FContinent);

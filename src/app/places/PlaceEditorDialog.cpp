@@ -1,6 +1,7 @@
 #include "app/places/PlaceEditorDialog.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "app/places/DSTRulesDialog.h"
 #include "observer/PlaceText.h"
@@ -38,6 +40,21 @@ PlaceEditorDialog::PlaceEditorDialog(TPlacesStore& store, TPlaceEditorModel mode
   FTimeZone->setPlaceholderText(QStringLiteral("+0:00"));
   FRules = new QListWidget(this);
   FRules->setMinimumHeight(5 * fontMetrics().height());
+  FMessage = new QLabel(this);
+  FMessage->setObjectName(QStringLiteral("fieldMessage"));
+  FMessage->setWordWrap(true);
+  FMessage->setStyleSheet(QStringLiteral("color: #c00000"));
+  FMessage->hide();
+  // Names for the keyboard tests that drive the fields.
+  FRegion->setObjectName(QStringLiteral("region"));
+  FPlace->setObjectName(QStringLiteral("place"));
+  FContinent->setObjectName(QStringLiteral("continent"));
+  FLatitude->setObjectName(QStringLiteral("latitude"));
+  FLongitude->setObjectName(QStringLiteral("longitude"));
+  FElevation->setObjectName(QStringLiteral("elevation"));
+  FTimeZone->setObjectName(QStringLiteral("timeZone"));
+  FLatitude->setPlaceholderText(QStringLiteral("40.4168 N, -33.8688, 40 25 0 N"));
+  FLongitude->setPlaceholderText(QStringLiteral("3.7038 W, 151.2093, 3 42 13 W"));
 
   auto* form = new QFormLayout;
   form->addRow(tr("Country / Region:"), FRegion);
@@ -65,6 +82,7 @@ PlaceEditorDialog::PlaceEditorDialog(TPlacesStore& store, TPlaceEditorModel mode
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(FMessage);
   layout->addWidget(rulesBox);
   layout->addWidget(buttons);
   setMinimumWidth(480);
@@ -73,7 +91,9 @@ PlaceEditorDialog::PlaceEditorDialog(TPlacesStore& store, TPlaceEditorModel mode
   connect(removeRule, &QPushButton::clicked, this, &PlaceEditorDialog::RemoveRule);
   connect(buttons, &QDialogButtonBox::accepted, this, &PlaceEditorDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  for (QLineEdit* field : {FRegion, FPlace, FLatitude, FLongitude, FElevation, FTimeZone}) field->installEventFilter(this);
+  for (QWidget* field : std::initializer_list<QWidget*>{FRegion, FPlace, FContinent, FLatitude, FLongitude,
+                                                          FElevation, FTimeZone, FRules})
+    field->installEventFilter(this);
   ShowFields();
   ReloadRules();
 }
@@ -109,19 +129,35 @@ void PlaceEditorDialog::LeaveField(QLineEdit* field) {
   else if (field == FTimeZone) FModel.LeaveTimeZone(text);
   else return;
   ShowFields();
+  ShowFieldMessage();
+}
+
+void PlaceEditorDialog::ShowFieldMessage() {
+  for (TPlaceEditorField field : {pefLatitude, pefLongitude, pefTimeZone}) {
+    if (const auto message = FModel.FieldError(field)) {
+      FMessage->setText(QString::fromStdString(*message));
+      FMessage->show();
+      return;
+    }
+  }
+  FMessage->clear();
+  FMessage->hide();
 }
 
 bool PlaceEditorDialog::eventFilter(QObject* watched, QEvent* event) {
-  auto* field = qobject_cast<QLineEdit*>(watched);
-  if (field) {
+  if (auto* field = qobject_cast<QLineEdit*>(watched)) {
     if (event->type() == QEvent::FocusIn) EnterField(field);
     if (event->type() == QEvent::FocusOut) LeaveField(field);
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        focusNextChild();  // Enter moves on to the next field
-        return true;
-      }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Return moves on to the next field in every field, the continent box and the rule
+    // list included; only the buttons take it as a press. An open continent list takes
+    // it as the choice.
+    const auto* combo = qobject_cast<QComboBox*>(watched);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(combo && combo->view()->isVisible())) {
+      focusNextChild();
+      return true;
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -167,6 +203,8 @@ void PlaceEditorDialog::RemoveRule() {
 void PlaceEditorDialog::accept() {
   // A field still being typed in counts as left.
   if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) LeaveField(field);
+  for (QLineEdit* field : {FLatitude, FLongitude, FElevation, FTimeZone})
+    if (FShown.value(field) != field->text()) LeaveField(field);
   FModel.Region = FRegion->text().trimmed().toStdString();
   FModel.Place = FPlace->text().trimmed().toStdString();
   FModel.Continent = FContinent->currentIndex();
@@ -174,6 +212,8 @@ void PlaceEditorDialog::accept() {
     QMessageBox::critical(this, QApplication::applicationName(), QString::fromStdString(error->Message));
     QLineEdit* field = error->Field == pefRegion      ? FRegion
                        : error->Field == pefPlace     ? FPlace
+                       : error->Field == pefLatitude  ? FLatitude
+                       : error->Field == pefLongitude ? FLongitude
                        : error->Field == pefElevation ? FElevation
                                                       : FTimeZone;
     field->setFocus();

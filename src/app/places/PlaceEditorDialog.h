@@ -1,9 +1,11 @@
 #pragma once
 // The place editor, "Add location" or "Edit location": region, place name, continent,
 // latitude, longitude, elevation, time zone and the linked daylight-saving rules.
-// Unreadable angles, heights and zones silently take back their previous value; OK
-// needs a region, a place name, a height and a zone a place can have, and then stores
-// the place. Rules attached or removed here are kept only on OK.
+// A position or zone that does not read stays in its field with a message below the
+// fields naming the accepted forms; OK needs a region, a place name, a readable
+// position (typed, for a new place), a height and a zone a place can have, and then
+// stores the place. Return moves on to the next field in every field. Rules attached
+// or removed here are kept only on OK.
 #include <QDialog>
 #include <QHash>
 #include <QString>
@@ -12,6 +14,7 @@
 #include "observer/PlaceEditorModel.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -41,6 +44,8 @@ class PlaceEditorDialog : public QDialog {
   void Show(QLineEdit* field, const std::string& text);
   void EnterField(QLineEdit* field);
   void LeaveField(QLineEdit* field);
+  // The message of the first field whose text does not read, or none.
+  void ShowFieldMessage();
 
   TPlacesStore& FStore;
   TPlacesChanges FChanges;
@@ -54,6 +59,7 @@ class PlaceEditorDialog : public QDialog {
   QLineEdit* FElevation;
   QLineEdit* FTimeZone;
   QListWidget* FRules;
+  QLabel* FMessage;
   QHash<QLineEdit*, QString> FShown;  // each field's text as last shown
 };
 

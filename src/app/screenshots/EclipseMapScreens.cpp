@@ -41,10 +41,13 @@ bool SaveEclipseMapScreens(MainWindow& window, const std::function<bool(QWidget&
     TTableType Type;
     std::uint8_t Body;
     double JD;  // TD, near greatest eclipse
+    QSize Size;
   } shots[] = {
-      {"eclipse-map-2024-04-08-total", tt5MCSE, bcSun, 2460409.26},
-      {"eclipse-map-2023-10-14-annular", tt5MCSE, bcSun, 2460232.25},
-      {"eclipse-map-2025-03-14-lunar", tt5MCLE, bcMoon, 2460748.79},
+      {"eclipse-map-2024-04-08-total", tt5MCSE, bcSun, 2460409.26, QSize(1100, 760)},
+      {"eclipse-map-2023-10-14-annular", tt5MCSE, bcSun, 2460232.25, QSize(1100, 760)},
+      {"eclipse-map-2025-03-14-lunar", tt5MCLE, bcMoon, 2460748.79, QSize(1100, 760)},
+      // The size the window opens at the first time: the legend wraps.
+      {"eclipse-map-2024-04-08-opening-size", tt5MCSE, bcSun, 2460409.26, QSize(1000, 720)},
   };
   bool ok = true;
   for (const auto& shot : shots) {
@@ -63,7 +66,7 @@ bool SaveEclipseMapScreens(MainWindow& window, const std::function<bool(QWidget&
     QApplication::processEvents();
     if (!part->Command()->isEnabled() || !part->ShowCurrentRow()) return false;
     EclipseMapPanel* panel = part->Panel();
-    panel->resize(1100, 760);
+    panel->resize(shot.Size);
     QApplication::processEvents();
     panel->View()->ShowWholeEclipse();
     ok = save(*panel, QString::fromLatin1(shot.Name)) && ok;

@@ -74,6 +74,7 @@ const TableShot kTables[] = {
     {"09-transits-geocentric", qv::ttGT, qv::bcMercury, 1950, 2060, qv::kTimeScaleTD},
     {"10-transits-local", qv::ttTT, qv::bcVenus, 1940, 2060, qv::kTimeScaleUT},
     {"11-rise-culmination-set", qv::ttRCS, qv::bcMoon, 2026, 2026, qv::kTimeScaleUT},
+    {"12-twilight", qv::ttTwilight, qv::bcSun, 2026, 2026, qv::kTimeScaleUT},
 };
 
 bool Save(QWidget& widget, const QString& folder, const QString& name) {

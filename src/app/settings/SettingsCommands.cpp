@@ -78,7 +78,7 @@ void SettingsCommands::EclipseFilter() {
 
 void SettingsCommands::RiseAndSet() {
   TTableEngine& engine = FWindow.Engine();
-  if (engine.GetCalculating() || engine.GetTableType() != ttRCS) return;
+  if (engine.GetCalculating() || (engine.GetTableType() != ttRCS && engine.GetTableType() != ttTwilight)) return;
   RiseSetDialog dialog(engine.GetSettings(), &FWindow);
   if (dialog.exec() != QDialog::Accepted) return;
   FWindow.RunCalculation([&engine, &dialog] {

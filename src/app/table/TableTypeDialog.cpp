@@ -168,7 +168,7 @@ void TableTypeDialog::EditFilter() {
 
 void TableTypeDialog::EditTimeRange() {
   const TTableSettings& s = FModel.Settings();
-  if (s.TableType == ttRCS) {
+  if (UsesMonthRange(s.TableType)) {
     RCSRangeDialog dialog(s.RCSRange, this);
     if (dialog.exec() == QDialog::Accepted) FModel.SetRCSRange(dialog.Range());
   } else {

@@ -4,7 +4,9 @@
 // engine; every command changes settings through the engine's setters and ends in a
 // new calculation, after which the status and the availability of the commands are
 // recomputed from the engine's state.
+#include <QByteArray>
 #include <QMainWindow>
+#include <QMap>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,6 +87,12 @@ class MainWindow : public QMainWindow {
   void SetLocationEditor(LocationEditor editor) { FLocationEditor = std::move(editor); }
   const LocationEditor& GetLocationEditor() const { return FLocationEditor; }
   void SetChartWidget(QWidget* widget);
+  // Size and place of the program's other windows by name ("EclipseMap", as
+  // QWidget::saveGeometry gives them): a part keeps its window's here, the
+  // configuration stores them between runs. Empty for a window not kept yet.
+  QByteArray WindowGeometry(const QString& name) const { return FWindowGeometries.value(name); }
+  void SetWindowGeometry(const QString& name, const QByteArray& geometry) { FWindowGeometries[name] = geometry; }
+  const QMap<QString, QByteArray>& WindowGeometries() const { return FWindowGeometries; }
 
   // Commands (also reached from the status line and the tests).
   void CmdCalculate();
@@ -164,6 +172,7 @@ class MainWindow : public QMainWindow {
  private:
   bool FChartAxesChosen = false;
   LocationEditor FLocationEditor;
+  QMap<QString, QByteArray> FWindowGeometries;
 };
 
 }  // namespace qv::app

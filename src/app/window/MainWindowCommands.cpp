@@ -39,12 +39,12 @@ void MainWindow::CmdCalculate() {
 void MainWindow::CmdTimeRange() {
   if (FEngine.GetCalculating()) return;
   const TTableSettings& s = FEngine.GetSettings();
-  if (s.TableType == ttRCS) {
+  if (UsesMonthRange(s.TableType)) {
     RCSRangeDialog dialog(s.RCSRange, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const TRCSRange range = dialog.Range();
     RunCalculation([this, range] {
-      if (!FEngine.ConfirmTableSize(ttRCS, FEngine.GetBody(), range.NumDays)) return false;
+      if (!FEngine.ConfirmTableSize(FEngine.GetTableType(), FEngine.GetBody(), range.NumDays)) return false;
       FEngine.SetRCSRange(range);
       FEngine.CalculateTable();
       return true;
@@ -74,7 +74,7 @@ void MainWindow::CmdBodySelection() {
   const std::uint8_t body = dialog.SelectedBody();
   RunCalculation([this, body] {
     const TTableSettings& s = FEngine.GetSettings();
-    const double span = s.TableType == ttRCS ? s.RCSRange.NumDays : std::fabs(s.JDStop - s.JDStart);
+    const double span = UsesMonthRange(s.TableType) ? s.RCSRange.NumDays : std::fabs(s.JDStop - s.JDStart);
     if (!FEngine.ConfirmTableSize(s.TableType, body, span)) return false;
     FEngine.SetBody(body);
     FEngine.CalculateTable();

@@ -2,14 +2,20 @@
 // menu, the map of the current row's eclipse, a click on the map and the pictures.
 #include <QAction>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "app/AppTestSupport.h"
+#include "app/documents/DocumentCommands.h"
 #include "app/maps/EclipseMapPanel.h"
 #include "app/maps/EclipseMapPart.h"
 #include "app/maps/EclipseMapView.h"
@@ -61,6 +67,39 @@ void GoToEclipse(MainWindow& window, double jd) {
   window.Grid()->GoToGridRow(best + 2);
   QApplication::processEvents();
 }
+
+// Records what the legend draws, measuring its texts with the toolkit's own metrics of
+// the font the window uses.
+class LegendRecorder : public TMapCanvas {
+ public:
+  double Right = 0, Bottom = 0;
+  QStringList Texts;
+  // Style of each curve sample by its label.
+  std::map<std::string, std::pair<std::tuple<int, int, int>, int>> Samples;
+
+  void BeginClip(const std::vector<TMapXY>&) override {}
+  void EndClip() override {}
+  void Polygon(const std::vector<std::vector<TMapXY>>&, const TMapColour&, const TMapColour&, double) override {}
+  void Polyline(const std::vector<TMapXY>& points, const TMapColour& colour, double, TMapDash dash) override {
+    for (const TMapXY& p : points) Right = std::max(Right, p.X), Bottom = std::max(Bottom, p.Y);
+    FLastStyle = {{colour.R, colour.G, colour.B}, static_cast<int>(dash)};
+  }
+  void Circle(const TMapXY&, double, const TMapColour&, const TMapColour&, double) override {}
+  void Text(const TMapXY& at, const std::string& text, double size, const TMapColour&, TMapTextAnchor,
+            bool bold) override {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(size + 0.5));
+    font.setBold(bold);
+    const double width = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    Right = std::max(Right, at.X + width);
+    Bottom = std::max(Bottom, at.Y + QFontMetricsF(font).descent());
+    Texts << QString::fromStdString(text);
+    Samples[text] = FLastStyle;  // a sample's label follows its line
+  }
+
+ private:
+  std::pair<std::tuple<int, int, int>, int> FLastStyle;
+};
 
 }  // namespace
 
@@ -122,8 +161,8 @@ class EclipseMapPartTest : public QObject {
     QCOMPARE(panel->windowTitle(), QStringLiteral("Eclipse map - Annular solar eclipse 2023-10-14"));
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("map.png")), svg = dir.filePath(QStringLiteral("map.svg"));
-    QCOMPARE(panel->SavePicture(png), QString());
-    QCOMPARE(panel->SavePicture(svg), QString());
+    QCOMPARE(panel->SavePicture(png, MapPictureType::Png), QString());
+    QCOMPARE(panel->SavePicture(svg, MapPictureType::Svg), QString());
     QImage image(png);
     QCOMPARE(image.size(), panel->View()->size() * 2);
     QFile file(svg);
@@ -131,7 +170,7 @@ class EclipseMapPartTest : public QObject {
     const QByteArray text = file.readAll();
     QVERIFY(text.startsWith("<?xml") && text.contains("Annular solar eclipse 2023-10-14") && text.endsWith("</svg>\n"));
     // A folder that does not exist: an error text, nothing written.
-    QVERIFY(!panel->SavePicture(dir.filePath(QStringLiteral("no/map.png"))).isEmpty());
+    QVERIFY(!panel->SavePicture(dir.filePath(QStringLiteral("no/map.png")), MapPictureType::Png).isEmpty());
 
     // The lunar canon and the local eclipse tables open their rows' eclipses too.
     test::Calculate(*window, tt5MCLE, bcMoon, 2023, 2025);
@@ -147,6 +186,57 @@ class EclipseMapPartTest : public QObject {
       QVERIFY(panel->windowTitle().contains(QStringLiteral("solar eclipse 202")));
     }
     panel->close();
+  }
+
+  // The map window opens at the size and place it had when the program was last closed.
+  void WindowKeepsItsSizeAcrossRuns() {
+    QSize size;
+    {
+      auto window = MakeMapWindow();
+      EclipseMapPart* part = AttachEclipseMaps(*window);
+      test::Calculate(*window, tt5MCSE, bcSun, 2023, 2025);
+      GoToEclipse(*window, 2460409.26);
+      QVERIFY(part->ShowCurrentRow());
+      part->Panel()->resize(1130, 790);
+      QApplication::processEvents();
+      size = part->Panel()->size();
+      QVERIFY(size != QSize(1000, 720));
+      // What closing the window writes.
+      QVERIFY(window->findChild<DocumentCommands*>()->WriteConfigurationFile());
+    }
+    auto window = MakeMapWindow();
+    window->findChild<DocumentCommands*>()->Start(QString(), false);  // reads the configuration
+    EclipseMapPart* part = AttachEclipseMaps(*window);
+    test::Calculate(*window, tt5MCSE, bcSun, 2023, 2025);
+    GoToEclipse(*window, 2460409.26);
+    QVERIFY(part->ShowCurrentRow());
+    QCOMPARE(part->Panel()->size(), size);
+  }
+
+  // At the window's opening size the legend wraps into rows that fit its width and
+  // height, and the four sunrise/sunset curves are drawn each in a style of its own.
+  void LegendFitsTheWindowAndTellsTheCurvesApart() {
+    auto window = MakeMapWindow();
+    EclipseMapPart* part = AttachEclipseMaps(*window);
+    test::Calculate(*window, tt5MCSE, bcSun, 2023, 2025);
+    GoToEclipse(*window, 2460409.26);
+    QVERIFY(part->ShowCurrentRow());
+    EclipseMapPanel* panel = part->Panel();
+    panel->resize(1000, 720);
+    QApplication::processEvents();
+    EclipseMapView* view = panel->View();
+    LegendRecorder legend;
+    DrawMapLegend(panel->Source()->Map, view->Viewport(), legend);
+    QVERIFY2(legend.Texts.contains(QStringLiteral("eclipse ends at sunset")), qPrintable(legend.Texts.join(u'|')));
+    QVERIFY2(legend.Right <= view->width(), qPrintable(QStringLiteral("%1 > %2").arg(legend.Right).arg(view->width())));
+    QVERIFY2(legend.Bottom <= view->height(), qPrintable(QStringLiteral("%1 > %2").arg(legend.Bottom).arg(view->height())));
+    std::set<std::pair<std::tuple<int, int, int>, int>> styles;
+    for (const char* curve : {"eclipse begins at sunrise", "eclipse ends at sunrise", "eclipse begins at sunset",
+                              "eclipse ends at sunset"}) {
+      QVERIFY2(legend.Samples.count(curve), curve);
+      styles.insert(legend.Samples[curve]);
+    }
+    QCOMPARE(styles.size(), std::size_t{4});
   }
 
   void cleanupTestCase() { QDir(QFileInfo(EclipseCatalogue()).path()).removeRecursively(); }

@@ -129,6 +129,8 @@ class LocationWindowTest : public QObject {
       TPlaceEditorModel added = TPlaceEditorModel::ForNew(cfAll);
       added.Region = "Testland";
       added.Place = "Newtown";
+      added.LeaveLatitude("10 N");
+      added.LeaveLongitude("20 E");
       test::OnModal<app::PlaceEditorDialog>([](app::PlaceEditorDialog* editor) { editor->accept(); });
       dialog.RunPlaceEditor(added);
       QVERIFY(store.FindPlace("Newtown", "Testland"));
