@@ -17,6 +17,7 @@
 #include "output/GridXlsx.h"
 #include "output/ReportLayout.h"
 #include "output/TableIcs.h"
+#include "output/TableXlsx.h"
 #include "tables/StandardGenerators.h"
 #include "time/DeltaT.h"
 
@@ -63,8 +64,7 @@ void WriteTable(TTableEngine& engine, TTableOutputFormat format, std::ostream& o
     case tofCsv: WriteGridCsv(engine.Grid(), out); break;
     case tofHtml: WriteGridHtml(engine.Grid(), engine.TableTitle(), out); break;
     case tofXlsx:
-      WriteGridXlsx(engine.Grid(), TXlsxPage{engine.TableTitle(), ChooseReportTemplate(engine.GetSettings()).Landscape},
-                    out);
+      WriteGridXlsx(engine.Grid(), TableXlsxPage(engine), out);
       break;
     case tofIcs:
       try {
@@ -97,7 +97,7 @@ void WriteTableToFile(TTableEngine& engine, TTableOutputFormat format, const std
   }
   // The spreadsheet library writes by name: straight into the writer's temporary file.
   try {
-    ExportGrid(engine.Grid(), engine.TableTitle(), efXlsx, file);
+    ExportGrid(engine.Grid(), TableXlsxPage(engine), efXlsx, file);
   } catch (const EExportError& e) {
     std::string message = e.what();
     message[0] = 'c';  // "cannot write ...", as every message of the command line

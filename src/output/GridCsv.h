@@ -13,7 +13,12 @@ namespace qv {
 // carriage return or a line feed.
 std::string CsvField(const std::string& text);
 
-// Writes the grid: fields separated by ",", records ended by "\r\n". Cells hidden
+// A cell's text without the blanks the grid pads its lines with (at the end of each
+// line and in front of it); the line breaks stay as they are.
+std::string CellTextWithoutPadding(const std::string& text);
+
+// Writes the grid: fields separated by ",", records ended by "\r\n", each cell without
+// its padding blanks (CellTextWithoutPadding). Cells hidden
 // under a merged caption are empty; a two-line cell keeps its line break inside its
 // quotes.
 void WriteGridCsv(const TCellGrid& grid, std::ostream& out, const TExportProgress& progress = {});

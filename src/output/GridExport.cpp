@@ -35,11 +35,19 @@ bool ExportFormatOfFile(const std::filesystem::path& file, TExportFormat& format
 
 void ExportGrid(const TCellGrid& grid, const std::string& title, TExportFormat format,
                 const std::filesystem::path& file, const TExportProgress& progress) {
+  TXlsxPage page;
+  page.Title = title;
+  ExportGrid(grid, page, format, file, progress);
+}
+
+void ExportGrid(const TCellGrid& grid, const TXlsxPage& page, TExportFormat format,
+                const std::filesystem::path& file, const TExportProgress& progress) {
+  const std::string& title = page.Title;
   try {
     if (format == efXlsx) {
       WriteFileByName(file, [&](const std::filesystem::path& temporary) {
         try {
-          WriteGridXlsx(grid, title, temporary, progress);
+          WriteGridXlsx(grid, page, temporary, progress);
         } catch (const std::runtime_error& e) {
           // The writer names the temporary file; the user knows only the target.
           const std::string prefix = "Cannot write " + temporary.string() + ": ";

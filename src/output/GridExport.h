@@ -7,6 +7,7 @@
 #include <string>
 
 #include "output/ExportProgress.h"
+#include "output/GridXlsx.h"
 #include "tables/CellGrid.h"
 
 namespace qv {
@@ -32,6 +33,10 @@ class EExportError : public std::runtime_error {
 // as after a failure, no partial file is left and the old file is kept. Throws
 // EExportError.
 void ExportGrid(const TCellGrid& grid, const std::string& title, TExportFormat format,
+                const std::filesystem::path& file, const TExportProgress& progress = {});
+// The same with the spreadsheet's page and what the table knows of its columns
+// (`page.Title` is the title).
+void ExportGrid(const TCellGrid& grid, const TXlsxPage& page, TExportFormat format,
                 const std::filesystem::path& file, const TExportProgress& progress = {});
 
 }  // namespace qv

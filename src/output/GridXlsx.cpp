@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -28,6 +29,11 @@ constexpr int kJDColumnPixels = 100;
 // A page header holds at most 255 characters with its codes.
 constexpr size_t kMaxHeaderTitle = 200;
 constexpr uint8_t kPaperA4 = 9;
+// The printable width of A4 at 96 pixels an inch with a spreadsheet's default margins
+// (0.7 inch left and right): 210 mm - 35.6 mm portrait, 297 mm - 35.6 mm landscape.
+constexpr double kPortraitPixels = (210.0 - 35.56) / 25.4 * 96.0;
+constexpr double kLandscapePixels = (297.0 - 35.56) / 25.4 * 96.0;
+constexpr double kLeastScale = 0.6;
 
 // 0xRRGGBB of a grid colour 0x00BBGGRR; -1 for a system colour or none.
 long XlsxColor(TColor color) {
@@ -218,6 +224,167 @@ TTypedLine TypeOf(const std::string& line) {
   return typed;
 }
 
+// Reads `count` digits at `at`.
+bool Digits(const std::string& text, size_t at, size_t count, int& value) {
+  if (at + count > text.size()) return false;
+  value = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+// Reads a run of digits at `at` (at least one) and moves past it.
+bool Number(const std::string& text, size_t& at, double& value) {
+  const size_t start = at;
+  while (at < text.size() && ((text[at] >= '0' && text[at] <= '9') || text[at] == '.')) ++at;
+  if (at == start) return false;
+  const auto result = std::from_chars(text.data() + start, text.data() + at, value);
+  return result.ec == std::errc() && result.ptr == text.data() + at;
+}
+
+bool Literal(const std::string& text, size_t& at, const char* literal) {
+  const size_t length = std::strlen(literal);
+  if (text.compare(at, length, literal) != 0) return false;
+  at += length;
+  return true;
+}
+
+void SkipBlanks(const std::string& text, size_t& at) {
+  while (at < text.size() && text[at] == ' ') ++at;
+}
+
+// A time of day as the grid shows it without its date: "20:12", "20:12:05", "20h",
+// each optionally with the daylight-saving mark " *". The unit it is rounded to and
+// the number format that shows the same text.
+bool ParseGridTimeOfDay(const std::string& text, int& hour, int& minute, int& second, int& unit,
+                        std::string& numFormat) {
+  size_t at = 0;
+  minute = second = 0;
+  if (!Digits(text, 0, 2, hour) || hour > 23) return false;
+  at = 2;
+  if (Literal(text, at, "h")) {
+    unit = 3600;
+    numFormat = "hh\\h";
+  } else {
+    if (!Literal(text, at, ":") || !Digits(text, at, 2, minute) || minute > 59) return false;
+    at += 2;
+    unit = 60;
+    numFormat = "hh:mm";
+    if (Literal(text, at, ":")) {
+      if (!Digits(text, at, 2, second) || second > 59) return false;
+      at += 2;
+      unit = 1;
+      numFormat += ":ss";
+    }
+  }
+  if (Literal(text, at, " *")) numFormat += "\" *\"";
+  return at == text.size();
+}
+
+// An angle as the grid shows it: "293° 02'", "-4° 52' 07''", "12° 05' 07.25''", in
+// degrees, with a number format of as many decimals as the text is precise.
+bool ParseGridAngle(const std::string& text, double& degrees, std::string& numFormat) {
+  size_t at = 0;
+  const bool negative = Literal(text, at, "-");
+  double d = 0, m = 0, sec = 0;
+  if (!Number(text, at, d) || !Literal(text, at, "\xC2\xB0")) return false;
+  int decimals = 0;
+  SkipBlanks(text, at);
+  if (at < text.size()) {
+    if (!Number(text, at, m) || !Literal(text, at, "'")) return false;
+    decimals = 2;
+    SkipBlanks(text, at);
+    if (at < text.size()) {
+      const size_t from = at;
+      if (!Number(text, at, sec) || !Literal(text, at, "''")) return false;
+      const size_t point = text.find('.', from);
+      decimals = 4 + (point != std::string::npos && point < at ? static_cast<int>(at - 2 - point - 1) : 0);
+    }
+  }
+  if (at != text.size() || m >= 60 || sec >= 60) return false;
+  degrees = d + m / 60 + sec / 3600;
+  if (negative) degrees = -degrees;
+  numFormat = (decimals == 0 ? std::string("0") : "0." + std::string(static_cast<size_t>(decimals), '0')) + "\"\xC2\xB0\"";
+  return true;
+}
+
+// A time span as the grid shows it: "06:03", "00:01:09", "2d 05:27", "3d", "1d 18h";
+// in days, with a duration format that shows the same text.
+bool ParseGridTimeSpan(const std::string& text, double& days, std::string& numFormat) {
+  size_t at = 0;
+  double d = 0;
+  int h = 0, m = 0, sec = 0;
+  numFormat.clear();
+  const size_t mark = text.find('d');
+  if (mark != std::string::npos) {
+    if (!Number(text, at, d) || !Literal(text, at, "d")) return false;
+    numFormat = "d\"d\"";
+    if (at == text.size()) {
+      days = d;
+      return true;
+    }
+    if (!Literal(text, at, " ")) return false;
+    numFormat += "\" \"";
+  }
+  if (!Digits(text, at, 2, h)) return false;
+  at += 2;
+  if (Literal(text, at, "h")) {
+    numFormat += mark != std::string::npos ? "hh\"h\"" : "[hh]\"h\"";
+  } else {
+    if (!Literal(text, at, ":") || !Digits(text, at, 2, m) || m > 59) return false;
+    at += 2;
+    numFormat += mark != std::string::npos ? "hh:mm" : "[hh]:mm";
+    if (Literal(text, at, ":")) {
+      if (!Digits(text, at, 2, sec) || sec > 59) return false;
+      at += 2;
+      numFormat += ":ss";
+    }
+  }
+  if (at != text.size()) return false;
+  days = d + (h * 3600.0 + m * 60.0 + sec) / 86400.0;
+  return true;
+}
+
+// A cell line of a column whose kind the table knows; falls back to TypeOf.
+TTypedLine TypeOfKnown(const TXlsxPage& page, int col, int dataRow, const std::string& raw) {
+  const auto c = static_cast<size_t>(col);
+  const TXlsxColumnKind kind = c < page.ColumnKinds.size() ? page.ColumnKinds[c] : xckText;
+  std::string line = raw;
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+  TTypedLine typed;
+  switch (kind) {
+    case xckInstant: {
+      int hour = 0, minute = 0, second = 0, unit = 60;
+      TXlsxDateTime when;
+      if (ParseGridTimeOfDay(line, hour, minute, second, unit, typed.NumFormat) && page.LocalInstant &&
+          page.LocalInstant(col, dataRow, unit, when) && when.Year >= 1900 && when.Hour == hour &&
+          when.Minute == minute && when.Second == second) {
+        typed.Kind = TTypedLine::tlDateTime;
+        typed.When = lxw_datetime{when.Year, when.Month, when.Day, hour, minute, static_cast<double>(second)};
+        return typed;
+      }
+      break;
+    }
+    case xckAngle:
+      if (ParseGridAngle(line, typed.Number, typed.NumFormat)) {
+        typed.Kind = TTypedLine::tlNumber;
+        return typed;
+      }
+      break;
+    case xckTimeSpan:
+      if (ParseGridTimeSpan(line, typed.Number, typed.NumFormat)) {
+        typed.Kind = TTypedLine::tlNumber;
+        return typed;
+      }
+      break;
+    case xckText: break;
+  }
+  return TypeOf(line);
+}
+
 void WriteTyped(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const std::string& text, const TTypedLine& typed,
                 lxw_format* format, const std::filesystem::path& file) {
   switch (typed.Kind) {
@@ -238,8 +405,10 @@ void WriteTyped(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const std::strin
 
 class TSheetWriter {
  public:
-  TSheetWriter(const TCellGrid& grid, lxw_worksheet* sheet, TXlsxFormats& formats, const std::filesystem::path& file)
+  TSheetWriter(const TCellGrid& grid, const TXlsxPage& page, lxw_worksheet* sheet, TXlsxFormats& formats,
+               const std::filesystem::path& file)
       : FGrid(grid),
+        FPage(page),
         FSheet(sheet),
         FFormats(formats),
         FFile(file),
@@ -269,6 +438,13 @@ class TSheetWriter {
   }
 
   int FixedRows() const { return FFixedRows; }
+  // The width of all columns of the sheet in pixels.
+  double WidthPixels() const {
+    double width = 0;
+    for (int col = 0; col < FGrid.GetColCount(); ++col)
+      width += std::max(FGrid.GetColWidth(col), 1) + (FColumns.Split[static_cast<size_t>(col)] ? kJDColumnPixels : 0);
+    return width;
+  }
   int LastSheetColumn() const { return FGrid.GetColCount() > 0 ? FColumns.Last(FGrid.GetColCount() - 1) : 0; }
 
  private:
@@ -371,7 +547,7 @@ class TSheetWriter {
       const bool splitColumn = FColumns.Split[static_cast<size_t>(col)];
       const bool split = splitColumn && IsInstantWithJD(cell);
       const std::string text = split ? WithoutControlCharacters(cell[0]) : XlsxText(cell);
-      const TTypedLine typed = cell.size() == 1 || split ? TypeOf(cell[0]) : TTypedLine{};
+      const TTypedLine typed = cell.size() == 1 || split ? TypeOfKnown(FPage, col, row - FFixedRows, cell[0]) : TTypedLine{};
       look.Wrap = !split && cell.size() > 1;
       look.NumFormat = typed.NumFormat;
       WriteTyped(FSheet, r, c, text, typed, FFormats.Of(look), FFile);
@@ -386,6 +562,7 @@ class TSheetWriter {
   }
 
   const TCellGrid& FGrid;
+  const TXlsxPage& FPage;
   lxw_worksheet* FSheet;
   TXlsxFormats& FFormats;
   const std::filesystem::path& FFile;
@@ -404,15 +581,18 @@ std::string HeaderFooterText(const std::string& text) {
   return out;
 }
 
-// Printing from a spreadsheet program: A4, the table type's orientation, one page
-// wide, the header rows on every page, the title above and the page numbers below.
-void SetUpPage(lxw_worksheet* sheet, const TXlsxPage& page, int fixedRows, const std::filesystem::path& file) {
+// Printing from a spreadsheet program: A4, the table type's orientation (landscape for
+// a table wider than a portrait page), as many pages wide as keep the print at 60 % or
+// more, the header rows on every page, the title above and the page numbers below.
+void SetUpPage(lxw_worksheet* sheet, const TXlsxPage& page, int fixedRows, double widthPixels,
+               const std::filesystem::path& file) {
   worksheet_set_paper(sheet, kPaperA4);
-  if (page.Landscape)
+  const bool landscape = page.Landscape || widthPixels > kPortraitPixels;
+  if (landscape)
     worksheet_set_landscape(sheet);
   else
     worksheet_set_portrait(sheet);
-  worksheet_fit_to_pages(sheet, 1, 0);
+  worksheet_fit_to_pages(sheet, static_cast<uint16_t>(XlsxPagesAcross(widthPixels, landscape)), 0);
   if (fixedRows > 0) Check(worksheet_repeat_rows(sheet, 0, static_cast<lxw_row_t>(fixedRows - 1)), file);
   std::string title = WithoutControlCharacters(page.Title);
   if (title.size() > kMaxHeaderTitle) {
@@ -427,12 +607,18 @@ void SetUpPage(lxw_worksheet* sheet, const TXlsxPage& page, int fixedRows, const
 
 void WriteSheet(const TCellGrid& grid, lxw_worksheet* sheet, TXlsxFormats& formats, const TXlsxPage& page,
                 const std::filesystem::path& file, const TExportProgress& progress) {
-  TSheetWriter writer(grid, sheet, formats, file);
-  SetUpPage(sheet, page, writer.FixedRows(), file);
+  TSheetWriter writer(grid, page, sheet, formats, file);
+  SetUpPage(sheet, page, writer.FixedRows(), writer.WidthPixels(), file);
   writer.Write(progress);
 }
 
 }  // namespace
+
+int XlsxPagesAcross(double widthPixels, bool landscape) {
+  const double page = landscape ? kLandscapePixels : kPortraitPixels;
+  if (widthPixels <= page) return 1;
+  return std::max(1, static_cast<int>(std::ceil(widthPixels * kLeastScale / page)));
+}
 
 bool GridCellNumber(const std::string& text, double& value, int& decimals) {
   size_t i = 0;
@@ -480,11 +666,15 @@ std::string XlsxSheetName(const std::string& title) {
 
 void WriteGridXlsx(const TCellGrid& grid, const std::string& title, const std::filesystem::path& file,
                    const TExportProgress& progress) {
-  WriteGridXlsx(grid, TXlsxPage{title, false}, file, progress);
+  TXlsxPage page;
+  page.Title = title;
+  WriteGridXlsx(grid, page, file, progress);
 }
 
 void WriteGridXlsx(const TCellGrid& grid, const std::string& title, std::ostream& out) {
-  WriteGridXlsx(grid, TXlsxPage{title, false}, out);
+  TXlsxPage page;
+  page.Title = title;
+  WriteGridXlsx(grid, page, out);
 }
 
 void WriteGridXlsx(const TCellGrid& grid, const TXlsxPage& page, const std::filesystem::path& file,

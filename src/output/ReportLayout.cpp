@@ -77,6 +77,21 @@ std::string ApplyCellTextRule(TCellTextRule rule, const std::string& text) {
   return text;
 }
 
+namespace {
+
+// "40° 25'  N" -> "40° 25' N": one blank between the parts of a position.
+std::string EvenlySpaced(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
 std::vector<std::string> ReportInfoLines(const TTableSettings& s, const TStatusPanels& panels) {
   const TTableType type = s.TableType;
   std::vector<std::string> lines;
@@ -84,18 +99,23 @@ std::vector<std::string> ReportInfoLines(const TTableSettings& s, const TStatusP
                     ttRCS}))
     lines.push_back("Body: " + panels[0]);
   lines.push_back("Time range: " + panels[1]);
-  lines.push_back("Times in " + panels[2]);
+  std::string times = panels[2];
+  const std::string mark = kDSTMark;
+  if (times.size() > mark.size() && times.compare(times.size() - mark.size(), mark.size(), mark) == 0)
+    times.replace(times.size() - mark.size(), mark.size(), " (* daylight saving time)");
+  lines.push_back("Times in " + times);
   if (TypeIn(type, {ttPeriapsisAndApoapsis, ttConjunctionsAndElongations, ttConjunctionsAndOppositions, ttLunarPhases}))
     lines.push_back("Equinox: " + panels[4]);
   if (IsLocalTableType(type)) {
     const TObserverData& o = s.Location;
-    lines.push_back("Location: " + o.GetPlace() + " (" + LatitudeTextShort(RadToDegAngle(o.GetGeoLatitude())) + "," +
-                    LongitudeTextShort(RadToDegAngle(o.GetGeoLongitude())) + ")");
+    lines.push_back("Location: " + o.GetPlace() + " (" + EvenlySpaced(LatitudeTextShort(RadToDegAngle(o.GetGeoLatitude()))) +
+                    ", " + EvenlySpaced(LongitudeTextShort(RadToDegAngle(o.GetGeoLongitude()))) + ")");
   }
   if (TypeIn(type, {ttSE, ttLE}) && s.EclipseFilter.IsFiltered) lines.push_back("Filter: " + panels[6]);
   if (s.TimeScale == kTimeScaleUT) lines.push_back("delta T determination: " + panels[3]);
   if (type == ttRCS)
     lines.push_back(s.AzimuthMode == amNorth ? "Azimuth measurement: from north" : "Azimuth measurement: from south");
+  if (type == ttRCS) lines.push_back("Rise and set: " + RiseSetConventionText(s));
   return lines;
 }
 

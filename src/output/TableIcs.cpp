@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "ephemeris/BodyCodes.h"
+#include "tables/StatusLine.h"
 #include "tables/TableEngine.h"
 #include "tables/TwilightTableGenerator.h"
 #include "time/DeltaTModel.h"
@@ -128,6 +129,57 @@ std::string EclipseSummary(const TCellGrid& grid, TTableType type, int gridRow) 
   return summary;
 }
 
+// The local eclipse tables' columns: the instant of each contact with the altitude
+// (degrees, apparent when refraction is on) in the column after it, and the column of
+// the eclipse type (stored 1 partial, 2.. central for the Sun; 1 penumbral, 2 partial,
+// 3 total for the Moon).
+constexpr int kSolarTypeCol = 5;
+constexpr int kSolarContacts[] = {6, 8, 10, 12, 14};     // C1, C2, maximum, C3, C4
+constexpr int kLunarTypeCol = 6;
+constexpr int kLunarContacts[] = {7, 9, 11, 13, 15, 17, 19};  // P1, U1, U2, maximum, U3, U4, P4
+
+double SeriesValue(const TTableEngine& engine, int col, int row, bool& available) {
+  const TDataSeries* series = engine.DataTable().DataSeriesByID(static_cast<std::uint32_t>(col));
+  available = series && series->GetFirstIdx() + row <= series->GetLastIdx() &&
+              series->Item(series->GetFirstIdx() + row).IsAvailable();
+  return available ? static_cast<double>(series->Item(series->GetFirstIdx() + row).GetValue()) : 0.0;
+}
+
+// Whether the phase that names a local eclipse (the total or annular phase of a
+// central one, the partial or penumbral phase otherwise) lies wholly below the
+// horizon: no contact of that phase, nor its maximum, with the body above it.
+bool HiddenFromPlace(const TTableEngine& engine, int row) {
+  const TTableType type = engine.GetTableType();
+  if (type != ttSE && type != ttLE) return false;
+  bool available = false;
+  std::vector<int> contacts;
+  if (type == ttSE) {
+    const bool central = SeriesValue(engine, kSolarTypeCol, row, available) > 1.5;
+    if (central) contacts.assign(kSolarContacts + 1, kSolarContacts + 4);
+    else contacts.assign(std::begin(kSolarContacts), std::end(kSolarContacts));
+  } else {
+    const double kind = SeriesValue(engine, kLunarTypeCol, row, available);
+    const int phases = kind > 2.5 ? 3 : kind > 1.5 ? 5 : 7;  // total, partial, penumbral
+    const int first = (7 - phases) / 2;
+    contacts.assign(kLunarContacts + first, kLunarContacts + first + phases);
+  }
+  bool anyContact = false;
+  for (int col : contacts) {
+    SeriesValue(engine, col, row, available);
+    if (!available) continue;
+    anyContact = true;
+    const double altitude = SeriesValue(engine, col + 1, row, available);
+    if (!available || altitude >= 0) return false;
+  }
+  return anyContact;
+}
+
+// "Sydney" of "Sydney (Australia)".
+std::string PlaceName(const std::string& place) {
+  const size_t country = place.find(" (");
+  return country == std::string::npos ? place : place.substr(0, country);
+}
+
 // A body in a sentence: "the Sun", "the Moon", "the Earth", "Mars".
 std::string BodyInWords(std::uint8_t body) {
   if (body == bcSun || body == bcMoon || body == bcEarth) return "the " + BodyName(body);
@@ -154,16 +206,64 @@ std::string EventSummary(const TTableEngine& engine, int col, int gridRow) {
   }
 }
 
-// The other columns of the row, "caption: text", and where the table was made.
+// "2026-08-12 18:32 UT" (seconds when `seconds`), Gregorian.
+std::string UTText(double jdUT, bool seconds) {
+  const std::string stamp = IcsDateTime(seconds ? jdUT : std::round(jdUT * 1440.0) / 1440.0);
+  std::string text = stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2) + " " +
+                     stamp.substr(9, 2) + ":" + stamp.substr(11, 2);
+  if (seconds) text += ":" + stamp.substr(13, 2);
+  return text + " UT";
+}
+
+// The UT instant of a grid cell whose column holds instants, empty for other cells:
+// the table's times are in its own scale and zone, the calendar's in UT.
+std::string CellUT(const TTableEngine& engine, int col, int row, const std::string& shown) {
+  const TDataSeries* series = engine.DataTable().DataSeriesByID(static_cast<std::uint32_t>(col));
+  if (!series || series->GetQuantity() != qtyJulianDay) return {};
+  const int index = series->GetFirstIdx() + row;
+  if (index > series->GetLastIdx() || !series->Item(index).IsAvailable()) return {};
+  const double value = static_cast<double>(series->Item(index).GetValue());
+  const bool ut = engine.GetSettings().TimeScale == kTimeScaleUT;
+  const double jdUT = ut ? value : static_cast<double>(engine.DeltaTModel().ConvertTDToUT(value));
+  const bool seconds = std::count(shown.begin(), shown.end(), ':') >= 2;
+  try {
+    return UTText(jdUT, seconds);
+  } catch (const EIcsRangeError&) {
+    return {};
+  }
+}
+
+// "UT+1h (* daylight saving time)": the scale and zone of the table's times, as the
+// status line names them, with the daylight-saving mark explained.
+std::string TableTimesText(const TTableEngine& engine) {
+  std::string zone = engine.GetStatusPanels()[2];
+  const std::string mark = kDSTMark;
+  if (zone.size() >= mark.size() && zone.compare(zone.size() - mark.size(), mark.size(), mark) == 0) {
+    zone.resize(zone.size() - mark.size());
+    zone += " (* daylight saving time)";
+  }
+  return zone.empty() ? std::string(engine.GetSettings().TimeScale == kTimeScaleUT ? "UT" : "TD") : zone;
+}
+
+// The other columns of the row, "caption: text", and where the table was made. Every
+// time of the table is in the table's own scale and zone, named on the second line,
+// with its UT beside it.
 std::string EventDescription(const TTableEngine& engine, int eventCol, int gridRow) {
   const TCellGrid& grid = engine.Grid();
   const TTableSettings& settings = engine.GetSettings();
+  const int row = gridRow - grid.GetFixedRows();
   std::string text = engine.TableTitle() + "\n";
-  const std::string scale = settings.TimeScale == kTimeScaleUT ? "UT" : "TD";
-  text += "In the table (" + scale + "): " + OneLine(grid.GetCell(eventCol, gridRow)) + "\n";
+  text += "Times of the table in " + TableTimesText(engine) + "\n";
+  const auto withUT = [&](int col, const std::string& value) {
+    const std::string ut = CellUT(engine, col, row, value);
+    return ut.empty() ? value : value + " (" + ut + ")";
+  };
+  const std::string eventText = OneLine(grid.GetCell(eventCol, gridRow));
+  const std::string eventCaption = ColumnCaption(grid, eventCol);
+  text += (eventCaption.empty() ? std::string("Event") : eventCaption) + ": " + withUT(eventCol, eventText) + "\n";
   for (int col = 0; col < grid.GetColCount(); ++col) {
     if (col == eventCol) continue;
-    const std::string value = OneLine(grid.GetCell(col, gridRow));
+    const std::string value = withUT(col, OneLine(grid.GetCell(col, gridRow)));
     // "---" marks a contact or phase the event does not have.
     if (value.empty() || value == "---") continue;
     const std::string caption = ColumnCaption(grid, col);
@@ -298,6 +398,11 @@ std::vector<TIcsEvent> TableIcsEvents(TTableEngine& engine) {
       TIcsEvent event;
       event.JDUT = jdUT;
       event.Summary = EventSummary(engine, col, gridRow);
+      if (HiddenFromPlace(engine, row)) {
+        const std::string place = PlaceName(engine.GetSettings().Location.GetPlace());
+        event.Summary += place.empty() ? " (not visible from the table's place)" : " (not visible from " + place + ")";
+        event.Hidden = true;
+      }
       const long long year = GregorianYear(jdUT);
       if (year < 1 || year > 9999)
         throw EIcsRangeError("iCalendar holds the years 1 to 9999 only: \"" + event.Summary + "\" in row " +
@@ -326,8 +431,14 @@ void WriteIcs(const std::vector<TIcsEvent>& events, const std::string& name, con
   out << IcsFoldLine("END:VCALENDAR");
 }
 
-void WriteTableIcs(TTableEngine& engine, std::ostream& out) {
+int HiddenIcsEventCount(TTableEngine& engine) {
   const std::vector<TIcsEvent> events = TableIcsEvents(engine);
+  return static_cast<int>(std::count_if(events.begin(), events.end(), [](const TIcsEvent& e) { return e.Hidden; }));
+}
+
+void WriteTableIcs(TTableEngine& engine, std::ostream& out, bool withHidden) {
+  std::vector<TIcsEvent> events = TableIcsEvents(engine);
+  if (!withHidden) std::erase_if(events, [](const TIcsEvent& e) { return e.Hidden; });
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const double jdNow = kUnixEpochJD + std::chrono::duration<double>(now).count() / 86400.0;
   WriteIcs(events, engine.TableTitle(), IcsDateTime(jdNow), out);

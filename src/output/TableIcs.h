@@ -24,6 +24,9 @@ struct TIcsEvent {
   std::string Uid;
   std::string Summary;
   std::string Description;  // lines separated by "\n"
+  // A local eclipse whose phase that names it lies wholly below the horizon (its
+  // summary says "not visible from PLACE").
+  bool Hidden = false;
 };
 
 // The events of the engine's table: every instant column of a row for the seasons,
@@ -50,7 +53,11 @@ void WriteIcs(const std::vector<TIcsEvent>& events, const std::string& name, con
               std::ostream& out);
 
 // TableIcsEvents and WriteIcs with the table title as name and the current time as
-// stamp. Throws EIcsRangeError before writing anything.
-void WriteTableIcs(TTableEngine& engine, std::ostream& out);
+// stamp; `withHidden` false leaves out the events that cannot be seen from the place.
+// Throws EIcsRangeError before writing anything.
+void WriteTableIcs(TTableEngine& engine, std::ostream& out, bool withHidden = true);
+
+// The number of events of the table that cannot be seen from its place.
+int HiddenIcsEventCount(TTableEngine& engine);
 
 }  // namespace qv

@@ -15,8 +15,12 @@ void WriteLocalContactCells(TTableEngine& engine, int row, int instantCol, int d
   grid.SetFontColor(altitudeCol, gridRow, pairFont);
   const double instant = ColumnValue(engine, instantCol, row);
   const bool occurs = instant > 1;
-  grid.SetCell(instantCol, gridRow, occurs ? engine.FormatInstant(instant, decimals) : "--- ");
-  grid.SetCell(altitudeCol, gridRow, occurs ? engine.CellText(altitudeCol, row, false) : "--- ");
+  grid.SetCell(instantCol, gridRow, occurs ? engine.FormatInstant(instant, decimals) : "---");
+  grid.SetCell(altitudeCol, gridRow, occurs ? engine.CellText(altitudeCol, row, false) : "---");
+  if (!occurs) {
+    MarkNotAvailable(engine, instantCol, row);
+    MarkNotAvailable(engine, altitudeCol, row);
+  }
 }
 
 }  // namespace qv

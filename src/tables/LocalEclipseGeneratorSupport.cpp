@@ -20,6 +20,11 @@ double ColumnValue(const TTableEngine& engine, int id, int row) {
       engine.DataTable().SeriesByID(static_cast<std::uint32_t>(id))->Item(row).GetValue());
 }
 
+void MarkNotAvailable(TTableEngine& engine, int id, int row) {
+  TDataItem& item = engine.DataTable().SeriesByID(static_cast<std::uint32_t>(id))->Item(row);
+  item.SetState(item.GetState() | TDataItem::kStateNotAvailable);
+}
+
 void ForceUniversalTime(TTableEngine& engine) {
   engine.SetTimeScale(kTimeScaleUT);
   const TTableSettings& settings = engine.GetSettings();

@@ -21,6 +21,11 @@ std::uint8_t SelectTransitBody(TTableEngine& engine, TTableType type);
 // Stored value `row` of column `id` (the column must exist and hold the row).
 double ColumnValue(const TTableEngine& engine, int id, int row);
 
+// Marks value `row` of column `id` as not available: a contact or phase the eclipse does
+// not have, so that charts, searches and exports see no value where the grid shows
+// "---" (its stored number is only a placeholder).
+void MarkNotAvailable(TTableEngine& engine, int id, int row);
+
 // The local tables are shown in UT: time scale 1, and the working date takes the time
 // shift and the daylight-saving flag that the time-shift rule gives for UT at once, so
 // the first table after a switch from TD already shows the chosen local time.

@@ -175,13 +175,13 @@ void TLocalLunarEclipseGenerator::Generate(TTableEngine& engine) {
     grid.SetCell(kType, gridRow, TypeText(type));
     for (int i = 0; i < kPhases; ++i) WriteLocalContactCells(engine, row, kFirstPhase + 2 * i, 4, font);
     grid.SetCell(kDuration, gridRow, engine.CellText(kDuration, row, true));
+    const bool partial = type == 'P' || type == 'T';
     grid.SetCell(kPartialDuration, gridRow,
-                 type == 'P' || type == 'T'
-                     ? FormatTimeSpan(ColumnValue(engine, kPartialDuration, row), 2, spanFmt)
-                     : "--- ");
+                 partial ? FormatTimeSpan(ColumnValue(engine, kPartialDuration, row), 2, spanFmt) : "---");
     grid.SetCell(kTotalDuration, gridRow,
-                 type == 'T' ? FormatTimeSpan(ColumnValue(engine, kTotalDuration, row), 2, spanFmt)
-                             : "--- ");
+                 type == 'T' ? FormatTimeSpan(ColumnValue(engine, kTotalDuration, row), 2, spanFmt) : "---");
+    if (!partial) MarkNotAvailable(engine, kPartialDuration, row);
+    if (type != 'T') MarkNotAvailable(engine, kTotalDuration, row);
     engine.StepProgress(true, true, 200);
   }
 }

@@ -168,7 +168,8 @@ void TLocalSolarEclipseGenerator::Generate(TTableEngine& engine) {
     grid.SetCell(kCentralDuration, gridRow,
                  central ? FormatTimeSpan(ColumnValue(engine, kCentralDuration, row), 3,
                                           engine.GetSettings().TimeSpanFmt)
-                         : "--- ");
+                         : "---");
+    if (!central) MarkNotAvailable(engine, kCentralDuration, row);
     engine.StepProgress(true, true, 200);
   }
 }

@@ -58,6 +58,34 @@ std::string TimeRangeText(const TTableSettings& settings) {
          FormatFixed(JDToEpoch(settings.JDStop), 2);
 }
 
+std::string RiseSetConventionText(const TTableSettings& s) {
+  if (s.TableType != ttRCS) return {};
+  const TObserverData& place = s.Location;
+  const std::string dip = "dip for " + FormatFixed(place.GetGeoElevation(), 0) + " m";
+  const std::string weather = "refraction at " + FormatFixed(place.GetTemperature(), 0) + " \xC2\xB0" "C and " +
+                              FormatFixed(place.GetPressure(), 0) + " hPa";
+  switch (s.RCSMode) {
+    case amAlmanac: return "almanac convention: upper limb 34' below the horizon, " + dip;
+    case amHorizonDip: return "program convention: sea horizon, " + dip + ", " + weather;
+    case amCriticalAlt: {
+      const double altitude = s.Body < s.RCSCA.size() ? s.RCSCA[s.Body] : 0.0;
+      return "program convention: critical apparent altitude " + FormatFixed(altitude, 2) + "\xC2\xB0";
+    }
+    case amHorizon: break;
+  }
+  return "program convention: geometric horizon, " + weather;
+}
+
+std::string EmptyTableText(const TTableSettings& s) {
+  const std::string range = TimeRangeText(s);
+  const bool eclipses = IsOneOf(s.TableType, {tt5MCSE, tt5MCLE, ttSE, ttLE});
+  const std::string filter = EclipseFilterText(s.TableType, s.EclipseFilter);
+  if (eclipses && !filter.empty()) return "No eclipse of " + range + " matches the filter " + filter + ".";
+  if ((s.TableType == ttSE || s.TableType == ttLE) && !s.Location.GetPlace().empty())
+    return "No eclipse of " + range + " can be seen from " + s.Location.GetPlace() + ".";
+  return "No event in " + range + ".";
+}
+
 TStatusPanels StatusPanels(const TTableSettings& s, const TDeltaTModel& deltaT) {
   TStatusPanels panels;
   const TTableType type = s.TableType;
@@ -78,7 +106,11 @@ TStatusPanels StatusPanels(const TTableSettings& s, const TDeltaTModel& deltaT) 
   if (IsUT(s)) panels[5] = s.Location.GetPlace();
   panels[6] = EclipseFilterText(type, s.EclipseFilter);
   if (type == ttRCS) panels[7] = s.AzimuthMode == amNorth ? "N" : "S";
-  if (s.Refraction && IsOneOf(type, {ttSE, ttLE, ttTT, ttRCS, ttTwilight})) panels[8] = "Refraction";
+  // The rise and set table names the convention in force beside the refraction.
+  if (type == ttRCS)
+    panels[8] = std::string(s.Refraction ? "Refraction, " : "") +
+                (s.RCSMode == amAlmanac ? "almanac convention" : "program convention");
+  if (s.Refraction && IsOneOf(type, {ttSE, ttLE, ttTT, ttTwilight})) panels[8] = "Refraction";
   return panels;
 }
 

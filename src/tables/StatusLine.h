@@ -81,6 +81,18 @@ TTableTypeDialogStates TableTypeDialogStates(TTableType type);
 // is not allowed), equinox of date except for type 1, UT for types 7..11.
 void ApplyTableTypeDefaults(TTableSettings& settings, TTableType type);
 
+// What the grid and the status line say when a calculated table has no rows: "No
+// eclipse of 2000.00 - 2100.00 matches the filter [T], Saros: 200." when the eclipse
+// filter is on, "No eclipse of RANGE can be seen from PLACE." for the local eclipse
+// tables, else "No event in RANGE.".
+std::string EmptyTableText(const TTableSettings& settings);
+
+// The rise and set convention in force for ttRCS, in words: "almanac convention: upper
+// limb 34' below the horizon, dip for 2854 m", "program convention: geometric horizon,
+// refraction at 20 °C and 1010 hPa", "... sea horizon, dip for 665 m, refraction at ...",
+// "... critical apparent altitude -0.25°" (the body's); empty for other types.
+std::string RiseSetConventionText(const TTableSettings& settings);
+
 // The time range as two decimal years with 2 decimals, "1900.00 - 2000.00"; for
 // ttRCS the month range ("Jan-Dec 2011").
 std::string TimeRangeText(const TTableSettings& settings);

@@ -167,7 +167,9 @@ std::string TTableEngine::TableTitle() const {
     case ttLE: return TableTypeCaption(FSettings.TableType) + " - " + place;
     case ttGT: return "Transits of " + body + ", geocentric phase";
     case ttTT: return "Local circumstances of " + body + " transits - " + place;
-    case ttRCS: return "Times of rise, culmination, and set for " + body + " - " + place;
+    case ttRCS:
+      return "Times of rise, culmination, and set for " + body + " - " + place + " (" +
+             RiseSetConventionText(FSettings) + ")";
     case ttTwilight: return "Twilight and dark sky - " + place;
     default: return TableTypeCaption(FSettings.TableType);
   }

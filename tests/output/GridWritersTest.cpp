@@ -76,6 +76,22 @@ TEST_F(GridWritersTest, CsvQuotesWhatNeedsQuoting) {
   EXPECT_EQ(CsvField("a\rb"), "\"a\rb\"");
 }
 
+TEST(GridWritersCsv, CellsLoseTheGridsPaddingBlanksButKeepTheirLineBreaks) {
+  const struct {
+    const char* Cell;
+    const char* Field;
+  } cases[] = {
+      {"--- ", "---"},                                  // a contact the eclipse does not have
+      {"293\xC2\xB0 02' ", "293\xC2\xB0 02'"},            // an angle to the minute
+      {"  12:21", "12:21"},
+      {"Precession\rto J2000", "Precession\rto J2000"},  // a caption's break stays as it is
+      {"2000-03-20  06:00 \r\n2451623.75000 ", "2000-03-20  06:00\r\n2451623.75000"},
+      {"   ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CellTextWithoutPadding(c.Cell), c.Field) << c.Cell;
+}
+
 TEST_F(GridWritersTest, HtmlKeepsMergesColoursAndEscapes) {
   std::ostringstream out;
   WriteGridHtml(g, "Phases <of> the Moon", out);

@@ -101,7 +101,7 @@ TEST(ReportLayoutTest, InfoLinesByTableType) {
   s.Location.SetGeoLongitude(-DegToRad(Extended{13.4}));
   lines = ReportInfoLines(s, Panels());
   EXPECT_EQ(lines, (std::vector<std::string>{"Time range: 1900.00 - 2000.00", "Times in UT+1:00",
-                                             "Location: Berlin (Germany) (52° 30'  N,13° 24'  E)", "Filter: [P,T]",
+                                             "Location: Berlin (Germany) (52° 30' N, 13° 24' E)", "Filter: [P,T]",
                                              "delta T determination: JPL HORIZONS / internal"}));
   EXPECT_EQ(SplitInfoLines(lines).second, "Filter: [P,T]\r\ndelta T determination: JPL HORIZONS / internal");
 
@@ -110,7 +110,15 @@ TEST(ReportLayoutTest, InfoLinesByTableType) {
   s.AzimuthMode = amNorth;
   lines = ReportInfoLines(s, Panels());
   EXPECT_EQ(lines.front(), "Body: Moon");
-  EXPECT_EQ(lines.back(), "Azimuth measurement: from north");
+  EXPECT_EQ(lines[lines.size() - 2], "Azimuth measurement: from north");
+  // The rise and set convention in force, and the daylight-saving mark explained.
+  s.RCSMode = amAlmanac;
+  s.Location.SetGeoElevation(665);
+  TStatusPanels panels = Panels();
+  panels[2] = "UT+1h *";
+  lines = ReportInfoLines(s, panels);
+  EXPECT_EQ(lines.back(), "Rise and set: almanac convention: upper limb 34' below the horizon, dip for 665 m");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Times in UT+1h (* daylight saving time)"), lines.end());
 }
 
 // Two header rows (a caption over both rows, a group over two columns, a column

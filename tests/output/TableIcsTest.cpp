@@ -165,9 +165,11 @@ TEST_F(TableIcsTest, SeasonsGiveFourEventsARowInUtc) {
     EXPECT_EQ(parsed[i].Uid, events[i].Uid);
   }
   EXPECT_EQ(parsed[0].Start.substr(0, 16), "2000-03-20 05:58");
-  // The description: the title, the instant as the table shows it, the other columns.
-  EXPECT_EQ(parsed[0].Description.rfind("Equinoxes and Solstices|", 0), 0u) << parsed[0].Description;
-  EXPECT_NE(parsed[0].Description.find("|In the table (TD): 2000-03-20  06:00:00 2451623.75000|"), std::string::npos)
+  // The description: the title, the table's time scale, the instant as the table shows
+  // it with its UT beside it, the other columns.
+  EXPECT_EQ(parsed[0].Description.rfind("Equinoxes and Solstices|Times of the table in TD|", 0), 0u)
+      << parsed[0].Description;
+  EXPECT_NE(parsed[0].Description.find(": 2000-03-20  06:00:00 2451623.75000 (2000-03-20 05:58:"), std::string::npos)
       << parsed[0].Description;
   EXPECT_NE(parsed[0].Description.find("|Year: 2000|"), std::string::npos) << parsed[0].Description;
   EXPECT_NE(parsed[0].Description.find("Summer solstice Date: 2000-06-21"), std::string::npos);
@@ -192,7 +194,8 @@ TEST_F(TableIcsTest, LunarPhasesInUniversalTime) {
   EXPECT_EQ(parsed[1].Summary, "Full Moon");
   // A UT table's instants are the events' UTC as they stand.
   EXPECT_EQ(parsed[0].Start, UtcText(FDeltaT, 2451550.25));
-  EXPECT_NE(parsed[0].Description.find("In the table (UT): "), std::string::npos);
+  EXPECT_NE(parsed[0].Description.find("Times of the table in UT"), std::string::npos) << parsed[0].Description;
+  EXPECT_EQ(parsed[0].Description.find("TD"), std::string::npos) << parsed[0].Description;
 }
 
 TEST_F(TableIcsTest, EclipseAtItsGreatestPhaseInPlainWords) {

@@ -72,9 +72,9 @@ TEST_F(LocalSolarEclipseTableTest, TotalEclipseAtJeffersonCityMatchesPublishedCo
   const TTableColors& colors = FEngine->GetColors();
   for (int col : {0, 5, 10, 11, 16, 17}) EXPECT_EQ(Grid().GetFontColor(col, 2), colors[5]) << col;
   EXPECT_EQ(Cell(5, 1), "partial");
-  EXPECT_EQ(Cell(8, 1), "--- ");  // no second and third contact
-  EXPECT_EQ(Cell(9, 1), "--- ");
-  EXPECT_EQ(Cell(17, 1), "--- ");
+  EXPECT_EQ(Cell(8, 1), "---");  // no second and third contact
+  EXPECT_EQ(Cell(9, 1), "---");
+  EXPECT_EQ(Cell(17, 1), "---");
   EXPECT_EQ(Grid().GetFontColor(0, 3), colors[3]);
   for (int col : {1, 2, 3, 4, 7, 9, 11, 13, 15, 16, 17})
     EXPECT_EQ(Grid().GetAlignment(col, 2), taRightJustify) << col;
@@ -190,13 +190,13 @@ TEST_F(LocalLunarEclipseTableTest, EclipsesSeenFromBerlin) {
   EXPECT_EQ(FEngine->GetSettings().TimeScale, kTimeScaleUT);
   ASSERT_EQ(DataRows(), 2);  // the 2022 eclipse happens in Berlin's daytime
   EXPECT_EQ(Cell(6, 0), "penumbral");
-  EXPECT_EQ(Cell(9, 0), "--- ");   // no partial phase
-  EXPECT_EQ(Cell(22, 0), "--- ");
-  EXPECT_EQ(Cell(23, 0), "--- ");
+  EXPECT_EQ(Cell(9, 0), "---");   // no partial phase
+  EXPECT_EQ(Cell(22, 0), "---");
+  EXPECT_EQ(Cell(23, 0), "---");
   EXPECT_EQ(Cell(6, 1), "partial");
-  EXPECT_NE(Cell(9, 1), "--- ");
-  EXPECT_NE(Cell(22, 1), "--- ");
-  EXPECT_EQ(Cell(23, 1), "--- ");
+  EXPECT_NE(Cell(9, 1), "---");
+  EXPECT_NE(Cell(22, 1), "---");
+  EXPECT_EQ(Cell(23, 1), "---");
   EXPECT_EQ(Cell(21, 0), "04:05");  // 244.6 minutes
   EXPECT_NEAR(Value(5, 0), -0.116, 1e-9);
   // Greatest eclipse of 2023 Oct 28 at 20:15:18 TD, 20:14 UT with Delta T 74 s.
@@ -213,7 +213,7 @@ TEST_F(LocalLunarEclipseTableTest, CentralTotalEclipseIsShownAsTotal) {
   while (row < DataRows() && Cell(0, row) != "2022-11-08") ++row;
   ASSERT_LT(row, DataRows());
   EXPECT_EQ(Cell(6, row), "total");
-  EXPECT_NE(Cell(23, row), "--- ");
+  EXPECT_NE(Cell(23, row), "---");
   EXPECT_NEAR(Value(23, row), 85.0 / 1440, 2 * kSecondInDays);
   EXPECT_EQ(Grid().GetFontColor(0, row + 2), FEngine->GetColors()[5]);
 }

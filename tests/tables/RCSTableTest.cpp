@@ -197,7 +197,7 @@ TEST_F(RCSTableTest, OneMonthOfTheSun) {
 
   ASSERT_EQ(DataRows(), 31);
   EXPECT_TRUE(FEngine->GetHasData());
-  EXPECT_EQ(FEngine->TableTitle(), "Times of rise, culmination, and set for Sun - Berlin (Germany)");
+  EXPECT_EQ(FEngine->TableTitle(), "Times of rise, culmination, and set for Sun - Berlin (Germany) (program convention: geometric horizon, refraction at 20 \xC2\xB0" "C and 1010 hPa)");
   // The Sun culminates once a day: one culmination row per run.
   EXPECT_EQ(ScratchRows("Event = 1"), 222);
   const double firstDay = 2455562.5;  // 2011 January 1, 0:00 UT

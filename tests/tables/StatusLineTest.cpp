@@ -38,12 +38,34 @@ TEST(StatusLine, PanelsOfALocalUTTable) {
   EXPECT_EQ(p[4], "");  // no equinox for type 11
   EXPECT_EQ(p[5], "Berlin (Germany)");
   EXPECT_EQ(p[7], "N");
-  EXPECT_EQ(p[8], "Refraction");
+  // The rise and set table names its convention beside the refraction.
+  EXPECT_EQ(p[8], "Refraction, program convention");
   s.TimeShiftMode = tsmNone;
   s.TimeShift = 0;
   EXPECT_EQ(StatusPanels(s, TDeltaTModel())[2], "UT\xC2\xB1" "0h");
   s.Refraction = false;
+  EXPECT_EQ(StatusPanels(s, TDeltaTModel())[8], "program convention");
+  s.RCSMode = amAlmanac;
+  EXPECT_EQ(StatusPanels(s, TDeltaTModel())[8], "almanac convention");
+  s.TableType = ttLE;
   EXPECT_EQ(StatusPanels(s, TDeltaTModel())[8], "");
+  s.Refraction = true;
+  EXPECT_EQ(StatusPanels(s, TDeltaTModel())[8], "Refraction");
+}
+
+TEST(StatusLine, RiseSetConventionInWords) {
+  TTableSettings s = Settings(ttRCS, 10);
+  s.Location.SetGeoElevation(2854);
+  EXPECT_EQ(RiseSetConventionText(s), "program convention: geometric horizon, refraction at 20 \xC2\xB0" "C and 1010 hPa");
+  s.RCSMode = amHorizonDip;
+  EXPECT_EQ(RiseSetConventionText(s),
+            "program convention: sea horizon, dip for 2854 m, refraction at 20 \xC2\xB0" "C and 1010 hPa");
+  s.RCSMode = amCriticalAlt;
+  EXPECT_EQ(RiseSetConventionText(s), "program convention: critical apparent altitude -0.25\xC2\xB0");
+  s.RCSMode = amAlmanac;
+  EXPECT_EQ(RiseSetConventionText(s), "almanac convention: upper limb 34' below the horizon, dip for 2854 m");
+  s.TableType = ttLE;
+  EXPECT_EQ(RiseSetConventionText(s), "");
 }
 
 TEST(StatusLine, DeltaTPanelOfAUTTable) {

@@ -352,7 +352,7 @@ TEST_F(TableEngineTest, TitlesNameBodyAndPlace) {
       {ttSE, 10, "Local circumstances of solar eclipses - Berlin (Germany)"},
       {ttGT, 0, "Transits of Mercury, geocentric phase"},
       {ttTT, 1, "Local circumstances of Venus transits - Berlin (Germany)"},
-      {ttRCS, 9, "Times of rise, culmination, and set for Moon - Berlin (Germany)"},
+      {ttRCS, 9, "Times of rise, culmination, and set for Moon - Berlin (Germany) (program convention: geometric horizon, refraction at 20 \xC2\xB0" "C and 1010 hPa)"},
       {ttLunarPhases, 9, "Phases of the Moon"},
   };
   for (const Case& c : cases) {

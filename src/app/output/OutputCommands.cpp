@@ -23,8 +23,10 @@
 #include "app/output/ReportPrinter.h"
 #include "app/window/MainWindow.h"
 #include "documents/DocumentFiles.h"
+#include "output/DataTableJson.h"
 #include "output/SafeFileName.h"
 #include "output/TableIcs.h"
+#include "output/TableXlsx.h"
 
 namespace qv::app {
 
@@ -42,8 +44,10 @@ constexpr ExportType kExportTypes[] = {
     {"HTML (*.html)", "html", "text/html"},
     {"Comma Separated Values (*.csv)", "csv", "text/csv"},
     {"ASCII (*.txt)", "txt", "text/plain"},
-    {"iCalendar (*.ics)", "ics", "text/calendar"}};
+    {"iCalendar (*.ics)", "ics", "text/calendar"},
+    {"JSON (*.json)", "json", "application/json"}};
 constexpr int kCalendarType = 4;
+constexpr int kJsonType = 5;
 
 // The file type of a name's extension (case ignored; ".htm" is HTML); -1 for another.
 int ExportTypeOfFile(const QString& file) {
@@ -140,6 +144,10 @@ void OutputCommands::Export() {
     ExportCalendarTo(file);
     return;
   }
+  if (ExportTypeOfFile(file) == kJsonType) {
+    ExportJsonTo(file);
+    return;
+  }
   TExportFormat format = efXlsx;
   ExportFormatOfFile(file.toStdString(), format);
   ExportTo(file, format);
@@ -161,7 +169,7 @@ bool OutputCommands::ExportTo(const QString& file, TExportFormat format) {
   progress.setMinimumDuration(500);
   progress.setWindowModality(Qt::WindowModal);
   try {
-    ExportGrid(engine.Grid(), engine.TableTitle(), format, file.toStdString(), [&progress](int row, int rows) {
+    ExportGrid(engine.Grid(), TableXlsxPage(FWindow.Engine()), format, file.toStdString(), [&progress](int row, int rows) {
       // Only every so many rows: the dialog costs more than a row.
       if (row % 256 == 0) {
         progress.setRange(0, rows);
@@ -189,16 +197,55 @@ bool OutputCommands::ExportCalendarTo(const QString& file) {
                             tr("The file %1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(file)),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return false;
+  // Events that cannot be seen from the table's place are marked as such; the user
+  // may leave them out of the calendar.
+  bool withHidden = true;
+  try {
+    const int hidden = HiddenIcsEventCount(FWindow.Engine());
+    if (hidden > 0) {
+      const QString place = QString::fromStdString(FWindow.Engine().GetSettings().Location.GetPlace());
+      const int answer = QMessageBox::question(
+          &FWindow, tr("Export"),
+          tr("%n of the table's eclipses cannot be seen from %1 (the Moon or the Sun below the horizon).\n"
+             "Leave them out of the calendar?", nullptr, hidden)
+              .arg(place),
+          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+      if (answer == QMessageBox::Cancel) return false;
+      withHidden = answer != QMessageBox::Yes;
+    }
+  } catch (const std::exception&) {
+    // The range message comes below.
+  }
   try {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The events are gathered (and the range checked) before anything is written.
     std::ostringstream text;
-    WriteTableIcs(FWindow.Engine(), text);
+    WriteTableIcs(FWindow.Engine(), text, withHidden);
     WriteFileAtomically(file.toStdString(), text.str());
     QApplication::restoreOverrideCursor();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
     QMessageBox::critical(&FWindow, tr("Export"), QString::fromStdString(e.what()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return false;
+  }
+  OfferToOpen(file);
+  return true;
+}
+
+bool OutputCommands::ExportJsonTo(const QString& file) {
+  if (QFileInfo::exists(file) &&
+      QMessageBox::question(&FWindow, tr("Export"),
+                            tr("File %1 already exists\nOk to overwrite ?").arg(QDir::toNativeSeparators(file)),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  const TTableEngine& engine = FWindow.Engine();
+  try {
+    std::ostringstream text;
+    WriteDataTableJson(engine.DataTable(),
+                       {engine.TableTitle(), engine.GetSettings().TimeScale == kTimeScaleUT ? "UT" : "TD"}, text);
+    WriteFileAtomically(file.toStdString(), text.str());
+  } catch (const std::exception& e) {
+    QMessageBox::critical(&FWindow, tr("Export"), QString::fromStdString(e.what()));
     return false;
   }
   OfferToOpen(file);

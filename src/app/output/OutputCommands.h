@@ -1,7 +1,7 @@
 #pragma once
 // Export and printing commands of the main window: "Export..." (save dialog proposing
-// the title as a safe file name, the four grid formats and the iCalendar file of the
-// table's events, the overwrite question, then the offer to open the file when the
+// the title as a safe file name, the four grid formats, the iCalendar file of the
+// table's events and the JSON file of its columns, the overwrite question, then the offer to open the file when the
 // desktop has a program for its type), "Print..."
 // (the choice between chart and data table), the table panel's "Print..." (the
 // report with preview) and the chart's "Print..." (the chart picture on paper).
@@ -35,6 +35,9 @@ class OutputCommands : public QObject {
   // The same for the table's events as an iCalendar file (refused with a message for
   // events outside the years 1..9999).
   bool ExportCalendarTo(const QString& file);
+  // The table's columns as numbers (JSON, as the command line writes them): a value
+  // the table does not have is null.
+  bool ExportJsonTo(const QString& file);
   // The chart's pages on a printer that is set up (copies from the printer). Empty
   // when printed, else the message that was shown.
   QString PrintChartOn(QPrinter& printer);

@@ -48,6 +48,15 @@ QColor RowFill(TColor color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
+// The text colour of a grid colour 0x00BBGGRR; black for a system colour.
+QColor InkOf(TColor color) {
+  if ((color >> 24) != 0) return Qt::black;
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+bool HasMarkedCells(TTableType type) { return type == ttSE || type == ttLE; }
+
 int TextFlags(TCellAlignment alignment) {
   switch (alignment) {
     case taRightJustify: return Qt::AlignRight | Qt::AlignTop;
@@ -76,6 +85,11 @@ class ReportGeometry {
         TitleFont(Font(kTitlePoints, true)),
         InfoFont(Font(kInfoPoints)),
         FooterFont(Font(kFooterPoints)) {
+    Marked = HasMarkedCells(engine.GetSettings().TableType);
+    // Colours the user made the same as the ordinary text mark nothing.
+    const TColor plain = engine.GetColors()[3];
+    Dimmed = engine.GetColors()[4] != plain ? engine.GetColors()[4] : TCellGrid::kNoColor;
+    Highlight = engine.GetColors()[5] != plain ? engine.GetColors()[5] : TCellGrid::kNoColor;
     // Everything is measured at the grid's text size; the layout may draw it at 7 pt
     // (Scale) when that is what makes the table fit across.
     const double pt = printer.resolution() / 72.0;
@@ -117,8 +131,14 @@ class ReportGeometry {
     in.FooterHeight = FooterHeight;
     in.TemplateLandscape = Template.Landscape;
     Layout = LayOutReportPages(in);
+    FitMostlyEmptyLastBand(in, table, header, Layout.Landscape ? landscape.width() : portrait.width());
     Page = QRectF(QPointF(0, 0), Layout.Landscape ? landscape : portrait);
   }
+
+  // Whether a column's text wraps within its width (a mostly empty last column fitted
+  // beside the others).
+  bool Wraps(int col) const { return std::find(Wrapped.begin(), Wrapped.end(), col) != Wrapped.end(); }
+  std::vector<int> Wrapped;
 
   // The printable area of A4 with the report's margins, device pixels.
   static QSizeF PaintSize(const QPrinter& printer, QPageLayout::Orientation orientation) {
@@ -127,6 +147,10 @@ class ReportGeometry {
 
   TReportTemplate Template;
   TReportTable Table;
+  // The local eclipse tables mark their dimmed cells (below the horizon) and their
+  // highlighted ones (total or central eclipses).
+  bool Marked = false;
+  TColor Dimmed = 0, Highlight = 0;
   ReportTexts Texts;
   QFont TableFont, HeaderFont, TitleFont, InfoFont, FooterFont;
   QRectF Page;
@@ -137,6 +161,62 @@ class ReportGeometry {
   TReportPageLayout Layout;
 
  private:
+  // A last band of columns that are mostly empty (a remark now and then) would take
+  // pages of their own for a few words: they are made narrow enough to join the band
+  // before, their texts wrapped, when at least their captions fit there.
+  void FitMostlyEmptyLastBand(TReportLayoutInput& in, const QFontMetricsF& table, const QFontMetricsF& header,
+                              double pageWidth) {
+    if (Layout.Bands.size() < 2) return;
+    const TReportColumnBand last = Layout.Bands.back();
+    const TReportColumnBand before = Layout.Bands[Layout.Bands.size() - 2];
+    for (int col = last.FirstCol; col < last.EndCol; ++col) {
+      int filled = 0;
+      for (int row = 0; row < Table.DataRows(); ++row)
+        if (QString::fromStdString(Table.DataText(col, row)).trimmed().size() > 0) ++filled;
+      if (filled * 5 > Table.DataRows()) return;  // more than a fifth of its rows filled
+    }
+    double used = 0;
+    for (int col = 0; col < in.RepeatedColumns; ++col) used += Widths[static_cast<size_t>(col)];
+    for (int col = before.FirstCol; col < before.EndCol; ++col) used += Widths[static_cast<size_t>(col)];
+    const double room = pageWidth / Layout.Scale - used;
+    double captions = 0;
+    std::vector<double> least;
+    for (int col = last.FirstCol; col < last.EndCol; ++col) {
+      double caption = 0;
+      for (int row = 0; row < Table.HeaderRows(); ++row)
+        for (const std::string& line : TCellGrid::SplitLines(Table.HeaderText(col, row)))
+          caption = std::max(caption, header.horizontalAdvance(QString::fromStdString(line)));
+      least.push_back(caption + 2 * PadX);
+      captions += least.back();
+    }
+    const double share = std::max(room, captions) / static_cast<double>(last.EndCol - last.FirstCol);
+    std::vector<double> widths = Widths, heights = RowHeights;
+    for (int col = last.FirstCol; col < last.EndCol; ++col) {
+      const double width =
+          std::max(least[static_cast<size_t>(col - last.FirstCol)], std::min(widths[static_cast<size_t>(col)], share));
+      widths[static_cast<size_t>(col)] = width;
+      for (int row = 0; row < Table.DataRows(); ++row) {
+        const QString text = Lines(Table.DataText(col, row));
+        if (text.trimmed().isEmpty()) continue;
+        const QRectF need = table.boundingRect(QRectF(0, 0, width - 2 * PadX, 1e6), Qt::TextWordWrap, text);
+        double& height = heights[static_cast<size_t>(row)];
+        height = std::max(height, need.height() + 2 * PadY);
+      }
+    }
+    // Narrower, the columns may also let the table fit at the least text size or in
+    // the other orientation; kept only when the report needs fewer bands.
+    TReportLayoutInput narrower = in;
+    narrower.ColumnWidths = widths;
+    narrower.RowHeights = heights;
+    const TReportPageLayout fitted = LayOutReportPages(narrower);
+    if (fitted.Bands.size() >= Layout.Bands.size()) return;
+    for (int col = last.FirstCol; col < last.EndCol; ++col) Wrapped.push_back(col);
+    Widths = widths;
+    RowHeights = heights;
+    in = narrower;
+    Layout = fitted;
+  }
+
   void MeasureHeaderRows() {
     const int rows = Table.HeaderRows();
     std::vector<double> heights(static_cast<size_t>(rows), LineHeight + 2 * PadY);
@@ -187,11 +267,11 @@ PageColumns ColumnsOfPage(const ReportGeometry& g, int index) {
 
 // One cell: its fill, its frame in the grid-line pen, its text in black.
 void DrawCell(QPainter& p, const ReportGeometry& g, const QRectF& cell, const QString& text, int flags,
-              const QColor& fill) {
+              const QColor& fill, const QColor& ink = Qt::black) {
   if (fill.isValid()) p.fillRect(cell, fill);
   p.setPen(QPen(kGridLineColor, g.Pen / g.Layout.Scale));
   p.drawRect(cell);
-  p.setPen(Qt::black);
+  p.setPen(ink.isValid() ? ink : QColor(Qt::black));
   p.drawText(cell.adjusted(g.PadX, g.PadY, -g.PadX, -g.PadY), flags, text);
 }
 
@@ -229,7 +309,21 @@ void DrawRows(QPainter& p, const ReportGeometry& g, const PageColumns& page, con
     for (size_t i = 0; i < page.Columns.size(); ++i) {
       const int col = page.Columns[i];
       const QRectF cell(page.X[i], y, page.X[i + 1] - page.X[i], height);
-      DrawCell(p, g, cell, Lines(g.Table.DataText(col, row)), TextFlags(g.Table.DataAlignment(col, row)), fill);
+      // The grid's dimmed and highlighted cells keep their colour, and a mark that
+      // survives printing in black and white: italics and bold (the key line says so).
+      const TColor font = grid.GetFontColor(col, row + g.Table.HeaderRows());
+      const bool dimmed = g.Marked && font != TCellGrid::kNoColor && font == g.Dimmed;
+      const bool highlighted = g.Marked && font != TCellGrid::kNoColor && font == g.Highlight;
+      if (dimmed || highlighted) {
+        QFont marked = g.TableFont;
+        marked.setItalic(dimmed);
+        marked.setBold(highlighted);
+        p.setFont(marked);
+      }
+      const int flags = TextFlags(g.Table.DataAlignment(col, row)) | (g.Wraps(col) ? Qt::TextWordWrap : 0);
+      DrawCell(p, g, cell, Lines(g.Table.DataText(col, row)), flags, fill,
+               dimmed || highlighted ? InkOf(font) : QColor(Qt::black));
+      if (dimmed || highlighted) p.setFont(g.TableFont);
     }
     y += height;
   }
@@ -282,7 +376,12 @@ QString InfoText(const std::string& block) { return Lines(block); }
 }  // namespace
 
 ReportTexts MakeReportTexts(const TTableEngine& engine, const QDate& printDate) {
-  const auto [info1, info2] = SplitInfoLines(ReportInfoLines(engine.GetSettings(), engine.GetStatusPanels()));
+  std::vector<std::string> lines = ReportInfoLines(engine.GetSettings(), engine.GetStatusPanels());
+  const TTableType type = engine.GetTableType();
+  if (HasMarkedCells(type))
+    lines.push_back(std::string("Key: grey italics: the ") + (type == ttSE ? "Sun" : "Moon") +
+                    " below the horizon; bold: " + (type == ttSE ? "central (total or annular)" : "total") + " eclipse");
+  const auto [info1, info2] = SplitInfoLines(lines);
   ReportTexts texts;
   texts.Title = QString::fromStdString(engine.TableTitle());
   texts.Info1 = InfoText(info1);

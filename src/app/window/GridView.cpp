@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "app/window/GridColors.h"
@@ -43,6 +44,32 @@ GridView::GridView(const TCellGrid& grid, std::function<bool()> calculating, QWi
   setContextMenuPolicy(Qt::CustomContextMenu);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  FNote = new QLabel(viewport());
+  FNote->setObjectName(QStringLiteral("gridNote"));
+  FNote->setAlignment(Qt::AlignCenter);
+  FNote->setWordWrap(true);
+  FNote->hide();
+}
+
+void GridView::SetNote(const QString& note) {
+  FNote->setText(note);
+  FNote->setAccessibleName(note);
+  FNote->setVisible(!note.isEmpty());
+  PlaceNote();
+}
+
+QString GridView::Note() const { return FNote->isVisible() ? FNote->text() : QString(); }
+
+void GridView::PlaceNote() {
+  const QRect area = viewport()->rect();
+  const int height = FNote->heightForWidth(area.width() - 20);
+  FNote->setGeometry(10, std::max(10, area.height() / 3 - height / 2), std::max(area.width() - 20, 10),
+                     std::max(height, FNote->sizeHint().height()));
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  PlaceNote();
 }
 
 void GridView::BeginRecalculation() {

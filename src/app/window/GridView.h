@@ -2,6 +2,7 @@
 // The table panel's grid: a view over GridModel with the two-tier header, row heights
 // and column widths from the engine's grid, selection and copy. Mouse input is ignored
 // while a calculation runs.
+#include <QLabel>
 #include <QTableView>
 #include <functional>
 
@@ -29,6 +30,11 @@ class GridView : public QTableView {
   // first cell, scrolled back to the first column.
   void EndRecalculation(bool otherTable = false);
 
+  // A line shown in the middle of the grid below its header (a table without rows says
+  // why it has none); empty hides it.
+  void SetNote(const QString& note);
+  QString Note() const;
+
   // Current cell as grid column and data row (-1 without data).
   int CurrentColumn() const;
   int CurrentDataRow() const;
@@ -51,12 +57,15 @@ class GridView : public QTableView {
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   bool viewportEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void SizeColumns();
   void FitTallRows();
+  void PlaceNote();
 
   const TCellGrid& FGrid;
+  QLabel* FNote = nullptr;
   std::function<bool()> FCalculating;
   GridModel* FModel;
   TwoTierHeaderView* FHeader;

@@ -338,6 +338,12 @@ void MainWindow::RefreshStatus() {
   for (int i = 0; i < static_cast<int>(panels.size()); ++i)
     FStatus->Panel(i)->setToolTip(QString::fromStdString(StatusPanelToolTip(i, s, panels)));
   FTableDock->setWindowTitle(QString::fromStdString(FEngine.TableTitle()));
+  // A calculated table without rows says why, in the grid and on the status line.
+  const QString empty = !FEngine.GetCalculating() && !FEngine.GetHasData() && FEngine.Grid().GetRowCount() > 0
+                            ? QString::fromStdString(EmptyTableText(s))
+                            : QString();
+  FGrid->SetNote(empty);
+  FStatus->SetNote(empty);
   const TCommandAvailability can = Availability();
   const bool idle = !FEngine.GetCalculating();
   auto enable = [this, idle](const char* name, bool on) {

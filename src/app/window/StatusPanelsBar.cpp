@@ -37,6 +37,16 @@ StatusPanelsBar::StatusPanelsBar(QWidget* parent) : QStatusBar(parent) {
     FPanels[static_cast<std::size_t>(i)] = panel;
     addWidget(panel);
   }
+  FNote = new StatusPanel(this);
+  FNote->setObjectName(QStringLiteral("statusNote"));
+  FNote->hide();
+  addWidget(FNote, 1);
+}
+
+void StatusPanelsBar::SetNote(const QString& note) {
+  FNote->setText(note);
+  FNote->setAccessibleName(note);
+  FNote->setVisible(!note.isEmpty());
 }
 
 void StatusPanelsBar::SetPanels(const TStatusPanels& panels) {

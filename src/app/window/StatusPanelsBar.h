@@ -30,12 +30,15 @@ class StatusPanelsBar : public QStatusBar {
 
   void SetPanels(const TStatusPanels& panels);
   StatusPanel* Panel(int index) const { return FPanels[static_cast<std::size_t>(index)]; }
+  // A line after the panels (why a table has no rows); empty hides it.
+  void SetNote(const QString& note);
 
  signals:
   void panelClicked(int index);
 
  private:
   std::array<StatusPanel*, 9> FPanels{};
+  StatusPanel* FNote = nullptr;
 };
 
 }  // namespace qv::app
