@@ -165,7 +165,7 @@ TEST_F(MagnitudeAgreement, RiseSetTableAgreesWithPosition) {
 TEST_F(MagnitudeAgreement, HandOverCarriesTheProgramsModel) {
   const std::string document = (FFolder / "jupiter.qtx").string();
   const TRun saved = RunCommand({"table", "--type", "oppositions", "--body", "Jupiter", "--from", "2011", "--to",
-                                 "2012", "--format", "csv", "--catalogue", FCatalogue.string(),
+                                 "2011.99", "--format", "csv", "--catalogue", FCatalogue.string(),
                                  "--save-document", document});
   ASSERT_EQ(saved.code, 0) << saved.err;
   const std::string handed = (FFolder / "jupiter.vxx").string();

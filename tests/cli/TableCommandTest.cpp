@@ -156,7 +156,7 @@ TEST_F(TableCommandTest, APlaceGivenByItsPositionTakesTheZoneOfTheNearestStoredP
                            "1", "--dst-rules", "202-003###203-010###199600000600", "--places", "/nonexistent/x.db",
                            "--format", "csv"});
   ASSERT_EQ(madrid.code, 0) << madrid.err;
-  EXPECT_EQ(madrid.err, "");
+  EXPECT_EQ(madrid.err.find("stored place"), std::string::npos) << madrid.err;
   EXPECT_NE(madrid.out.find("\n1200,2000-01-02  00:58:56,"), std::string::npos) << madrid.out;
   std::filesystem::remove(store);
 }

@@ -36,18 +36,19 @@ TEST(WeatherOptions, ValuesOutsideTheRangesAreRefused) {
   struct Case {
     std::vector<std::string> Args;
     const char* Message;
+    int Code;  // 1 for a value out of its range, 2 (usage) for text that is no number
   };
   // The message names the range and keeps what was typed.
   const Case cases[] = {
-      {{"--humidity", "100"}, "--humidity: 0 <= h < 100 %, not '100'"},
-      {{"--pressure", "299"}, "--pressure: 300..1200 mbar, not '299'"},
-      {{"--pressure", "1201"}, "--pressure: 300..1200 mbar, not '1201'"},
-      {{"--pressure", "730 mbar"}, "--pressure: not a number: '730 mbar'"},
-      {{"--temperature", "81"}, "--temperature: -80..80 deg C, not '81'"},
+      {{"--humidity", "100"}, "--humidity: 0 <= h < 100 %, not '100'", 1},
+      {{"--pressure", "299"}, "--pressure: 300..1200 mbar, not '299'", 1},
+      {{"--pressure", "1201"}, "--pressure: 300..1200 mbar, not '1201'", 1},
+      {{"--pressure", "730 mbar"}, "--pressure: not a number: '730 mbar'", 2},
+      {{"--temperature", "81"}, "--temperature: -80..80 deg C, not '81'", 1},
   };
   for (const Case& c : cases) {
     const TRun r = SunAtBerlin(c.Args);
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, c.Code) << c.Args[1];
     EXPECT_NE(r.err.find(c.Message), std::string::npos) << r.err;
   }
 }

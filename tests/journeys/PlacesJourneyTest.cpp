@@ -29,8 +29,8 @@ QString SelectedPlace(Journey& j) {
   });
 }
 
-// Opens the table settings (F9) and chooses the last table type, rise and set, with the
-// keyboard.
+// Opens the table settings (F9) and chooses rise and set, the last table type but the
+// twilight table, with the keyboard.
 void ChooseRiseAndSetTable(Journey& j) {
   j.Press(QStringLiteral("F9"));
   j.WaitForDialog(QStringLiteral("Table type"));
@@ -39,6 +39,7 @@ void ChooseRiseAndSetTable(Journey& j) {
   const QPoint first = j.Read([list] { return list->visualItemRect(list->item(0)).center(); });
   j.ClickAt(list, first);
   j.Press(QStringLiteral("End"));
+  j.Press(QStringLiteral("Up"));
   j.Settle();
   EXPECT_TRUE(j.Read([list] { return list->currentItem()->text(); }).contains(QStringLiteral("ise")));
 }

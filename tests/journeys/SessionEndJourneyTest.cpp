@@ -52,7 +52,7 @@ TEST(SessionEnd, TermWhileSaveChangesIsAskedEndsTheProgram) {
     });
     ASSERT_NE(newButton, nullptr);
     j.ClickAt(newButton, QPoint(8, 8));
-    EXPECT_EQ(j.WaitForMessage(), QStringLiteral("Save changes?"));
+    EXPECT_EQ(j.WaitForMessage(), QStringLiteral("Save changes to 'Untitled'?"));
     ::kill(::getpid(), SIGTERM);
     j.WaitFor([&j] { return !j.Window()->isVisible() && !QApplication::activeModalWidget(); },
               QStringLiteral("the window closed after TERM"));

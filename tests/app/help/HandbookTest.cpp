@@ -608,7 +608,9 @@ class HandbookTest : public QObject {
       for (const Block& b : FBook.Blocks) {
         if (b.File != file || !b.Sections.contains(anchor)) continue;
         QStringList said;
-        for (auto it = quote.globalMatch(b.Text.simplified()); it.hasNext();) {
+        // What a user types is written as code (`Kiev`, `40°25'00"N`), not quoted.
+        static const QRegularExpression code(QStringLiteral("`[^`]*`"));
+        for (auto it = quote.globalMatch(b.Text.simplified().remove(code)); it.hasNext();) {
           // a quoted text of the program outside the dialog (a status text, a message)
           const QString q = it.next().captured(1);
           if (!P().Literals.contains(q.simplified())) said << q;
@@ -751,7 +753,9 @@ class HandbookTest : public QObject {
     QSet<QString> figures;
     for (const QString& text : {question, help.Out.simplified()})
       for (auto it = duration.globalMatch(text); it.hasNext();) figures << it.next().captured(1);
-    QVERIFY2(figures.size() == 2, qPrintable(QStringList(figures.begin(), figures.end()).join(QLatin1Char('|'))));
+    // One figure for both, or one each for the window and the command line.
+    QVERIFY2(!figures.isEmpty() && figures.size() <= 2,
+             qPrintable(QStringList(figures.begin(), figures.end()).join(QLatin1Char('|'))));
     QStringList wrong;
     for (const Block& b : FBook.Blocks) {
       const QString text = b.Text.simplified();

@@ -200,7 +200,8 @@ class EclipseMapPartTest : public QObject {
       test::Calculate(*window, tt5MCSE, bcSun, 2023, 2025);
       GoToEclipse(*window, 2460409.26);
       QVERIFY(part->ShowCurrentRow());
-      part->Panel()->resize(1130, 790);
+      // A size the offscreen screen holds: a larger one is fitted to the screen on opening.
+      part->Panel()->resize(700, 500);
       QApplication::processEvents();
       size = part->Panel()->size();
       QVERIFY(size != QSize(1000, 720));

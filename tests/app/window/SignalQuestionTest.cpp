@@ -56,7 +56,7 @@ class SignalQuestionTest : public QObject {
     window->close();
     QTRY_VERIFY(!window->isVisible());
     watch.stop();
-    QCOMPARE(question, QStringLiteral("Save changes?"));
+    QCOMPARE(question, QStringLiteral("Save changes to 'Untitled'?"));
     QCOMPARE(askedAfterwards, 0);
     QVERIFY(QFileInfo::exists(config));
   }
