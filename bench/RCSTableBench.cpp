@@ -11,8 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "tables/CatalogueQuery.h"
-#include "schema/CatalogueSchema.h"
+#include "EmptyCatalogue.h"
 #include "tables/EngineHost.h"
 #include "tables/RCSTableGenerator.h"
 #include "tables/TableEngine.h"
@@ -21,23 +20,8 @@
 
 namespace {
 
-// An empty catalogue with the program's schema in the temporary folder.
-std::filesystem::path ScratchCatalogue() {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / "qv_bench_rcs_catalogue.db";
-  std::filesystem::remove(file);
-  qv::TCatalogueQuery writer;
-  writer.Connect(file, qv::TCatalogueQuery::omCreate);
-  for (const std::string& statement : qv::CatalogueSchemaStatements()) {
-    writer.ClearSQL();
-    writer.AddLine(statement);
-    writer.ExecSQL();
-  }
-  return file;
-}
-
 void BM_RCSTableMoonBerlin(benchmark::State& state) {
-  const std::filesystem::path catalogue = ScratchCatalogue();
+  const std::filesystem::path catalogue = qv::bench::EmptyCatalogue("qv_bench_rcs_catalogue.db");
   qv::TBatchEngineHost host(true);
   qv::TDeltaTModel deltaT;
   qv::TTableEngine engine(host, deltaT);

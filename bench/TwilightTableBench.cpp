@@ -9,8 +9,7 @@
 
 #include "ephemeris/EphemerisContext.h"
 #include "ephemeris/TwilightCalculator.h"
-#include "schema/CatalogueSchema.h"
-#include "tables/CatalogueQuery.h"
+#include "EmptyCatalogue.h"
 #include "tables/EngineHost.h"
 #include "tables/TableEngine.h"
 #include "tables/TwilightTableGenerator.h"
@@ -19,21 +18,8 @@
 
 namespace {
 
-std::filesystem::path EmptyCatalogue() {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "qv_bench_twilight_catalogue.db";
-  std::filesystem::remove(file);
-  qv::TCatalogueQuery writer;
-  writer.Connect(file, qv::TCatalogueQuery::omCreate);
-  for (const std::string& statement : qv::CatalogueSchemaStatements()) {
-    writer.ClearSQL();
-    writer.AddLine(statement);
-    writer.ExecSQL();
-  }
-  return file;
-}
-
 void BM_TwilightTableBerlin(benchmark::State& state) {
-  const std::filesystem::path catalogue = EmptyCatalogue();
+  const std::filesystem::path catalogue = qv::bench::EmptyCatalogue("qv_bench_twilight_catalogue.db");
   qv::TBatchEngineHost host(true);
   qv::TDeltaTModel deltaT;
   qv::TTableEngine engine(host, deltaT);

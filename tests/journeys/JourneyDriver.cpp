@@ -32,6 +32,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/common/DarkTheme.h"
 #include "app/program/ProgramCommandLine.h"
 #include "app/program/ProgramStart.h"
 #include "app/window/GridModel.h"
@@ -135,30 +136,6 @@ QWidget* FindField(const QString& nameOrLabel) {
   return nullptr;
 }
 
-// A dark desktop theme as Fusion with a dark colour scheme gives it.
-void UseDarkDesktopTheme() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QPalette p;
-  const QColor window(45, 45, 48), base(30, 30, 32), text(225, 225, 225), button(60, 60, 64);
-  p.setColor(QPalette::Window, window);
-  p.setColor(QPalette::WindowText, text);
-  p.setColor(QPalette::Base, base);
-  p.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
-  p.setColor(QPalette::ToolTipBase, QColor(60, 60, 40));
-  p.setColor(QPalette::ToolTipText, text);
-  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-  p.setColor(QPalette::Text, text);
-  p.setColor(QPalette::Button, button);
-  p.setColor(QPalette::ButtonText, text);
-  p.setColor(QPalette::Link, QColor(110, 170, 255));
-  p.setColor(QPalette::Highlight, QColor(50, 100, 170));
-  p.setColor(QPalette::HighlightedText, Qt::white);
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
-  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-  QApplication::setPalette(p);
-}
-
 app::MainWindow* MainWindowShown() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<app::MainWindow*>(w)) return window;
@@ -215,7 +192,7 @@ void Journey::Post(const std::function<void()>& input) {
 }
 
 void Journey::StartProgram() {
-  if (FOptions.DarkPalette) Read([] { UseDarkDesktopTheme(); });
+  if (FOptions.DarkPalette) Read([] { app::UseDarkDesktopTheme(); });
   QStringList arguments{QStringLiteral("quorvane")};
   arguments.append(FOptions.Arguments);
   Post([arguments] {

@@ -9,14 +9,13 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLocale>
-#include <QPalette>
-#include <QStyleFactory>
 #include <QStandardPaths>
 #include <QWidget>
 #include <clocale>
 #include <cstdio>
 #include <functional>
 
+#include "app/common/DarkTheme.h"
 #include "app/handover/RunInVXDialog.h"
 #include "app/help/HandbookPages.h"
 #include "app/program/MainWindowParts.h"
@@ -104,30 +103,6 @@ bool SaveDialog(QWidget& dialog, const ShotFolder& folder, const QString& name) 
   return ok;
 }
 
-// A dark palette as a dark desktop theme gives it.
-void UseDarkPalette() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QPalette p;
-  const QColor window(45, 45, 48), base(30, 30, 32), text(225, 225, 225), button(60, 60, 64);
-  p.setColor(QPalette::Window, window);
-  p.setColor(QPalette::WindowText, text);
-  p.setColor(QPalette::Base, base);
-  p.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
-  p.setColor(QPalette::ToolTipBase, QColor(60, 60, 40));
-  p.setColor(QPalette::ToolTipText, text);
-  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-  p.setColor(QPalette::Text, text);
-  p.setColor(QPalette::Button, button);
-  p.setColor(QPalette::ButtonText, text);
-  p.setColor(QPalette::Link, QColor(110, 170, 255));
-  p.setColor(QPalette::Highlight, QColor(50, 100, 170));
-  p.setColor(QPalette::HighlightedText, Qt::white);
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
-  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-  QApplication::setPalette(p);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -146,7 +121,7 @@ int main(int argc, char* argv[]) {
     if (args[i] == QLatin1String("--out")) folder.Folder = args[i + 1];
     if (args[i] == QLatin1String("--variant")) variant = args[i + 1];
   }
-  if (variant == QLatin1String("dark")) UseDarkPalette();
+  if (variant == QLatin1String("dark")) qv::app::UseDarkDesktopTheme();
   if (!variant.isEmpty()) folder.Prefix = variant + QLatin1Char('-');
   QDir().mkpath(folder.Folder);
   qv::app::AppFolders folders = qv::app::SetUpFolders();
